@@ -1,0 +1,72 @@
+#pragma once
+
+#include "archive/ORArchiveExtractorDelegate.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The reader's extraction object for one archive (all of its volumes).
+//
+// Use: open(); configure; parse(); set the destination and the enclosing folder;
+// unarchive(). All work and every delegate callback happens on the calling thread.
+// Nothing is ever written outside the destination, and no existing item is replaced.
+class ORArchiveExtractor
+{
+public:
+    virtual ~ORArchiveExtractor() = default;
+
+    // An extraction object, or null when the file is not an archive the reader can read.
+    // Given any volume of a set, the whole set is opened.
+    static std::unique_ptr<ORArchiveExtractor> open(const QString &path);
+
+    // Outer archive: the first volume's path, and the paths of every volume file.
+    virtual QString filename() const = 0;
+    virtual QStringList allFilenames() const = 0;
+    // True when the folder could not be listed to look for the other volumes.
+    virtual bool volumeScanningFailed() const = 0;
+
+    // True when the format lets the password's text encoding matter (zip traditional
+    // encryption); false for AES zip, 7z, rar.
+    virtual bool caresAboutPasswordEncoding() const = 0;
+    // Path of the file being read now (the current volume).
+    virtual QString currentFilename() const = 0;
+    virtual void setPasswordEncodingName(const QString &encodingName) = 0;
+    virtual void setPassword(const QString &password) = 0;
+
+    virtual void setDelegate(ORArchiveExtractorDelegate *delegate) = 0;
+
+    // Options (defaults: all false).
+    virtual void setPropagatesRelevantMetadata(bool on) = 0;
+    virtual void setAlwaysRenamesFiles(bool on) = 0;
+    virtual void setCopiesArchiveModificationTimeToEnclosingDirectory(bool on) = 0;
+    virtual void setCopiesArchiveModificationTimeToSoloItems(bool on) = 0;
+    virtual void setResetsDateForSoloItems(bool on) = 0;
+
+    // Only entries whose index was added are extracted (when any was added).
+    virtual void addIndexFilter(int index) = 0;
+
+    // Reads what extraction needs before it starts (entry names for encoding detection,
+    // top-level items). Cheap for streamed formats whose names are all ASCII or Unicode.
+    virtual int parse() = 0;
+
+    virtual void setDestination(const QString &folder) = 0;
+    virtual void setRemovesEnclosingDirectoryForSoloItems(bool on) = 0;
+    // Name of the folder that encloses the extracted items; a null string = no enclosing
+    // folder (items go straight into the destination). Defaults to defaultEnclosingDirectoryName().
+    virtual void setEnclosingDirectoryName(const QString &name) = 0;
+    // The archive's name without its archive extensions: photos.tar.gz -> photos,
+    // x.part1.rar -> x, y.7z.001 -> y.
+    virtual QString defaultEnclosingDirectoryName() const = 0;
+
+    // Extracts; returns an ORArchiveError code.
+    virtual int unarchive() = 0;
+
+    // Reports after unarchive():
+    // the enclosing folder's name used (or that would have been used); null with none.
+    virtual QString enclosingDirectoryName() const = 0;
+    // full path of the single top-level item created in the destination.
+    virtual QString createdItem() const = 0;
+    // true when the archive held a single top-level item.
+    virtual bool wasSoloItem() const = 0;
+};

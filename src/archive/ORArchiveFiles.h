@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// File operations of the reader that the finishing step of an extraction uses.
+namespace ORArchiveFiles {
+
+// path itself when nothing exists there, otherwise a free path derived from it:
+// "report.pdf" -> "report 2.pdf", "report 3.pdf" …; "folder" -> "folder 2".
+QString uniquePath(const QString &path);
+// Renames source to target (same file system) or copies and then removes the source.
+// Never replaces an existing target. True on success.
+bool moveItem(const QString &source, const QString &target);
+// Deletes a file or a folder tree (links are removed, never followed). True on success
+// or when nothing was there.
+bool removeItem(const QString &path);
+
+} // namespace ORArchiveFiles

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "archive/ORRawName.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+// The reader's listing handle: entries by index, their data on demand.
+// Calls on one handle must not overlap (one thread at a time).
+class ORArchiveHandle
+{
+public:
+    virtual ~ORArchiveHandle() = default;
+
+    // A handle, or null when the file cannot be opened as an archive. Lists the
+    // entries' headers at once (no entry data is read).
+    static std::unique_ptr<ORArchiveHandle> open(const QString &path);
+
+    // Names are decoded with this encoding when not 0, else with the detected one.
+    virtual void setNameEncoding(quint32 encoding) = 0;
+
+    virtual int entryCount() const = 0;
+    // The entry's path inside the archive, folders separated by "/".
+    virtual QString entryName(int index) const = 0;
+    virtual ORRawName entryRawName(int index) const = 0;
+    virtual bool entryIsDirectory(int index) const = 0;
+    virtual qint64 entrySize(int index) const = 0; // -1 when unknown
+    virtual QDateTime entryModificationDate(int index) const = 0;
+    virtual bool entryIsEncrypted(int index) const = 0;
+
+    // The entry's whole uncompressed data, or empty when it cannot be read
+    // (for example with a wrong password).
+    virtual QByteArray entryContents(int index) = 0;
+    // Writes the entry (a folder entry: the folder alone) into folder under its last
+    // path component, under a free name. Returns the written path, or empty on failure.
+    virtual QString extractEntry(int index, const QString &folder) = 0;
+
+    virtual bool isEncrypted() const = 0;
+    virtual void setPassword(const QString &password) = 0;
+    // The one folder that holds every entry, or a null string.
+    virtual QString commonTopDirectory() const = 0;
+    // ORArchiveError code of the last failed operation (0 when none).
+    virtual int lastError() const = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+// Guesses the encoding of an archive's non-Unicode file names from all of its
+// names together (short names alone say too little).
+class ORNameEncodingDetector
+{
+public:
+    struct Result
+    {
+        quint32 encoding = 0; // platform encoding number; 0 when nothing could be said
+        float confidence = 0; // 0 to 1
+    };
+
+    // names: the raw bytes of every name of one archive, in entry order.
+    static Result detect(const QList<QByteArray> &names);
+};
