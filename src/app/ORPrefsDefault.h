@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Typed access to the user's settings, stored per user in
+// $XDG_CONFIG_HOME/tarnvale/tarnvale.conf. Every setter writes through to disk before it
+// returns. Safe from any thread: each call uses its own QSettings object.
+class ORPrefsDefault
+{
+public:
+    ORPrefsDefault() = delete;
+
+    static bool changeViewMode();
+    static void setChangeViewMode(bool value);
+    static bool listArchive();
+    static void setListArchive(bool value);
+    static qint64 creatFolder();
+    static void setCreateFolder(qint64 value);
+    static qint64 modifiedDate();
+    static void setModifiedDate(qint64 value);
+    static bool changeDate();
+    static void setChangeDate(bool value);
+    static bool removeArchive();
+    static void setRemoveArchive(bool value);
+    static bool openFolder();
+    static void setOpenFolder(bool value);
+    static qint64 autoThreshold();
+    static void setAutoThreshold(qint64 value);
+    static qint64 extractToFolder();
+    static void setExtractToFolder(qint64 value);
+    static qint64 fileEncode();
+    static void setFileEncode(qint64 value);
+    // Null when never set.
+    static QString desktop();
+    static void setDesktop(const QString &path);
+    static qint64 showTimes();
+    static void setShowTimes(qint64 value);
+    static qint64 reviewTimes();
+    static void setReviewTimes(qint64 value);
+
+    // Writes the eight settings that every launch resets, in their fixed order.
+    static void writeLaunchValues();
+    // The user's Desktop folder ($XDG_DESKTOP_DIR, else ~/Desktop).
+    static QString userDesktopFolder();
+
+    // Keys owned by other parts of the program, kept here so that all keys are in one place.
+    static QString lastDestination(); // null when none
+    static void setLastDestination(const QString &path);
+    static QStringList orphanedTempDirectories();
+    static void setOrphanedTempDirectories(const QStringList &paths);
+    static void rememberTempDirectory(const QString &path);
+    static void forgetTempDirectory(const QString &path);
+};
