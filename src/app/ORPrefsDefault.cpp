@@ -1,0 +1,141 @@
+#include "app/ORPrefsDefault.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QVariant>
+
+namespace {
+
+const char kChangeViewMode[] = "kChangeViewMode";
+const char kListArchive[] = "quicklookarchives";
+const char kCreateFolder[] = "kCreateFolder";
+const char kFolderModifiedDate[] = "kFolderModifiedDate";
+const char kChangeDate[] = "kChangeDate";
+const char kRemoveArchive[] = "kRemoveArchive";
+const char kOpenFolder[] = "kOpenFolder";
+const char kAutoThreshold[] = "kAutoThreshold";
+const char kExtractDestion[] = "kExtractDestion";
+const char kEncoding[] = "kEncoding";
+const char kDesktop[] = "kDesktop";
+const char kShowTimes[] = "kShowTimes";
+const char kReviewTimes[] = "kReviewTimes";
+const char kLastDestination[] = "lastDestinationDDDDD";
+const char kOrphanedTempDirectories[] = "orphanedTempDirectories";
+
+// A fresh object per call: QSettings objects are not shared between threads, while
+// the file behind them is (Qt serialises access to it). The location is looked up
+// each time so that XDG_CONFIG_HOME is honoured even when it changes (tests).
+QSettings store()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QSettings(dir + QStringLiteral("/tarnvale/tarnvale.conf"), QSettings::IniFormat);
+}
+
+bool readBool(const char *key)
+{
+    return store().value(QLatin1String(key)).toBool();
+}
+
+qint64 readInt(const char *key)
+{
+    return store().value(QLatin1String(key)).toLongLong();
+}
+
+void write(const char *key, const QVariant &value)
+{
+    QSettings settings = store();
+    settings.setValue(QLatin1String(key), value);
+    settings.sync();
+}
+
+QString readPath(const char *key)
+{
+    const QVariant value = store().value(QLatin1String(key));
+    return value.isValid() ? value.toString() : QString();
+}
+
+} // namespace
+
+bool ORPrefsDefault::changeViewMode() { return readBool(kChangeViewMode); }
+void ORPrefsDefault::setChangeViewMode(bool value) { write(kChangeViewMode, value); }
+bool ORPrefsDefault::listArchive() { return readBool(kListArchive); }
+void ORPrefsDefault::setListArchive(bool value) { write(kListArchive, value); }
+qint64 ORPrefsDefault::creatFolder() { return readInt(kCreateFolder); }
+void ORPrefsDefault::setCreateFolder(qint64 value) { write(kCreateFolder, value); }
+qint64 ORPrefsDefault::modifiedDate() { return readInt(kFolderModifiedDate); }
+void ORPrefsDefault::setModifiedDate(qint64 value) { write(kFolderModifiedDate, value); }
+bool ORPrefsDefault::changeDate() { return readBool(kChangeDate); }
+void ORPrefsDefault::setChangeDate(bool value) { write(kChangeDate, value); }
+bool ORPrefsDefault::removeArchive() { return readBool(kRemoveArchive); }
+void ORPrefsDefault::setRemoveArchive(bool value) { write(kRemoveArchive, value); }
+bool ORPrefsDefault::openFolder() { return readBool(kOpenFolder); }
+void ORPrefsDefault::setOpenFolder(bool value) { write(kOpenFolder, value); }
+qint64 ORPrefsDefault::autoThreshold() { return readInt(kAutoThreshold); }
+void ORPrefsDefault::setAutoThreshold(qint64 value) { write(kAutoThreshold, value); }
+qint64 ORPrefsDefault::extractToFolder() { return readInt(kExtractDestion); }
+void ORPrefsDefault::setExtractToFolder(qint64 value) { write(kExtractDestion, value); }
+qint64 ORPrefsDefault::fileEncode() { return readInt(kEncoding); }
+void ORPrefsDefault::setFileEncode(qint64 value) { write(kEncoding, value); }
+QString ORPrefsDefault::desktop() { return readPath(kDesktop); }
+void ORPrefsDefault::setDesktop(const QString &path) { write(kDesktop, path); }
+qint64 ORPrefsDefault::showTimes() { return readInt(kShowTimes); }
+void ORPrefsDefault::setShowTimes(qint64 value) { write(kShowTimes, value); }
+qint64 ORPrefsDefault::reviewTimes() { return readInt(kReviewTimes); }
+void ORPrefsDefault::setReviewTimes(qint64 value) { write(kReviewTimes, value); }
+
+QString ORPrefsDefault::userDesktopFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty())
+        return desktop;
+    return QDir::home().filePath(QStringLiteral("Desktop"));
+}
+
+void ORPrefsDefault::writeLaunchValues()
+{
+    // One object and one flush: the launch values reach the disk together.
+    QSettings settings = store();
+    settings.setValue(QLatin1String(kAutoThreshold), 80);
+    settings.setValue(QLatin1String(kExtractDestion), 3);
+    settings.setValue(QLatin1String(kEncoding), 0);
+    settings.setValue(QLatin1String(kDesktop), userDesktopFolder());
+    settings.setValue(QLatin1String(kRemoveArchive), false);
+    settings.setValue(QLatin1String(kCreateFolder), 1);
+    settings.setValue(QLatin1String(kChangeDate), false);
+    settings.setValue(QLatin1String(kFolderModifiedDate), 1);
+    settings.sync();
+}
+
+QString ORPrefsDefault::lastDestination() { return readPath(kLastDestination); }
+void ORPrefsDefault::setLastDestination(const QString &path) { write(kLastDestination, path); }
+
+QStringList ORPrefsDefault::orphanedTempDirectories()
+{
+    return store().value(QLatin1String(kOrphanedTempDirectories)).toStringList();
+}
+
+void ORPrefsDefault::setOrphanedTempDirectories(const QStringList &paths)
+{
+    write(kOrphanedTempDirectories, paths);
+}
+
+// Remembering and forgetting read, change and write back the list: one at a time.
+static QMutex tempDirectoriesLock;
+
+void ORPrefsDefault::rememberTempDirectory(const QString &path)
+{
+    QMutexLocker locker(&tempDirectoriesLock);
+    QStringList paths = orphanedTempDirectories();
+    paths.append(path);
+    setOrphanedTempDirectories(paths);
+}
+
+void ORPrefsDefault::forgetTempDirectory(const QString &path)
+{
+    QMutexLocker locker(&tempDirectoriesLock);
+    QStringList paths = orphanedTempDirectories();
+    paths.removeAll(path);
+    setOrphanedTempDirectories(paths);
+}
