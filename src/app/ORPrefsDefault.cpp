@@ -58,32 +58,110 @@ QString readPath(const char *key)
 
 } // namespace
 
-bool ORPrefsDefault::changeViewMode() { return readBool(kChangeViewMode); }
-void ORPrefsDefault::setChangeViewMode(bool value) { write(kChangeViewMode, value); }
-bool ORPrefsDefault::listArchive() { return readBool(kListArchive); }
-void ORPrefsDefault::setListArchive(bool value) { write(kListArchive, value); }
-qint64 ORPrefsDefault::creatFolder() { return readInt(kCreateFolder); }
-void ORPrefsDefault::setCreateFolder(qint64 value) { write(kCreateFolder, value); }
-qint64 ORPrefsDefault::modifiedDate() { return readInt(kFolderModifiedDate); }
-void ORPrefsDefault::setModifiedDate(qint64 value) { write(kFolderModifiedDate, value); }
-bool ORPrefsDefault::changeDate() { return readBool(kChangeDate); }
-void ORPrefsDefault::setChangeDate(bool value) { write(kChangeDate, value); }
-bool ORPrefsDefault::removeArchive() { return readBool(kRemoveArchive); }
-void ORPrefsDefault::setRemoveArchive(bool value) { write(kRemoveArchive, value); }
-bool ORPrefsDefault::openFolder() { return readBool(kOpenFolder); }
-void ORPrefsDefault::setOpenFolder(bool value) { write(kOpenFolder, value); }
-qint64 ORPrefsDefault::autoThreshold() { return readInt(kAutoThreshold); }
-void ORPrefsDefault::setAutoThreshold(qint64 value) { write(kAutoThreshold, value); }
-qint64 ORPrefsDefault::extractToFolder() { return readInt(kExtractDestion); }
-void ORPrefsDefault::setExtractToFolder(qint64 value) { write(kExtractDestion, value); }
-qint64 ORPrefsDefault::fileEncode() { return readInt(kEncoding); }
-void ORPrefsDefault::setFileEncode(qint64 value) { write(kEncoding, value); }
-QString ORPrefsDefault::desktop() { return readPath(kDesktop); }
-void ORPrefsDefault::setDesktop(const QString &path) { write(kDesktop, path); }
-qint64 ORPrefsDefault::showTimes() { return readInt(kShowTimes); }
-void ORPrefsDefault::setShowTimes(qint64 value) { write(kShowTimes, value); }
-qint64 ORPrefsDefault::reviewTimes() { return readInt(kReviewTimes); }
-void ORPrefsDefault::setReviewTimes(qint64 value) { write(kReviewTimes, value); }
+bool ORPrefsDefault::changeViewMode()
+{
+    return readBool(kChangeViewMode);
+}
+void ORPrefsDefault::setChangeViewMode(bool value)
+{
+    write(kChangeViewMode, value);
+}
+bool ORPrefsDefault::listArchive()
+{
+    return readBool(kListArchive);
+}
+void ORPrefsDefault::setListArchive(bool value)
+{
+    write(kListArchive, value);
+}
+qint64 ORPrefsDefault::creatFolder()
+{
+    return readInt(kCreateFolder);
+}
+void ORPrefsDefault::setCreateFolder(qint64 value)
+{
+    write(kCreateFolder, value);
+}
+qint64 ORPrefsDefault::modifiedDate()
+{
+    return readInt(kFolderModifiedDate);
+}
+void ORPrefsDefault::setModifiedDate(qint64 value)
+{
+    write(kFolderModifiedDate, value);
+}
+bool ORPrefsDefault::changeDate()
+{
+    return readBool(kChangeDate);
+}
+void ORPrefsDefault::setChangeDate(bool value)
+{
+    write(kChangeDate, value);
+}
+bool ORPrefsDefault::removeArchive()
+{
+    return readBool(kRemoveArchive);
+}
+void ORPrefsDefault::setRemoveArchive(bool value)
+{
+    write(kRemoveArchive, value);
+}
+bool ORPrefsDefault::openFolder()
+{
+    return readBool(kOpenFolder);
+}
+void ORPrefsDefault::setOpenFolder(bool value)
+{
+    write(kOpenFolder, value);
+}
+qint64 ORPrefsDefault::autoThreshold()
+{
+    return readInt(kAutoThreshold);
+}
+void ORPrefsDefault::setAutoThreshold(qint64 value)
+{
+    write(kAutoThreshold, value);
+}
+qint64 ORPrefsDefault::extractToFolder()
+{
+    return readInt(kExtractDestion);
+}
+void ORPrefsDefault::setExtractToFolder(qint64 value)
+{
+    write(kExtractDestion, value);
+}
+qint64 ORPrefsDefault::fileEncode()
+{
+    return readInt(kEncoding);
+}
+void ORPrefsDefault::setFileEncode(qint64 value)
+{
+    write(kEncoding, value);
+}
+QString ORPrefsDefault::desktop()
+{
+    return readPath(kDesktop);
+}
+void ORPrefsDefault::setDesktop(const QString &path)
+{
+    write(kDesktop, path);
+}
+qint64 ORPrefsDefault::showTimes()
+{
+    return readInt(kShowTimes);
+}
+void ORPrefsDefault::setShowTimes(qint64 value)
+{
+    write(kShowTimes, value);
+}
+qint64 ORPrefsDefault::reviewTimes()
+{
+    return readInt(kReviewTimes);
+}
+void ORPrefsDefault::setReviewTimes(qint64 value)
+{
+    write(kReviewTimes, value);
+}
 
 QString ORPrefsDefault::userDesktopFolder()
 {
@@ -108,8 +186,14 @@ void ORPrefsDefault::writeLaunchValues()
     settings.sync();
 }
 
-QString ORPrefsDefault::lastDestination() { return readPath(kLastDestination); }
-void ORPrefsDefault::setLastDestination(const QString &path) { write(kLastDestination, path); }
+QString ORPrefsDefault::lastDestination()
+{
+    return readPath(kLastDestination);
+}
+void ORPrefsDefault::setLastDestination(const QString &path)
+{
+    write(kLastDestination, path);
+}
 
 QStringList ORPrefsDefault::orphanedTempDirectories()
 {

@@ -5,10 +5,10 @@
 
 bool ORFilePackage::hasPackageExtension(const QString &name)
 {
-    static const QStringList extensions = {QStringLiteral("app"),    QStringLiteral("bundle"),
+    static const QStringList extensions = {QStringLiteral("app"),       QStringLiteral("bundle"),
                                            QStringLiteral("framework"), QStringLiteral("plugin"),
-                                           QStringLiteral("kext"),   QStringLiteral("pkg"),
-                                           QStringLiteral("mpkg"),   QStringLiteral("rtfd")};
+                                           QStringLiteral("kext"),      QStringLiteral("pkg"),
+                                           QStringLiteral("mpkg"),      QStringLiteral("rtfd")};
     const QString suffix = QFileInfo(name).suffix();
     return !suffix.isEmpty() && extensions.contains(suffix, Qt::CaseInsensitive);
 }

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "archive/ORArchiveExtractor.h"
+#include "extraction/ORArchiveTaskViewBase.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <memory>
+
+// One extraction job: opens an archive, extracts it on a worker thread into a hidden
+// temporary folder inside the destination while asking its row for passwords,
+// encodings and what to do about errors, and then places the result (finishing).
+//
+// Jobs are held in std::shared_ptr; the worker thread and every queued call that
+// carries the job hold it too, so a running job lives until its finish action.
+class ORArchiveManageController : public QObject,
+                                  public ORArchiveExtractorDelegate,
+                                  public std::enable_shared_from_this<ORArchiveManageController>
+{
+    Q_OBJECT
+
+public:
+    static std::shared_ptr<ORArchiveManageController> initWithFilename(const QString &path);
+    ~ORArchiveManageController() override;
+
+    QString destination() const { return m_destination; }
+    void setDestination(const QString &folder) { m_destination = folder; }
+    ORArchiveTaskViewBase *taskView() const { return m_view; }
+    void setTaskView(ORArchiveTaskViewBase *view) { m_view = view; }
+    bool isCancelled() const { return m_isCancelled; }
+    void setIsCancelled(bool cancelled) { m_isCancelled = cancelled; }
+    bool isErrors() const { return m_isErrors; }
+
+    // The first volume's path once prepared, the given path before.
+    QString filename() const;
+    // Every volume's path once prepared; empty before.
+    QStringList allFilenames() const;
+    bool volumeScanningFailed() const;
+    bool caresAboutPasswordEncoding() const;
+    QString currentArchiveName() const;
+    // The hidden temporary folder of this job (set when it runs).
+    QString tmpdest() const { return m_tmpdest; }
+    bool hasReader() const { return m_reader != nullptr; }
+
+    // Opens the archive with the reader; afterwards hasReader() tells whether it could.
+    void prepare();
+    // Starts the job; returns at once. When it ends, selector (an invokable method of
+    // target taking QObject *) is called with this controller on the main thread.
+    void runWithFinishAction(const QByteArray &selector, QObject *target);
+
+    static QString localizedDescriptionOfError(int code);
+
+    // Rules: the per-job override when set (>= 0), else the setting.
+    int folderCreationMode() const;
+    bool copyArchiveDateToExtractedFolder() const;
+    bool changeDateOfExtractedSingleItems() const;
+    bool deleteArchive() const;
+    bool openExtractedItem() const;
+    void setFolderMode(int mode) { m_folderMode = mode; }
+    void setCopydateMode(int mode) { m_copydateMode = mode; }
+    void setChangeFileMode(int mode) { m_changeFileMode = mode; }
+    void setRemoveArchiveMode(int mode) { m_removeArchiveMode = mode; }
+    void setOpenFolderMode(int mode) { m_openFolderMode = mode; }
+
+    // Process-wide state shared by all jobs.
+    static void clearGlobalPassword();
+    static void setGlobalPassword(const QString &password, quint32 encoding);
+    static QString globalPassword();
+    static quint32 globalPasswordEncoding();
+    static void setEntrySelectionList(const QList<int> &indices);
+    static QList<int> entrySelectionList();
+    // Resets the temporary-folder numbering (tests).
+    static void resetTemporaryFolderCounter();
+
+public slots:
+    // Cancel action of the row while the job runs.
+    void archiveTaskViewCancelled(QObject *view);
+
+signals:
+    // Emitted on the main thread just before the finish action is called.
+    void finished(bool succeeded);
+
+protected:
+    // ORArchiveExtractorDelegate, on the worker thread.
+    bool extractionShouldStop(ORArchiveExtractor *extractor) override;
+    QString encodingNameForRawName(ORArchiveExtractor *extractor, const ORRawName &name) override;
+    void extractionNeedsPassword(ORArchiveExtractor *extractor) override;
+    void willExtractEntry(ORArchiveExtractor *extractor, const OREntryProperties &entry,
+                          const QString &targetPath) override;
+    void extractionProgress(ORArchiveExtractor *extractor, const OREntryProperties &entry,
+                            qint64 entryDone, qint64 entrySize, qint64 totalDone,
+                            qint64 totalSize) override;
+    void extractionEstimatedProgress(ORArchiveExtractor *extractor, const OREntryProperties &entry,
+                                     double entryFraction, double totalFraction) override;
+    void didExtractEntry(ORArchiveExtractor *extractor, const OREntryProperties &entry,
+                         const QString &targetPath, int errorCode) override;
+
+private:
+    explicit ORArchiveManageController(const QString &path);
+
+    void extract();
+    void postFinished();
+    void postFailed();
+    // Main thread.
+    void extractFinished();
+    void extractFailed();
+    void finishPlacing(const QString &finalPath);
+    void callFinishAction(bool succeeded);
+    QString nameText(const ORRawName &name) const;
+
+    ORArchiveTaskViewBase *m_view = nullptr;
+    std::unique_ptr<ORArchiveExtractor> m_reader;
+    QString m_archivename;
+    QString m_destination;
+    QString m_tmpdest;
+    bool m_tmpdestRemembered = false;
+    std::atomic<quint32> m_selectedEncoding{0};
+    QPointer<QObject> m_finishTarget;
+    QByteArray m_finishSelector;
+    int m_folderMode = -1;
+    int m_copydateMode = -1;
+    int m_changeFileMode = -1;
+    int m_removeArchiveMode = -1;
+    int m_openFolderMode = -1;
+    std::atomic<bool> m_isCancelled{false};
+    std::atomic<bool> m_isIgnoreAll{false};
+    std::atomic<bool> m_isErrors{false};
+};
