@@ -1,0 +1,5 @@
+# Text encodings, raw names and name-encoding detection.
+tarnvale_test(tarnvale_encodings_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/encodings/OREncodingsTest.cpp
+    LIBS tarnvale_archive Qt6::Concurrent ICU::uc ICU::i18n ICU::data)
