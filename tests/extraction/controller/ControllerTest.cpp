@@ -1,0 +1,500 @@
+#include "RecordingDesktop.h"
+#include "ScriptedTaskRow.h"
+
+#include "app/ORPrefsDefault.h"
+#include "archive/OREncodings.h"
+#include "extraction/ORArchiveManageController.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString fixtures = QStringLiteral(TARNVALE_FIXTURES_DIR "/archives");
+
+class FinishTarget : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void jobFinished(QObject *job)
+    {
+        called = true;
+        sender = job;
+    }
+    bool called = false;
+    QObject *sender = nullptr;
+};
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(data);
+}
+
+class ControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        qputenv("XDG_CONFIG_HOME", (root.path() + "/config").toUtf8());
+        ORPrefsDefault::writeLaunchValues();
+        ORArchiveManageController::clearGlobalPassword();
+        ORArchiveManageController::setEntrySelectionList({});
+        ORArchiveManageController::resetTemporaryFolderCounter();
+        src = root.path() + "/src";
+        dest = root.path() + "/dest";
+        QDir().mkpath(src);
+        QDir().mkpath(dest);
+    }
+
+    // Writes files (relative name -> data) and archives their top-level items with
+    // bsdtar, the format chosen from the archive's extension.
+    QString makeArchive(const QString &name, const QMap<QString, QByteArray> &files)
+    {
+        const QString staging = root.path() + "/staging-" + name;
+        QStringList top;
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            writeFile(staging + "/" + it.key(), it.value());
+            const QString first = it.key().section('/', 0, 0);
+            if (!top.contains(first))
+                top.append(first);
+        }
+        const QString path = src + "/" + name;
+        QProcess bsdtar;
+        bsdtar.start("bsdtar", QStringList{"-a", "-c", "-f", path, "-C", staging} + top);
+        EXPECT_TRUE(bsdtar.waitForFinished(60000));
+        EXPECT_EQ(bsdtar.exitCode(), 0) << bsdtar.readAllStandardError().toStdString();
+        return path;
+    }
+
+    QString copyFixture(const QString &relative, const QString &folder = QString())
+    {
+        const QString target =
+            (folder.isEmpty() ? src : folder) + "/" + QFileInfo(relative).fileName();
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        EXPECT_TRUE(QFile::copy(fixtures + "/" + relative, target)) << relative.toStdString();
+        return target;
+    }
+
+    // Runs one job to its end, as the extract queue would. Returns whether it succeeded.
+    bool run(const std::shared_ptr<ORArchiveManageController> &job, ScriptedTaskRow &row)
+    {
+        job->setDestination(dest);
+        job->setTaskView(&row);
+        job->prepare();
+        FinishTarget target;
+        bool succeeded = false;
+        QObject::connect(job.get(), &ORArchiveManageController::finished,
+                         [&](bool ok) { succeeded = ok; });
+        job->runWithFinishAction("jobFinished", &target);
+        // Only a guard against a hang, not a measure of speed.
+        QDeadlineTimer deadline(120000);
+        while (!target.called && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(target.called) << "the finish action was never called";
+        EXPECT_EQ(target.sender, job.get());
+        return succeeded;
+    }
+
+    bool run(const QString &archive, ScriptedTaskRow &row)
+    {
+        return run(ORArchiveManageController::initWithFilename(archive), row);
+    }
+
+    // Nothing of the job's temporary folders is left on disk or in the settings.
+    void expectNoTemporaryLeft()
+    {
+        for (const QString &name : entries(dest))
+            EXPECT_FALSE(name.startsWith(".Tarnvale")) << name.toStdString();
+        EXPECT_TRUE(ORPrefsDefault::orphanedTempDirectories().isEmpty());
+    }
+
+    QTemporaryDir root;
+    QString src, dest;
+    RecordingDesktop desktop;
+};
+
+TEST_F(ControllerTest, FileThatIsNoArchiveIsConfirmedOnceAndLeavesNothing)
+{
+    const QString path = src + "/notes.zip";
+    writeFile(path, "this is plain text, not a zip archive\n");
+    ScriptedTaskRow row;
+    EXPECT_FALSE(run(path, row));
+    EXPECT_EQ(row.openErrors(),
+              QStringList{"DO NOT support unarchive this archive due to the format error."});
+    EXPECT_TRUE(entries(dest).isEmpty());
+    expectNoTemporaryLeft();
+}
+
+struct ModeCase
+{
+    int mode;
+    QStringList files;       // archived names, all holding their own name as data
+    QStringList expectedTop; // what the destination holds afterwards
+    QString expectedPath;    // one file to check, relative to the destination
+};
+
+class FolderModeTest : public ControllerTest, public ::testing::WithParamInterface<ModeCase>
+{
+};
+
+TEST_P(FolderModeTest, ResultIsPlacedByTheFolderCreationMode)
+{
+    const ModeCase &c = GetParam();
+    ORPrefsDefault::setCreateFolder(c.mode);
+    QMap<QString, QByteArray> files;
+    for (const QString &f : c.files)
+        files[f] = f.toUtf8();
+    const QString archive = makeArchive("photos.tar.gz", files);
+    ScriptedTaskRow row;
+    ASSERT_TRUE(run(archive, row));
+    EXPECT_EQ(entries(dest), c.expectedTop);
+    const QString file = c.expectedPath.section('/', -1);
+    EXPECT_EQ(contents(dest + "/" + c.expectedPath), file.toUtf8());
+    expectNoTemporaryLeft();
+    EXPECT_TRUE(row.errors().isEmpty());
+    EXPECT_TRUE(row.openErrors().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FolderModeTest,
+    ::testing::Values(ModeCase{1, {"a.txt"}, {"a.txt"}, "a.txt"},
+                      ModeCase{1, {"a.txt", "b.txt"}, {"photos"}, "photos/b.txt"},
+                      ModeCase{1, {"dir/a.txt", "dir/b.txt"}, {"dir"}, "dir/b.txt"},
+                      ModeCase{2, {"a.txt"}, {"photos"}, "photos/a.txt"},
+                      ModeCase{2, {"a.txt", "b.txt"}, {"photos"}, "photos/a.txt"},
+                      ModeCase{3, {"a.txt", "b.txt"}, {"a.txt", "b.txt"}, "b.txt"},
+                      // Any other value behaves as 1.
+                      ModeCase{0, {"a.txt"}, {"a.txt"}, "a.txt"},
+                      ModeCase{7, {"a.txt", "b.txt"}, {"photos"}, "photos/a.txt"}));
+
+TEST_F(ControllerTest, ExistingItemIsNeverReplaced)
+{
+    writeFile(dest + "/report.pdf", "mine");
+    writeFile(dest + "/pack/keep.txt", "mine too");
+    const QString single = makeArchive("single.zip", {{"report.pdf", "from archive"}});
+    const QString multi = makeArchive("pack.zip", {{"x.txt", "x"}, {"y.txt", "y"}});
+    ScriptedTaskRow row;
+    ASSERT_TRUE(run(single, row));
+    ASSERT_TRUE(run(multi, row));
+    EXPECT_EQ(contents(dest + "/report.pdf"), "mine");
+    EXPECT_EQ(contents(dest + "/report 2.pdf"), "from archive");
+    EXPECT_EQ(entries(dest + "/pack"), QStringList{"keep.txt"});
+    EXPECT_EQ(entries(dest + "/pack 2"), QStringList({"x.txt", "y.txt"}));
+
+    // Mode 3 writes straight into the destination, still without replacing anything.
+    ORPrefsDefault::setCreateFolder(3);
+    ASSERT_TRUE(run(single, row));
+    EXPECT_EQ(contents(dest + "/report.pdf"), "mine");
+    EXPECT_EQ(contents(dest + "/report 3.pdf"), "from archive");
+    expectNoTemporaryLeft();
+}
+
+TEST_F(ControllerTest, TemporaryFoldersAreNumberedPerRunAndSkipForeignOnes)
+{
+    // A folder of that name that was already there is not the job's: left alone.
+    writeFile(dest + "/.Tarnvale1/precious.txt", "keep");
+    const QString archive = makeArchive("one.zip", {{"a.txt", "a"}});
+    QStringList used;
+    for (int i = 0; i < 3; ++i) {
+        auto job = ORArchiveManageController::initWithFilename(archive);
+        ScriptedTaskRow row;
+        ASSERT_TRUE(run(job, row));
+        used.append(QFileInfo(job->tmpdest()).fileName());
+    }
+    EXPECT_EQ(used, QStringList({".Tarnvale0", ".Tarnvale2", ".Tarnvale3"}));
+    EXPECT_EQ(contents(dest + "/.Tarnvale1/precious.txt"), "keep");
+    EXPECT_TRUE(ORPrefsDefault::orphanedTempDirectories().isEmpty());
+}
+
+TEST_F(ControllerTest, TemporaryFolderIsListedWhileTheJobRuns)
+{
+    const QString archive = makeArchive("big.zip", {{"a.txt", "a"}, {"b.txt", "b"}});
+    ScriptedTaskRow row;
+    QStringList listedDuringRun;
+    row.onFirstName = [&] { listedDuringRun = ORPrefsDefault::orphanedTempDirectories(); };
+    auto job = ORArchiveManageController::initWithFilename(archive);
+    ASSERT_TRUE(run(job, row));
+    EXPECT_EQ(listedDuringRun, QStringList{job->tmpdest()});
+    expectNoTemporaryLeft();
+}
+
+TEST_F(ControllerTest, PasswordIsAskedAndStopEndsSilently)
+{
+    const QString archive = copyFixture("zip/test_read_format_zip_traditional_encryption_data.zip");
+    {
+        ScriptedTaskRow row;
+        row.passwords = {"12345678"};
+        ASSERT_TRUE(run(archive, row));
+        EXPECT_EQ(row.passwordQuestions(), 1);
+        EXPECT_TRUE(row.errors().isEmpty()) << row.errors().join("\n").toStdString();
+        EXPECT_FALSE(entries(dest).isEmpty());
+    }
+    QDir(dest).removeRecursively();
+    QDir().mkpath(dest);
+    {
+        ScriptedTaskRow row; // answers stop
+        EXPECT_FALSE(run(archive, row));
+        EXPECT_EQ(row.passwordQuestions(), 1);
+        EXPECT_TRUE(row.errors().isEmpty());
+        EXPECT_TRUE(row.openErrors().isEmpty());
+        EXPECT_TRUE(entries(dest).isEmpty());
+        expectNoTemporaryLeft();
+    }
+}
+
+TEST_F(ControllerTest, WrongPasswordIsReportedAsSuch)
+{
+    const QString archive = copyFixture("zip/test_read_format_zip_winzip_aes128.zip");
+    ScriptedTaskRow row;
+    row.passwords = {"not it", "not it either", "nor this"};
+    EXPECT_FALSE(run(archive, row));
+    const QString all = (row.errors() + row.openErrors()).join("\n");
+    EXPECT_TRUE(all.contains("password", Qt::CaseInsensitive)) << all.toStdString();
+    expectNoTemporaryLeft();
+}
+
+TEST_F(ControllerTest, PasswordAppliedToAllServesTheBatchUntilCleared)
+{
+    const QString first = copyFixture("zip/test_read_format_zip_winzip_aes128.zip");
+    const QString second = src + "/second.zip";
+    ASSERT_TRUE(QFile::copy(first, second));
+
+    ScriptedTaskRow row1;
+    row1.passwords = {"password"};
+    row1.applyToAll = true;
+    ASSERT_TRUE(run(first, row1));
+    EXPECT_EQ(row1.passwordQuestions(), 1);
+    EXPECT_EQ(ORArchiveManageController::globalPassword(), "password");
+
+    ScriptedTaskRow row2;
+    ASSERT_TRUE(run(second, row2));
+    EXPECT_EQ(row2.passwordQuestions(), 0);
+
+    // The extract queue drained: the next archive asks again.
+    ORArchiveManageController::clearGlobalPassword();
+    ScriptedTaskRow row3;
+    row3.passwords = {"password"};
+    ASSERT_TRUE(run(second, row3));
+    EXPECT_EQ(row3.passwordQuestions(), 1);
+}
+
+TEST_F(ControllerTest, EncodingIsAskedOnceBelowTheThreshold)
+{
+    // No detection is sure enough for a threshold above 100: the user is asked.
+    ORPrefsDefault::setAutoThreshold(101);
+    const QString archive = copyFixture("zip/test_read_format_zip_filename_cp866.zip");
+    const quint32 cp866 = OREncodings::encodingForName("cp866");
+    ASSERT_NE(cp866, 0u);
+    ScriptedTaskRow row;
+    row.encodings = {cp866};
+    ASSERT_TRUE(run(archive, row));
+    EXPECT_EQ(row.encodingQuestions(), 1);
+    EXPECT_FALSE(row.lastAskedName().bytes().isEmpty());
+    // The names arrive decoded with the chosen encoding.
+    const QString all = entries(dest).join("|") + "|" + row.names().join("|");
+    EXPECT_TRUE(entries(dest).contains(QString::fromUtf8("ПРИВЕТ")) ||
+                entries(dest + "/test_read_format_zip_filename_cp866")
+                    .contains(QString::fromUtf8("ПРИВЕТ")))
+        << all.toStdString();
+    EXPECT_TRUE(row.names().contains(QString::fromUtf8("привет"))) << all.toStdString();
+}
+
+TEST_F(ControllerTest, EncodingSettingMeansNeverAsking)
+{
+    ORPrefsDefault::setAutoThreshold(101);
+    const quint32 cp866 = OREncodings::encodingForName("cp866");
+    ASSERT_NE(cp866, 0u);
+    ORPrefsDefault::setFileEncode(cp866);
+    ScriptedTaskRow row;
+    ASSERT_TRUE(run(copyFixture("zip/test_read_format_zip_filename_cp866.zip"), row));
+    EXPECT_EQ(row.encodingQuestions(), 0);
+}
+
+TEST_F(ControllerTest, StopAtTheEncodingQuestionEndsSilently)
+{
+    ORPrefsDefault::setAutoThreshold(101);
+    ScriptedTaskRow row; // answers 0 = stop
+    EXPECT_FALSE(run(copyFixture("zip/test_read_format_zip_filename_cp866.zip"), row));
+    EXPECT_EQ(row.encodingQuestions(), 1);
+    EXPECT_TRUE(row.errors().isEmpty());
+    EXPECT_TRUE(row.openErrors().isEmpty());
+    EXPECT_TRUE(entries(dest).isEmpty());
+    expectNoTemporaryLeft();
+}
+
+TEST_F(ControllerTest, CancelWhileRunningFailsSilently)
+{
+    QMap<QString, QByteArray> files;
+    for (int i = 0; i < 50; ++i)
+        files[QString("f%1.bin").arg(i, 2, 10, QChar('0'))] =
+            QByteArray(64 * 1024, char('a' + i % 26));
+    const QString archive = makeArchive("many.tar", files);
+    ScriptedTaskRow row;
+    row.onFirstName = [&] { row.clickCancel(); };
+    EXPECT_FALSE(run(archive, row));
+    EXPECT_TRUE(row.errors().isEmpty());
+    EXPECT_TRUE(row.openErrors().isEmpty());
+    EXPECT_TRUE(entries(dest).isEmpty());
+    expectNoTemporaryLeft();
+}
+
+TEST_F(ControllerTest, TrashTakesEveryVolumeButNotAfterErrors)
+{
+    ORPrefsDefault::setRemoveArchive(true);
+    const QString volumes = src + "/volumes";
+    QStringList names;
+    for (int i = 1; i <= 8; ++i) {
+        const QString name =
+            QString("test_read_format_rar5_multiarchive.part%1.rar").arg(i, 2, 10, QChar('0'));
+        copyFixture("rar5/" + name, volumes);
+        names.append(name);
+    }
+    writeFile(volumes + "/unrelated.txt", "stays");
+    ScriptedTaskRow row;
+    // Given a middle volume, the whole set is extracted and trashed.
+    ASSERT_TRUE(run(volumes + "/test_read_format_rar5_multiarchive.part03.rar", row));
+    EXPECT_EQ(desktop.trashedFolder, volumes);
+    QStringList trashed = desktop.trashedNames;
+    trashed.sort();
+    EXPECT_EQ(trashed, names);
+    EXPECT_FALSE(entries(dest).isEmpty());
+}
+
+TEST_F(ControllerTest, ArchiveWithPassedOverErrorsIsNotTrashed)
+{
+    ORPrefsDefault::setRemoveArchive(true);
+    const QString archive = copyFixture("zip/test_read_format_zip_winzip_aes128.zip");
+    ScriptedTaskRow row;
+    row.passwords = {"wrong", "wrong", "wrong", "wrong"};
+    row.errorAnswers = {true, true, true, true};
+    row.ignoreAll = true;
+    run(archive, row);
+    EXPECT_LE(row.errors().size(), 1) << "ignore all must silence later entry errors";
+    EXPECT_TRUE(desktop.trashedNames.isEmpty());
+}
+
+TEST_F(ControllerTest, OpenRuleShowsTheResult)
+{
+    ORPrefsDefault::setOpenFolder(true);
+    const QString folderArchive = makeArchive("two.zip", {{"a", "a"}, {"b", "b"}});
+    const QString fileArchive = makeArchive("one.zip", {{"only.txt", "x"}});
+    ScriptedTaskRow row;
+    ASSERT_TRUE(run(folderArchive, row));
+    ASSERT_TRUE(run(fileArchive, row));
+    EXPECT_EQ(desktop.opened, QStringList{dest + "/two"});
+    EXPECT_EQ(desktop.revealed, QStringList{dest + "/only.txt"});
+
+    ORPrefsDefault::setCreateFolder(3);
+    ASSERT_TRUE(run(fileArchive, row));
+    EXPECT_EQ(desktop.opened.last(), dest);
+}
+
+TEST_F(ControllerTest, ResultInMailDownloadsIsRevealedEvenWithoutTheOpenRule)
+{
+    dest = root.path() + "/home/Library/Mail Downloads";
+    QDir().mkpath(dest);
+    const QString archive = makeArchive("attachment.zip", {{"doc.txt", "d"}});
+    ScriptedTaskRow row;
+    ASSERT_TRUE(run(archive, row));
+    EXPECT_EQ(desktop.revealed, QStringList{dest + "/doc.txt"});
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(ControllerTest, BundleNamedFolderLosesItsExtension)
+{
+    const QString archive = makeArchive("Tool.app.zip", {{"Info.plist", "p"}, {"run", "r"}});
+    ScriptedTaskRow row;
+    ASSERT_TRUE(run(archive, row));
+    EXPECT_EQ(entries(dest), QStringList{"Tool"});
+}
+
+TEST_F(ControllerTest, DateRules)
+{
+    const QDateTime archiveDate(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    const QString multi = makeArchive("multi.zip", {{"a", "a"}, {"b", "b"}});
+    const QString single = makeArchive("single.zip", {{"s.txt", "s"}});
+    for (const QString &path : {multi, single}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(archiveDate, QFileDevice::FileModificationTime));
+    }
+    const auto mtime = [&](const QString &name) {
+        return QFileInfo(dest + "/" + name).lastModified().toUTC();
+    };
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-5);
+
+    // copy: the created folder gets the archive's date; single items keep their own.
+    ORPrefsDefault::setModifiedDate(2);
+    ScriptedTaskRow row;
+    ASSERT_TRUE(run(multi, row));
+    ASSERT_TRUE(run(single, row));
+    EXPECT_EQ(mtime("multi"), archiveDate);
+    EXPECT_NE(mtime("s.txt"), archiveDate);
+
+    // copy and change: a single item gets the archive's date too.
+    QDir(dest).removeRecursively();
+    QDir().mkpath(dest);
+    ORPrefsDefault::setChangeDate(true);
+    ASSERT_TRUE(run(single, row));
+    EXPECT_EQ(mtime("s.txt"), archiveDate);
+
+    // change alone: the single item's date is reset to now.
+    QDir(dest).removeRecursively();
+    QDir().mkpath(dest);
+    ORPrefsDefault::setModifiedDate(1);
+    ASSERT_TRUE(run(single, row));
+    EXPECT_GE(mtime("s.txt"), before);
+}
+
+TEST_F(ControllerTest, EntrySelectionListLimitsTheJob)
+{
+    const QString archive =
+        makeArchive("three.tar", {{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", "c"}});
+    ORPrefsDefault::setCreateFolder(2);
+    ORArchiveManageController::setEntrySelectionList({2});
+    ScriptedTaskRow row;
+    ASSERT_TRUE(run(archive, row));
+    ORArchiveManageController::setEntrySelectionList({});
+    EXPECT_EQ(entries(dest + "/three").size(), 1);
+}
+
+TEST_F(ControllerTest, ProgressAndNamesReachTheRow)
+{
+    QMap<QString, QByteArray> files;
+    for (int i = 0; i < 5; ++i)
+        files[QString("part%1.bin").arg(i)] = QByteArray(300 * 1024, char('0' + i));
+    ScriptedTaskRow row;
+    ASSERT_TRUE(run(makeArchive("parts.zip", files), row));
+    EXPECT_EQ(row.names().size(), 5);
+    EXPECT_TRUE(row.names().contains("part4.bin"));
+    EXPECT_GT(row.lastProgress(), 0.5);
+    EXPECT_LE(row.lastProgress(), 1.0);
+}
+
+} // namespace
+
+#include "ControllerTest.moc"
