@@ -415,6 +415,7 @@ void ORArchiveManageController::extractFinished()
 
 void ORArchiveManageController::finishPlacing(const QString &finalPath)
 {
+    m_resultPath = finalPath.isEmpty() ? m_destination : finalPath;
     ORDesktop *desktop = ORDesktop::instance();
     if (deleteArchive() && !m_isErrors) {
         const QString folder = QFileInfo(m_archivename).absolutePath();

@@ -45,6 +45,9 @@ public:
     // The hidden temporary folder of this job (set when it runs).
     QString tmpdest() const { return m_tmpdest; }
     bool hasReader() const { return m_reader != nullptr; }
+    // After a successful job: the item placed in the destination, or the destination
+    // itself when the items went straight into it.
+    QString resultPath() const { return m_resultPath; }
 
     // Opens the archive with the reader; afterwards hasReader() tells whether it could.
     void prepare();
@@ -117,6 +120,7 @@ private:
     QString m_archivename;
     QString m_destination;
     QString m_tmpdest;
+    QString m_resultPath;
     bool m_tmpdestRemembered = false;
     std::atomic<quint32> m_selectedEncoding{0};
     QPointer<QObject> m_finishTarget;

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Times a whole extraction job against `bsdtar -xf` on the same archives (about 300 MB
+# in a few thousand files, as zip and as tar.gz). Prints the median ratio
+# ours/bsdtar on its last line; the goal is at most 1.10.
+#
+#   bench/extract.sh [RUNS]     (default 5 runs of each tool on each archive)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-5}
+
+scripts/bootstrap
+scripts/build >/dev/null
+job=$PWD/build/bench/extract_job
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarnvale-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config
+
+echo "making the test data in $work ..."
+python3 - "$work/data/payload" <<'PY'
+import os, random, sys
+root = sys.argv[1]
+rng = random.Random(1234)
+words = [''.join(rng.choice('abcdefghijklmnopqrstuvwxyz') for _ in range(rng.randint(2, 10)))
+         for _ in range(5000)]
+total, target, n = 0, 300 * 1024 * 1024, 0
+while total < target:
+    folder = os.path.join(root, f"dir{n // 100:03d}", f"sub{(n // 10) % 10}")
+    os.makedirs(folder, exist_ok=True)
+    kind = n % 10
+    if kind == 0:      # a few large files of incompressible data
+        size = rng.randint(2, 6) * 1024 * 1024
+        data = os.urandom(size)
+    elif kind < 4:     # text
+        size = rng.randint(4, 200) * 1024
+        data = (' '.join(rng.choice(words) for _ in range(size // 6))).encode()[:size]
+    else:              # half-compressible binary
+        size = rng.randint(4, 120) * 1024
+        data = bytes(rng.getrandbits(4) for _ in range(size))
+    with open(os.path.join(folder, f"file{n:05d}.dat"), 'wb') as f:
+        f.write(data)
+    total += len(data)
+    n += 1
+print(f"{n} files, {total // (1024 * 1024)} MB")
+PY
+(cd "$work/data" && bsdtar -a -cf "$work/bench.zip" payload && bsdtar -a -cf "$work/bench.tar.gz" payload)
+ls -l "$work"/bench.*
+
+now() { date +%s.%N; }
+median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+
+ratios=()
+for archive in "$work/bench.zip" "$work/bench.tar.gz"; do
+    ours=() theirs=()
+    for ((i = 0; i <= runs; i++)); do
+        out=$work/out; rm -rf "$out"; mkdir -p "$out"; sync
+        t0=$(now); "$job" "$archive" "$out" >/dev/null; t1=$(now)
+        [ "$i" -gt 0 ] && ours+=("$(echo "$t1 - $t0" | bc -l)")
+        rm -rf "$out"; mkdir -p "$out"; sync
+        t0=$(now); bsdtar -xf "$archive" -C "$out"; t1=$(now)
+        [ "$i" -gt 0 ] && theirs+=("$(echo "$t1 - $t0" | bc -l)")
+    done
+    rm -rf "$work/out"
+    mo=$(printf '%s\n' "${ours[@]}" | median)
+    mt=$(printf '%s\n' "${theirs[@]}" | median)
+    r=$(echo "$mo / $mt" | bc -l)
+    printf '%-12s ours %.3f s  bsdtar %.3f s  ratio %.3f\n' "$(basename "$archive")" "$mo" "$mt" "$r"
+    ratios+=("$r")
+done
+printf 'median ratio ours/bsdtar: %.3f\n' "$(printf '%s\n' "${ratios[@]}" | median)"
