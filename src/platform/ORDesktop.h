@@ -17,6 +17,10 @@ public:
     // Shows the folder that holds path with the item selected.
     virtual void revealItem(const QString &path) = 0;
 
+    // The desktop's appearance preference ("color-scheme" of the freedesktop appearance
+    // settings): 1 prefers dark, 2 prefers light, 0 no preference, -1 when unknown.
+    virtual int colorScheme() { return -1; }
+
     // The desktop in use (the real one unless a test installed another).
     static ORDesktop *instance();
     // Installs desktop (not owned); nullptr goes back to the real one.

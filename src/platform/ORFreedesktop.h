@@ -10,4 +10,6 @@ public:
     bool moveToTrash(const QString &folder, const QStringList &names) override;
     void openFolder(const QString &path) override;
     void revealItem(const QString &path) override;
+    // Read from the desktop portal (org.freedesktop.portal.Settings).
+    int colorScheme() override;
 };

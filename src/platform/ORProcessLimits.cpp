@@ -1,0 +1,14 @@
+#include "platform/ORProcessLimits.h"
+
+#include <sys/resource.h>
+
+bool ORProcessLimits::raiseOpenFilesLimit()
+{
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return false;
+    if (limit.rlim_cur == limit.rlim_max)
+        return true;
+    limit.rlim_cur = limit.rlim_max;
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
