@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,13 +61,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
-        qputenv("XDG_CONFIG_HOME", (root.path() + "/config").toUtf8());
+        // A run under another user (see MoveFailureKeepsTheExtractedItems) works in a
+        // folder handed to it.
+        base = qEnvironmentVariable("TARNVALE_TEST_WORKDIR", root.path());
+        qputenv("XDG_CONFIG_HOME", (base + "/config").toUtf8());
         ORPrefsDefault::writeLaunchValues();
         ORArchiveManageController::clearGlobalPassword();
         ORArchiveManageController::setEntrySelectionList({});
         ORArchiveManageController::resetTemporaryFolderCounter();
-        src = root.path() + "/src";
-        dest = root.path() + "/dest";
+        src = base + "/src";
+        dest = base + "/dest";
         QDir().mkpath(src);
         QDir().mkpath(dest);
     }
@@ -74,7 +79,7 @@ protected:
     // bsdtar, the format chosen from the archive's extension.
     QString makeArchive(const QString &name, const QMap<QString, QByteArray> &files)
     {
-        const QString staging = root.path() + "/staging-" + name;
+        const QString staging = base + "/staging-" + name;
         QStringList top;
         for (auto it = files.begin(); it != files.end(); ++it) {
             writeFile(staging + "/" + it.key(), it.value());
@@ -133,7 +138,7 @@ protected:
     }
 
     QTemporaryDir root;
-    QString src, dest;
+    QString base, src, dest;
     RecordingDesktop desktop;
 };
 
@@ -493,6 +498,51 @@ TEST_F(ControllerTest, ProgressAndNamesReachTheRow)
     EXPECT_TRUE(row.names().contains("part4.bin"));
     EXPECT_GT(row.lastProgress(), 0.5);
     EXPECT_LE(row.lastProgress(), 1.0);
+}
+
+TEST_F(ControllerTest, MoveFailureKeepsTheExtractedItems)
+{
+    if (geteuid() == 0) {
+        // Permissions do not stop root: run this test again as an unprivileged user, from
+        // a copy of this program in a folder that user can reach.
+        QTemporaryDir shared;
+        ASSERT_TRUE(shared.isValid());
+        ASSERT_EQ(chmod(shared.path().toUtf8().constData(), 0777), 0);
+        const QString copy = shared.path() + "/controller-tests";
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TARNVALE_TEST_WORKDIR", shared.path() + "/work");
+        env.insert("HOME", shared.path());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", copy,
+                                "--gtest_filter=ControllerTest.MoveFailureKeepsTheExtractedItems"});
+        ASSERT_TRUE(child.waitForFinished(180000));
+        const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        return;
+    }
+
+    ORPrefsDefault::setRemoveArchive(true);
+    const QString archive = makeArchive("kept.zip", {{"a.txt", "a"}, {"b.txt", "b"}});
+    ScriptedTaskRow row;
+    // While the job extracts into its temporary folder, the destination becomes
+    // read-only, so the result cannot be moved out of it.
+    row.onFirstName = [&] { chmod(dest.toUtf8().constData(), 0555); };
+    auto job = ORArchiveManageController::initWithFilename(archive);
+    EXPECT_FALSE(run(job, row));
+    chmod(dest.toUtf8().constData(), 0755);
+
+    const QString kept = job->tmpdest() + "/kept";
+    EXPECT_EQ(contents(kept + "/a.txt"), "a");
+    EXPECT_EQ(contents(kept + "/b.txt"), "b");
+    ASSERT_EQ(row.notices().size(), 1);
+    EXPECT_TRUE(row.notices().first().contains(kept)) << row.notices().first().toStdString();
+    // Not deleted at the next start either, and the archive is not trashed.
+    EXPECT_FALSE(ORPrefsDefault::orphanedTempDirectories().contains(job->tmpdest()));
+    EXPECT_TRUE(desktop.trashedNames.isEmpty());
 }
 
 } // namespace
