@@ -1,0 +1,458 @@
+#include "winmail/lib/file.h"
+
+#include "winmail/lib/alloc.h"
+#include "winmail/lib/attr.h"
+#include "winmail/lib/mapi_attr.h"
+#include "winmail/lib/tnef.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tnef {
+
+const char *const DEFAULT_FILE_NAME = "tnef-tmp";
+
+namespace {
+
+// Frees a malloc'ed text when the scope ends, also when the decoding stops.
+struct owned_text
+{
+    char *p = nullptr;
+    owned_text() = default;
+    explicit owned_text(char *text) : p(text) {}
+    owned_text(const owned_text &) = delete;
+    owned_text &operator=(const owned_text &) = delete;
+    ~owned_text() { free(p); }
+    void reset(char *text)
+    {
+        free(p);
+        p = text;
+    }
+};
+
+// A text up to its first zero byte, or all `n` bytes when there is none.
+char *copy_text(const unsigned char *bytes, uint64_t n)
+{
+    const void *zero = memchr(bytes, 0, n);
+    uint64_t length =
+        zero ? static_cast<uint64_t>(static_cast<const unsigned char *>(zero) - bytes) : n;
+    auto *text = static_cast<char *>(checked_xmalloc(length + 1));
+    memcpy(text, bytes, length);
+    text[length] = '\0';
+    return text;
+}
+
+char *value_text(const MapiProperty *prop, const MapiValue *value)
+{
+    // A converted unicode string can be longer than its stored UTF-16 count;
+    // its text is everything up to the terminating zero.
+    if (prop->type == szMAPI_UNICODE_STRING) {
+        return xstrdup(reinterpret_cast<const char *>(value->data.buf));
+    }
+    unsigned char scratch[16];
+    return copy_text(mapi_value_bytes(prop, value, scratch), value->len);
+}
+
+void add_properties(OutputFile *file, const TnefAttribute *attr)
+{
+    MapiProperty **list = mapi_attr_read(attr->len, attr->data);
+    if (list == nullptr) {
+        return;
+    }
+    try {
+        for (MapiProperty **p = list; *p != nullptr; ++p) {
+            const MapiProperty *prop = *p;
+            if (prop->num_values == 0) {
+                continue;
+            }
+            const MapiValue *value = &prop->values[0];
+            switch (prop->id) {
+            case MAPI_ATTACH_DATA_OBJ: {
+                unsigned char scratch[16];
+                const unsigned char *bytes = mapi_value_bytes(prop, value, scratch);
+                auto *copy =
+                    static_cast<unsigned char *>(checked_xmalloc(value->len ? value->len : 1));
+                memcpy(copy, bytes, value->len);
+                free(file->data);
+                file->data = copy;
+                file->len = value->len;
+                break;
+            }
+            case MAPI_ATTACH_LONG_FILENAME: {
+                char *text = value_text(prop, value);
+                free(file->name);
+                file->name = text;
+                break;
+            }
+            case MAPI_ATTACH_MIME_TAG: {
+                char *text = value_text(prop, value);
+                free(file->mime_type);
+                file->mime_type = text;
+                break;
+            }
+            case MAPI_ATTACH_CONTENT_ID: {
+                char *text = value_text(prop, value);
+                free(file->content_id);
+                file->content_id = text;
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    } catch (...) {
+        mapi_props_free(list);
+        throw;
+    }
+    mapi_props_free(list);
+}
+
+bool is_control(unsigned char c)
+{
+    return c < 0x20 || c == 0x7F;
+}
+
+bool is_reserved(unsigned char c)
+{
+    return c != '\0' && strchr("\\/:*?\"<>|", c) != nullptr;
+}
+
+bool is_shell_sensitive(unsigned char c)
+{
+    return c != '\0' && strchr(" ;`'[]{}()", c) != nullptr;
+}
+
+bool looks_like_windows_path(const char *name)
+{
+    bool inner_backslash = false;
+    for (const char *p = name; *p != '\0'; ++p) {
+        auto c = static_cast<unsigned char>(*p);
+        if (c == '\\') {
+            if (p[1] != '\0') {
+                inner_backslash = true;
+            }
+        } else if (is_reserved(c) || is_control(c)) {
+            return false;
+        }
+    }
+    return inner_backslash;
+}
+
+char *escape_base(const char *base)
+{
+    static const char HEX[] = "0123456789ABCDEF";
+    size_t n = strlen(base);
+    auto *out = static_cast<char *>(checked_xmalloc(n * 3 + 1));
+    char *o = out;
+    bool shell = (decoder_flags & FLAG_ESCAPE_SHELL) != 0;
+    for (const char *p = base; *p != '\0'; ++p) {
+        auto c = static_cast<unsigned char>(*p);
+        if (is_control(c) || is_reserved(c) || c == '%' ||
+            (shell && (is_shell_sensitive(c) || c >= 0x80))) {
+            *o++ = '%';
+            *o++ = HEX[c >> 4];
+            *o++ = HEX[c & 0x0F];
+        } else {
+            *o++ = static_cast<char>(c);
+        }
+    }
+    *o = '\0';
+    return out;
+}
+
+// Drops "." and ".." (and empty) components from a folder part ending in "/",
+// keeping its leading slashes, so that the result stays below the output
+// directory. Returns null when nothing is left.
+char *clean_folder(const char *folder)
+{
+    size_t n = strlen(folder);
+    auto *out = static_cast<char *>(checked_xmalloc(n + 2));
+    char *o = out;
+    const char *p = folder;
+    while (*p == '/') {
+        *o++ = *p++;
+    }
+    while (*p != '\0') {
+        const char *end = strchr(p, '/');
+        size_t length = end ? static_cast<size_t>(end - p) : strlen(p);
+        bool skip = length == 0 || (length == 1 && p[0] == '.') ||
+                    (length == 2 && p[0] == '.' && p[1] == '.');
+        if (!skip) {
+            memcpy(o, p, length);
+            o += length;
+            *o++ = '/';
+        }
+        p += length;
+        if (*p == '/') {
+            ++p;
+        }
+    }
+    *o = '\0';
+    if (o == out) {
+        free(out);
+        return nullptr;
+    }
+    return out;
+}
+
+void write_data(const char *full_path, const OutputFile *file)
+{
+    int open_flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
+    if (decoder_flags & FLAG_OVERWRITE) {
+        // Overwriting replaces a link at the name, never the file it points to.
+        struct stat st;
+        if (lstat(full_path, &st) == 0 && S_ISLNK(st.st_mode)) {
+            unlink(full_path);
+        }
+    } else {
+        // The name was free a moment ago; never replace what appeared since.
+        open_flags |= O_EXCL;
+    }
+    int fd = open(full_path, open_flags, 0666);
+    if (fd < 0) {
+        report_system_error(full_path, errno);
+        stop_decoding();
+    }
+    const unsigned char *p = file->data;
+    uint64_t left = p != nullptr ? file->len : 0;
+    while (left > 0) {
+        size_t chunk = left < (1u << 30) ? static_cast<size_t>(left) : (1u << 30);
+        ssize_t written = write(fd, p, chunk);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            int error = written < 0 ? errno : EIO;
+            close(fd);
+            report_system_error(full_path, error);
+            stop_decoding();
+        }
+        p += written;
+        left -= static_cast<uint64_t>(written);
+    }
+    if (close(fd) != 0) {
+        report_system_error(full_path, errno);
+        stop_decoding();
+    }
+}
+
+// The date text without its weekday: everything after the first space, which
+// is also right when an impossible weekday printed as nothing.
+const char *date_without_weekday(const TnefDate *date)
+{
+    const char *text = date_to_string(date);
+    const char *space = strchr(text, ' ');
+    return space ? space + 1 : text;
+}
+
+} // namespace
+
+void file_add_attr(OutputFile *file, TnefAttribute *attr)
+{
+    TNEF_ASSERT(file && attr);
+    switch (attr->tag) {
+    case ATT_ATTACH_DATA:
+        free(file->data);
+        file->len = attr->len;
+        file->data = attr->data;
+        attr->data = nullptr;
+        break;
+    case ATT_ATTACH_TITLE: {
+        char *name = copy_text(attr->data, attr->len);
+        free(file->name);
+        file->name = name;
+        break;
+    }
+    case ATT_ATTACH_MODIFY_DATE:
+        // A malformed date (not szDATE, or short) leaves the date at zero.
+        copy_date_from_attr(attr, &file->date);
+        break;
+    case ATT_ATTACHMENT:
+        add_properties(file, attr);
+        break;
+    default:
+        break;
+    }
+}
+
+void file_write(OutputFile *file, const char *directory)
+{
+    TNEF_ASSERT(file);
+    if (file->name == nullptr) {
+        file->name = xstrdup(DEFAULT_FILE_NAME);
+        trace("No file name specified, using default %s.\n", DEFAULT_FILE_NAME);
+    }
+    if (file->path == nullptr) {
+        file->path = make_safe_name(file->name);
+        if (file->path == nullptr) {
+            file->path = xstrdup(DEFAULT_FILE_NAME);
+            trace("No path name available, using default %s.\n", DEFAULT_FILE_NAME);
+        }
+    }
+    owned_text full(join_path(directory, file->path));
+    if (full.p == nullptr) {
+        full.reset(xstrdup(DEFAULT_FILE_NAME));
+        trace("No path generated, using default %s.\n", DEFAULT_FILE_NAME);
+    }
+    bool list_only = (decoder_flags & FLAG_LIST_ONLY) != 0;
+    trace("%sWRITING\t|\t%s\t|\t%s\n", list_only ? "NOT " : "", file->name, full.p);
+    if (!list_only) {
+        if ((decoder_flags & FLAG_CONFIRM) && !ask_to_extract(file->name)) {
+            return;
+        }
+        if (!(decoder_flags & FLAG_OVERWRITE) && path_exists(full.p)) {
+            if (!(decoder_flags & FLAG_NUMBER_NEW)) {
+                fprintf(stderr, "tnef: %s: Could not create file: File exists\n", full.p);
+                return;
+            }
+            char *renamed = next_free_name(full.p);
+            trace("Renaming %s to %s\n", full.p, renamed);
+            full.reset(renamed);
+        }
+        write_data(full.p, file);
+    }
+    if (decoder_flags & (FLAG_WARN | FLAG_LIST_ONLY)) {
+        if ((decoder_flags & FLAG_WARN) && list_only) {
+            printf("%11lu\t|\t%s\t|\t%s\t|\t%s", static_cast<unsigned long>(file->len),
+                   date_without_weekday(&file->date), file->name, full.p);
+        } else {
+            printf("%s\t|\t%s", file->name, full.p);
+        }
+        if (decoder_flags & FLAG_LIST_TYPES) {
+            printf("\t|\t%s", file->mime_type ? file->mime_type : "unknown");
+            printf("\t|\t%s", file->content_id ? file->content_id : "");
+        }
+        printf("\n");
+    }
+}
+
+void file_free(OutputFile *file)
+{
+    if (file == nullptr) {
+        return;
+    }
+    free(file->name);
+    free(file->path);
+    free(file->data);
+    free(file->mime_type);
+    free(file->content_id);
+    memset(file, 0, sizeof *file);
+}
+
+char *make_safe_name(const char *name)
+{
+    if (name == nullptr || *name == '\0') {
+        return nullptr;
+    }
+    owned_text folder;
+    const char *base = name;
+    if ((decoder_flags & FLAG_WINDOWS_PATHS) && looks_like_windows_path(name)) {
+        trace("!!windows path possible: %s\n", name);
+        const char *last = strrchr(name, '\\');
+        size_t length = static_cast<size_t>(last - name) + 1;
+        folder.reset(static_cast<char *>(checked_xmalloc(length + 1)));
+        for (size_t i = 0; i < length; ++i) {
+            folder.p[i] = name[i] == '\\' ? '/' : name[i];
+        }
+        folder.p[length] = '\0';
+        base = last + 1;
+        if (folder.p[0] == '/') {
+            bool warn = (decoder_flags & FLAG_WARN) != 0;
+            if (decoder_flags & FLAG_KEEP_ABSOLUTE) {
+                if (warn) {
+                    trace("WARNING: absolute path: %s", folder.p);
+                }
+                trace("!!absolute path: %s", folder.p);
+            } else {
+                if (warn) {
+                    trace("WARNING: absolute path stripped: %s", folder.p);
+                }
+                trace("!!absolute path stripped: %s", folder.p);
+                size_t skip = strspn(folder.p, "/");
+                memmove(folder.p, folder.p + skip, strlen(folder.p + skip) + 1);
+            }
+        }
+        folder.reset(clean_folder(folder.p));
+    }
+    owned_text escaped(escape_base(base));
+    char *result = join_path(folder.p, escaped.p);
+    if (result != nullptr && *result == '\0') {
+        free(result);
+        return nullptr;
+    }
+    return result;
+}
+
+char *join_path(const char *directory, const char *name)
+{
+    if (directory == nullptr && name == nullptr) {
+        return nullptr;
+    }
+    char *result;
+    if (directory != nullptr && *directory != '\0') {
+        size_t dir_length = strlen(directory);
+        size_t name_length = name ? strlen(name) : 0;
+        bool separator = directory[dir_length - 1] != '/' && !(name && name[0] == '/');
+        result = static_cast<char *>(xmalloc(dir_length + name_length + 2));
+        memcpy(result, directory, dir_length);
+        size_t at = dir_length;
+        if (separator) {
+            result[at++] = '/';
+        }
+        if (name_length != 0) {
+            memcpy(result + at, name, name_length);
+            at += name_length;
+        }
+        result[at] = '\0';
+    } else if (name != nullptr) {
+        result = xstrdup(name);
+    } else {
+        return nullptr;
+    }
+    size_t length = strlen(result);
+    while (length > 0 && result[length - 1] == '/') {
+        result[--length] = '\0';
+    }
+    if (length == 0) {
+        free(result);
+        return nullptr;
+    }
+    return result;
+}
+
+char *next_free_name(const char *path)
+{
+    size_t size = strlen(path) + 16;
+    auto *candidate = static_cast<char *>(xmalloc(size));
+    for (unsigned long i = 1;; ++i) {
+        snprintf(candidate, size, "%s.%lu", path, i);
+        if (!path_exists(candidate)) {
+            return candidate;
+        }
+    }
+}
+
+bool path_exists(const char *path)
+{
+    // lstat: a dangling link is an item too, and is never written through.
+    struct stat st;
+    return lstat(path, &st) == 0;
+}
+
+bool ask_to_extract(const char *name)
+{
+    printf("extract %s?", name);
+    fflush(stdout);
+    char answer[1025];
+    if (fgets(answer, sizeof answer, stdin) == nullptr) {
+        return false;
+    }
+    return answer[0] == 'y' || answer[0] == 'Y';
+}
+
+} // namespace tnef
