@@ -8,6 +8,9 @@ namespace ORArchiveFiles {
 // path itself when nothing exists there, otherwise a free path derived from it:
 // "report.pdf" -> "report 2.pdf", "report 3.pdf" …; "folder" -> "folder 2".
 QString uniquePath(const QString &path);
+// The n-th free-name candidate for a file name (n >= 2): "report.pdf", 2 -> "report 2.pdf";
+// "photos.tar.gz", 2 -> "photos 2.tar.gz"; "folder", 3 -> "folder 3". n < 2 gives name itself.
+QString numberedName(const QString &name, int n);
 // Renames source to target (same file system) or copies and then removes the source.
 // Never replaces an existing target. True on success.
 bool moveItem(const QString &source, const QString &target);

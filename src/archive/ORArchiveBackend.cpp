@@ -1,0 +1,11 @@
+#include "archive/ORArchiveBackend.h"
+
+#include "archive/ORLibarchiveBackend.h"
+
+std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes::Set &volumes)
+{
+    // libarchive first; a backend for what it cannot read goes after it.
+    if (auto backend = ORLibarchiveBackend::open(volumes))
+        return backend;
+    return nullptr;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "archive/ORArchiveVolumes.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// One entry's header as a backend reports it.
+struct ORBackendEntry
+{
+    enum Type { File, Directory, Symlink, Hardlink, Special };
+
+    QByteArray name;            // the path as stored, or UTF-8 when nameIsUnicode
+    bool nameIsUnicode = false; // the format declares the name as Unicode
+    Type type = File;
+    QByteArray linkTarget;      // symlink or hard link target, in the name's encoding
+    quint32 permissions = 0644; // permission bits (07777) as stored
+    qint64 size = -1;           // -1 when unknown
+    bool hasModificationTime = false;
+    qint64 modificationSeconds = 0;
+    qint32 modificationNanoseconds = 0;
+    bool encrypted = false;
+    bool headerFailed = false; // the header was read only in part; its data cannot be read
+};
+
+// The reading side of one archive format library. A backend reads an archive (all of its
+// volumes) in passes: rewind() starts a pass at the first entry, nextEntry() moves on, and
+// the current entry's data comes in blocks. Entry indices are positions in a pass and are
+// the same in every pass. Codes are ORArchiveError codes; End marks the end of entries or
+// of an entry's data.
+class ORArchiveBackend
+{
+public:
+    static constexpr int End = -1;
+
+    // Returns the password bytes to try, or nothing to give up.
+    using PasswordSource = std::function<std::optional<QByteArray>()>;
+
+    virtual ~ORArchiveBackend() = default;
+
+    // A backend that reads the volumes, or null when none recognises them as an archive.
+    static std::unique_ptr<ORArchiveBackend> open(const ORArchiveVolumes::Set &volumes);
+
+    virtual int rewind() = 0;
+    virtual int nextEntry(ORBackendEntry *entry) = 0;
+    // The next block of the current entry's data at its offset in the entry (offsets grow;
+    // a gap is a hole). End after the last block.
+    virtual int readBlock(const char **data, size_t *size, qint64 *offset) = 0;
+    // After an error: true when the pass cannot go on to the next entry.
+    virtual bool isFatal() const = 0;
+
+    // Archive bytes consumed so far in this pass, and the archive's whole size.
+    virtual qint64 bytesConsumed() const = 0;
+    virtual qint64 archiveSize() const = 0;
+    // The volume being read now.
+    virtual QString currentVolume() const = 0;
+
+    // True when a pass over the headers alone costs little (a directory at one end).
+    virtual bool listsHeadersCheaply() const = 0;
+    // True for a compressed single file: one entry, named after the file.
+    virtual bool isSingleFile() const = 0;
+    virtual bool caresAboutPasswordEncoding() const = 0;
+    // Asked when an encrypted entry needs a password, as often as a given one fails.
+    virtual void setPasswordSource(PasswordSource source) = 0;
+};

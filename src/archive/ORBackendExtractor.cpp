@@ -1,0 +1,733 @@
+#include "archive/ORBackendExtractor.h"
+
+#include "archive/ORArchiveError.h"
+#include "archive/ORArchiveFiles.h"
+#include "archive/ORArchiveNames.h"
+#include "archive/OREncodings.h"
+#include "archive/ORExtractionTarget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Entry data goes to disk in blocks of this size.
+constexpr size_t writeBlockSize = 1 << 20;
+// Progress is reported at most this often (milliseconds).
+constexpr qint64 progressInterval = 100;
+// Enough names to tell an encoding; more only cost memory.
+constexpr qint64 detectionBytesLimit = 8 << 20;
+
+QDateTime dateOf(const ORBackendEntry &entry)
+{
+    if (!entry.hasModificationTime)
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(entry.modificationSeconds * 1000 +
+                                          entry.modificationNanoseconds / 1000000);
+}
+
+ORExtractionTarget::Metadata metadataOf(const ORBackendEntry &entry)
+{
+    ORExtractionTarget::Metadata metadata;
+    metadata.hasModificationTime = entry.hasModificationTime;
+    metadata.seconds = entry.modificationSeconds;
+    metadata.nanoseconds = entry.modificationNanoseconds;
+    metadata.permissions = entry.permissions;
+    return metadata;
+}
+
+// Writes all of data at offset; an errno on failure, else 0.
+int writeAll(int fd, const char *data, size_t size, qint64 offset)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size, off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        data += n;
+        size -= size_t(n);
+        offset += n;
+    }
+    return 0;
+}
+
+void setDate(const QByteArray &path, const struct timespec &when)
+{
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1] = when;
+    ::utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+} // namespace
+
+ORBackendExtractor::ORBackendExtractor(const ORArchiveVolumes::Set &volumes,
+                                       std::unique_ptr<ORArchiveBackend> backend)
+    : m_volumes(volumes), m_backend(std::move(backend)),
+      m_enclosingName(ORArchiveNames::enclosingName(volumes.first))
+{
+    if (m_backend)
+        m_backend->setPasswordSource([this] { return providePassword(); });
+}
+
+ORBackendExtractor::~ORBackendExtractor() = default;
+
+QString ORBackendExtractor::filename() const
+{
+    return m_volumes.first;
+}
+
+QStringList ORBackendExtractor::allFilenames() const
+{
+    return m_volumes.volumes;
+}
+
+bool ORBackendExtractor::volumeScanningFailed() const
+{
+    return m_volumes.scanningFailed;
+}
+
+bool ORBackendExtractor::caresAboutPasswordEncoding() const
+{
+    return m_backend && m_backend->caresAboutPasswordEncoding();
+}
+
+QString ORBackendExtractor::currentFilename() const
+{
+    return m_backend ? m_backend->currentVolume() : m_volumes.first;
+}
+
+void ORBackendExtractor::setPasswordEncodingName(const QString &encodingName)
+{
+    m_passwordEncodingName = encodingName;
+}
+
+void ORBackendExtractor::setPassword(const QString &password)
+{
+    m_password = password;
+    m_hasPassword = true;
+}
+
+void ORBackendExtractor::setDelegate(ORArchiveExtractorDelegate *delegate)
+{
+    m_delegate = delegate;
+}
+
+void ORBackendExtractor::setPropagatesRelevantMetadata(bool on)
+{
+    m_propagatesMetadata = on;
+}
+
+void ORBackendExtractor::setAlwaysRenamesFiles(bool on)
+{
+    m_alwaysRenames = on;
+}
+
+void ORBackendExtractor::setCopiesArchiveModificationTimeToEnclosingDirectory(bool on)
+{
+    m_copiesTimeToEnclosing = on;
+}
+
+void ORBackendExtractor::setCopiesArchiveModificationTimeToSoloItems(bool on)
+{
+    m_copiesTimeToSolo = on;
+}
+
+void ORBackendExtractor::setResetsDateForSoloItems(bool on)
+{
+    m_resetsSoloDate = on;
+}
+
+void ORBackendExtractor::addIndexFilter(int index)
+{
+    m_filter.insert(index);
+}
+
+void ORBackendExtractor::setDestination(const QString &folder)
+{
+    m_destination = folder;
+}
+
+void ORBackendExtractor::setRemovesEnclosingDirectoryForSoloItems(bool on)
+{
+    m_removesEnclosingForSolo = on;
+}
+
+void ORBackendExtractor::setEnclosingDirectoryName(const QString &name)
+{
+    m_enclosingName = name;
+}
+
+QString ORBackendExtractor::defaultEnclosingDirectoryName() const
+{
+    return ORArchiveNames::enclosingName(m_volumes.first);
+}
+
+QString ORBackendExtractor::enclosingDirectoryName() const
+{
+    return m_usedEnclosingName;
+}
+
+QString ORBackendExtractor::createdItem() const
+{
+    return m_createdItem;
+}
+
+bool ORBackendExtractor::wasSoloItem() const
+{
+    return m_wasSolo;
+}
+
+bool ORBackendExtractor::shouldStop()
+{
+    if (!m_stopRequested && m_delegate && m_delegate->extractionShouldStop(this))
+        m_stopRequested = true;
+    return m_stopRequested;
+}
+
+// --- names -------------------------------------------------------------------------------
+
+ORRawName ORBackendExtractor::rawNameFor(const ORBackendEntry &entry)
+{
+    if (entry.nameIsUnicode)
+        return ORRawName(entry.name, OREncodings::UTF8, 1.0f);
+    if (!m_detectionDone && !ORArchiveNames::isAscii(entry.name))
+        detectFromAllHeaders();
+    if (!m_detectionDone)
+        return ORRawName(entry.name, OREncodings::ASCII, 1.0f);
+    return ORRawName(entry.name, m_detection.encoding, m_detection.confidence);
+}
+
+quint32 ORBackendExtractor::encodingFor(const ORRawName &raw)
+{
+    if (m_chosenEncoding != OREncodings::None && raw.canDecodeWithEncoding(m_chosenEncoding))
+        return m_chosenEncoding;
+    if (m_delegate) {
+        const quint32 answer =
+            OREncodings::encodingForName(m_delegate->encodingNameForRawName(this, raw));
+        if (answer != OREncodings::None) {
+            m_chosenEncoding = answer;
+            return answer;
+        }
+    }
+    if (raw.encoding() != OREncodings::None && OREncodings::find(raw.encoding()))
+        return raw.encoding();
+    return OREncodings::ISOLatin1;
+}
+
+QString ORBackendExtractor::decodedName(const ORBackendEntry &entry, const ORRawName &raw)
+{
+    if (entry.nameIsUnicode)
+        return QString::fromUtf8(entry.name);
+    if (ORArchiveNames::isAscii(entry.name))
+        return QString::fromLatin1(entry.name);
+    return OREncodings::decode(entry.name, encodingFor(raw));
+}
+
+QString ORBackendExtractor::decodedLink(const ORBackendEntry &entry)
+{
+    const QByteArray &target = entry.linkTarget;
+    if (ORArchiveNames::isAscii(target))
+        return QString::fromLatin1(target);
+    if (entry.nameIsUnicode && ORArchiveNames::isValidUtf8(target))
+        return QString::fromUtf8(target);
+    quint32 encoding = m_chosenEncoding;
+    if (encoding == OREncodings::None)
+        encoding = m_detection.encoding;
+    if (encoding == OREncodings::None || !OREncodings::find(encoding))
+        encoding = OREncodings::ISOLatin1;
+    return OREncodings::decode(target, encoding);
+}
+
+void ORBackendExtractor::detectFromAllHeaders()
+{
+    m_detectionDone = true;
+    std::unique_ptr<ORArchiveBackend> scan = ORArchiveBackend::open(m_volumes);
+    if (!scan)
+        return;
+    // Headers that need a password get the one given, without asking again.
+    scan->setPasswordSource([this]() -> std::optional<QByteArray> {
+        if (!m_hasPassword)
+            return std::nullopt;
+        return passwordBytes();
+    });
+    QList<QByteArray> names;
+    qint64 bytes = 0;
+    if (scan->rewind() == ORArchiveError::NoError) {
+        ORBackendEntry entry;
+        for (;;) {
+            const int code = scan->nextEntry(&entry);
+            if (code == ORArchiveBackend::End || (code != 0 && scan->isFatal()))
+                break;
+            if (!entry.nameIsUnicode && bytes < detectionBytesLimit) {
+                names.append(entry.name);
+                bytes += entry.name.size();
+            }
+            if (shouldStop())
+                break;
+        }
+    }
+    m_detection = ORNameEncodingDetector::detect(names);
+}
+
+int ORBackendExtractor::headerPass()
+{
+    QList<QByteArray> names;
+    qint64 bytes = 0;
+    qint64 total = 0;
+    bool sizesKnown = true;
+    int code = m_backend->rewind();
+    if (code != ORArchiveError::NoError)
+        return code;
+    ORBackendEntry entry;
+    for (int index = 0;; ++index) {
+        if (shouldStop())
+            return ORArchiveError::Stopped;
+        code = m_backend->nextEntry(&entry);
+        if (code == ORArchiveBackend::End)
+            break;
+        if (code != ORArchiveError::NoError && m_backend->isFatal())
+            return code;
+        if (!entry.nameIsUnicode && bytes < detectionBytesLimit) {
+            names.append(entry.name);
+            bytes += entry.name.size();
+        }
+        if (m_filter.isEmpty() || m_filter.contains(index)) {
+            if (entry.type == ORBackendEntry::File && entry.size < 0)
+                sizesKnown = false;
+            else if (entry.type == ORBackendEntry::File)
+                total += entry.size;
+        }
+    }
+    bool anyNonAscii = false;
+    for (const QByteArray &name : names)
+        anyNonAscii = anyNonAscii || !ORArchiveNames::isAscii(name);
+    if (anyNonAscii)
+        m_detection = ORNameEncodingDetector::detect(names);
+    m_detectionDone = anyNonAscii;
+    m_totalSize = sizesKnown ? total : -1;
+    return ORArchiveError::NoError;
+}
+
+int ORBackendExtractor::parse()
+{
+    m_stopRequested = false;
+    if (m_parsed)
+        return m_parseResult;
+    m_parsed = true;
+    if (!m_backend || m_volumes.missingVolume)
+        return m_parseResult = ORArchiveError::MissingVolume;
+    if (m_backend->listsHeadersCheaply())
+        return m_parseResult = headerPass();
+
+    // Streamed formats: make sure that the archive starts well, and leave the rest to the
+    // extraction itself.
+    int code = m_backend->rewind();
+    if (code == ORArchiveError::NoError) {
+        ORBackendEntry entry;
+        code = m_backend->nextEntry(&entry);
+        if (code == ORArchiveBackend::End || !m_backend->isFatal())
+            code = ORArchiveError::NoError;
+    }
+    if (code == ORArchiveError::NoError && shouldStop())
+        code = ORArchiveError::Stopped;
+    return m_parseResult = code;
+}
+
+// --- passwords ---------------------------------------------------------------------------
+
+QByteArray ORBackendExtractor::passwordBytes() const
+{
+    if (caresAboutPasswordEncoding() && !m_passwordEncodingName.isEmpty()) {
+        const quint32 encoding = OREncodings::encodingForName(m_passwordEncodingName);
+        if (encoding != OREncodings::None)
+            return OREncodings::encode(m_password, encoding);
+    }
+    return m_password.toUtf8();
+}
+
+std::optional<QByteArray> ORBackendExtractor::untriedPassword()
+{
+    if (!m_hasPassword)
+        return std::nullopt;
+    const QByteArray bytes = passwordBytes();
+    if (m_triedPasswords.contains(bytes))
+        return std::nullopt;
+    m_triedPasswords.append(bytes);
+    return bytes;
+}
+
+std::optional<QByteArray> ORBackendExtractor::providePassword()
+{
+    if (auto password = untriedPassword())
+        return password;
+    if (!m_delegate || m_stopRequested)
+        return std::nullopt;
+    // None yet, or the one given did not fit: the delegate may give another. The same one
+    // again ends the attempts, so that a remembered wrong password cannot loop.
+    m_delegate->extractionNeedsPassword(this);
+    if (shouldStop())
+        return std::nullopt;
+    return untriedPassword();
+}
+
+// --- extraction --------------------------------------------------------------------------
+
+void ORBackendExtractor::reportProgress(const OREntryProperties &properties, qint64 entryDone,
+                                        qint64 entrySize, bool force)
+{
+    if (!m_delegate)
+        return;
+    const qint64 now = m_progressClock.elapsed();
+    if (!force && m_lastProgress >= 0 && now - m_lastProgress < progressInterval)
+        return;
+    m_lastProgress = now;
+    if (m_totalSize >= 0) {
+        m_delegate->extractionProgress(this, properties, entryDone, entrySize,
+                                       qMin(m_totalDone, m_totalSize), m_totalSize);
+        return;
+    }
+    const qint64 archiveSize = m_backend->archiveSize();
+    double total = archiveSize > 0 ? double(m_backend->bytesConsumed()) / double(archiveSize) : 0;
+    double entryFraction = entrySize > 0 ? double(entryDone) / double(entrySize) : 0;
+    m_delegate->extractionEstimatedProgress(this, properties, qBound(0.0, entryFraction, 1.0),
+                                            qBound(0.0, total, 1.0));
+}
+
+int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
+                                  const OREntryProperties &properties)
+{
+    char *buffer = m_buffer.get();
+    size_t buffered = 0;
+    qint64 bufferStart = 0;
+    qint64 end = 0; // end of the data written so far
+    qint64 entryDone = 0;
+
+    auto flush = [&]() -> int {
+        if (buffered == 0)
+            return 0;
+        const int error = writeAll(fd, buffer, buffered, bufferStart);
+        bufferStart += qint64(buffered);
+        buffered = 0;
+        return error;
+    };
+
+    for (;;) {
+        const char *data = nullptr;
+        size_t size = 0;
+        qint64 offset = 0;
+        const int code = m_backend->readBlock(&data, &size, &offset);
+        if (code == ORArchiveBackend::End) {
+            end = qMax(end, offset); // a hole at the end of a sparse file
+            break;
+        }
+        if (code != ORArchiveError::NoError)
+            return m_stopRequested ? int(ORArchiveError::Stopped) : code;
+        if (size == 0)
+            continue;
+        if (offset != bufferStart + qint64(buffered)) {
+            if (const int error = flush())
+                return ORExtractionTarget::codeForErrno(error);
+            bufferStart = offset;
+        }
+        if (buffered == 0 && size >= writeBlockSize) {
+            if (const int error = writeAll(fd, data, size, offset))
+                return ORExtractionTarget::codeForErrno(error);
+            bufferStart = offset + qint64(size);
+        } else {
+            const char *p = data;
+            size_t left = size;
+            while (left > 0) {
+                const size_t n = qMin(left, writeBlockSize - buffered);
+                std::memcpy(buffer + buffered, p, n);
+                buffered += n;
+                p += n;
+                left -= n;
+                if (buffered == writeBlockSize) {
+                    if (const int error = flush())
+                        return ORExtractionTarget::codeForErrno(error);
+                }
+            }
+        }
+        end = qMax(end, offset + qint64(size));
+        entryDone += qint64(size);
+        m_totalDone += qint64(size);
+        reportProgress(properties, entryDone, entry.size, false);
+        if (shouldStop())
+            return ORArchiveError::Stopped;
+    }
+    if (const int error = flush())
+        return ORExtractionTarget::codeForErrno(error);
+
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size < end && ::ftruncate(fd, off_t(end)) != 0)
+        return ORExtractionTarget::codeForErrno(errno);
+    if (entry.size >= 0 && end < entry.size) {
+        // The data stopped short: the archive is cut off, or a volume is missing.
+        return m_volumes.isVolumeSet ? ORArchiveError::MissingVolume : ORArchiveError::DamagedData;
+    }
+    return ORArchiveError::NoError;
+}
+
+int ORBackendExtractor::extractEntry(ORExtractionTarget &target, const ORBackendEntry &entry,
+                                     const OREntryProperties &properties, const QString &name,
+                                     QString *path)
+{
+    QStringList components;
+    if (!ORArchiveNames::cleanComponents(name, &components)) {
+        if (m_delegate)
+            m_delegate->willExtractEntry(this, properties, QString());
+        return ORArchiveError::UnsafePath;
+    }
+    if (components.isEmpty()) {
+        if (m_delegate)
+            m_delegate->willExtractEntry(this, properties, target.root());
+        // The archive's own root folder ("./") is the destination itself.
+        if (entry.type == ORBackendEntry::Directory) {
+            *path = target.root();
+            return ORArchiveError::NoError;
+        }
+        return ORArchiveError::DamagedData;
+    }
+    const ORExtractionTarget::Metadata metadata = metadataOf(entry);
+
+    ORBackendEntry::Type type = entry.type;
+    if (type == ORBackendEntry::Hardlink && entry.size > 0)
+        type = ORBackendEntry::File; // a link that carries the data itself
+
+    int code = ORArchiveError::NoError;
+    switch (type) {
+    case ORBackendEntry::Directory:
+        code = target.makeDirectory(components, metadata, path);
+        if (m_delegate)
+            m_delegate->willExtractEntry(this, properties, *path);
+        return code;
+
+    case ORBackendEntry::File: {
+        int fd = -1;
+        code = target.createFile(components, &fd, path);
+        if (m_delegate)
+            m_delegate->willExtractEntry(this, properties, *path);
+        if (code != ORArchiveError::NoError)
+            return code;
+        code = writeData(fd, entry, properties);
+        if (code != ORArchiveError::NoError) {
+            target.discardFile(fd, *path);
+            path->clear();
+            return code;
+        }
+        return target.finishFile(fd, metadata);
+    }
+
+    case ORBackendEntry::Symlink: {
+        const QString link = decodedLink(entry);
+        if (m_delegate)
+            m_delegate->willExtractEntry(this, properties, QString());
+        if (!ORArchiveNames::linkStaysInside(components, link))
+            return ORArchiveError::UnsafePath;
+        return target.makeSymlink(components, QFile::encodeName(link), metadata, path);
+    }
+
+    case ORBackendEntry::Hardlink: {
+        QStringList linkComponents;
+        if (m_delegate)
+            m_delegate->willExtractEntry(this, properties, QString());
+        if (!ORArchiveNames::cleanComponents(decodedLink(entry), &linkComponents))
+            return ORArchiveError::UnsafePath;
+        return target.makeHardlink(components, linkComponents, path);
+    }
+
+    case ORBackendEntry::Special:
+        if (m_delegate)
+            m_delegate->willExtractEntry(this, properties, QString());
+        return ORArchiveError::UnsupportedEntry;
+    }
+    return ORArchiveError::UnknownError;
+}
+
+int ORBackendExtractor::extractEntries(ORExtractionTarget &target)
+{
+    int code = m_backend->rewind();
+    if (code != ORArchiveError::NoError)
+        return code;
+    if (!m_buffer)
+        m_buffer.reset(new char[writeBlockSize]);
+
+    OREntryProperties last;
+    qint64 lastConsumed = -1;
+    int failuresInPlace = 0;
+    for (int index = 0;; ++index) {
+        if (shouldStop())
+            return ORArchiveError::Stopped;
+        m_triedPasswords.clear();
+        ORBackendEntry entry;
+        code = m_backend->nextEntry(&entry);
+        if (code == ORArchiveBackend::End)
+            break;
+        if (code != ORArchiveError::NoError && m_backend->isFatal())
+            return code;
+        if (!m_filter.isEmpty() && !m_filter.contains(index))
+            continue;
+
+        const ORRawName raw = rawNameFor(entry);
+        const QString name = decodedName(entry, raw);
+        if (shouldStop())
+            return ORArchiveError::Stopped;
+
+        OREntryProperties properties;
+        properties.index = index;
+        properties.rawName = raw;
+        properties.isDirectory = entry.type == ORBackendEntry::Directory;
+        properties.isResourceFork = ORArchiveNames::isResourceFork(name);
+        properties.isEncrypted = entry.encrypted;
+        properties.size = entry.size;
+        properties.modificationDate = dateOf(entry);
+        last = properties;
+
+        QString path;
+        if (code != ORArchiveError::NoError) {
+            // The header itself was unusable; the pass goes on with the next one unless it
+            // makes no headway.
+            if (m_delegate) {
+                m_delegate->willExtractEntry(this, properties, QString());
+                m_delegate->didExtractEntry(this, properties, QString(), code);
+            }
+            const qint64 consumed = m_backend->bytesConsumed();
+            failuresInPlace = consumed == lastConsumed ? failuresInPlace + 1 : 0;
+            lastConsumed = consumed;
+            if (failuresInPlace > 100)
+                return code;
+            continue;
+        }
+        code = extractEntry(target, entry, properties, name, &path);
+        if (code == ORArchiveError::NoError)
+            reportProgress(properties, qMax<qint64>(entry.size, 0), entry.size, false);
+        if (code == ORArchiveError::Stopped || m_stopRequested)
+            return ORArchiveError::Stopped;
+        if (m_delegate)
+            m_delegate->didExtractEntry(this, properties, path, code);
+        if (code != ORArchiveError::NoError && m_backend->isFatal())
+            return code;
+    }
+    if (m_totalSize >= 0)
+        m_totalDone = m_totalSize;
+    reportProgress(last, qMax<qint64>(last.size, 0), last.size, true);
+    return ORArchiveError::NoError;
+}
+
+void ORBackendExtractor::applySoloDate(const QString &path)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    if (m_copiesTimeToSolo) {
+        struct stat st;
+        if (::stat(QFile::encodeName(m_volumes.first).constData(), &st) == 0)
+            setDate(bytes, st.st_mtim);
+    } else if (m_resetsSoloDate) {
+        struct timespec now;
+        now.tv_sec = 0;
+        now.tv_nsec = UTIME_NOW;
+        setDate(bytes, now);
+    }
+}
+
+void ORBackendExtractor::placeItems(const QString &enclosing, const QStringList &items)
+{
+    m_wasSolo = items.size() == 1;
+    if (enclosing.isNull()) {
+        if (m_wasSolo) {
+            m_createdItem = QDir(m_destination).filePath(items.first());
+            applySoloDate(m_createdItem);
+        } else {
+            m_createdItem = m_destination;
+        }
+        return;
+    }
+
+    m_createdItem = enclosing;
+    if (m_wasSolo && m_removesEnclosingForSolo) {
+        // The item may bear the enclosing folder's own name: move the folder aside first.
+        const QString aside = ORArchiveFiles::uniquePath(
+            QDir(m_destination).filePath(QStringLiteral(".tarnvale-solo")));
+        if (::rename(QFile::encodeName(enclosing).constData(),
+                     QFile::encodeName(aside).constData()) == 0) {
+            const QString item = QDir(aside).filePath(items.first());
+            const QString final =
+                ORArchiveFiles::uniquePath(QDir(m_destination).filePath(items.first()));
+            if (ORArchiveFiles::moveItem(item, final)) {
+                ORArchiveFiles::removeItem(aside);
+                m_createdItem = final;
+                applySoloDate(final);
+                return;
+            }
+            ::rename(QFile::encodeName(aside).constData(),
+                     QFile::encodeName(enclosing).constData());
+        }
+    }
+    if (m_copiesTimeToEnclosing) {
+        struct stat st;
+        if (::stat(QFile::encodeName(m_volumes.first).constData(), &st) == 0)
+            setDate(QFile::encodeName(enclosing), st.st_mtim);
+    }
+}
+
+int ORBackendExtractor::unarchive()
+{
+    m_stopRequested = false;
+    m_usedEnclosingName = QString();
+    m_createdItem.clear();
+    m_wasSolo = false;
+    m_totalDone = 0;
+    m_lastProgress = -1;
+    m_progressClock.start();
+
+    if (!m_parsed) {
+        const int code = parse();
+        if (code != ORArchiveError::NoError)
+            return code;
+    }
+    if (!m_backend)
+        return ORArchiveError::MissingVolume;
+    if (m_destination.isEmpty())
+        return ORArchiveError::OutputFailed;
+    const QString destination = QDir::cleanPath(QDir(m_destination).absolutePath());
+    if (!QFileInfo(destination).isDir() && !QDir().mkpath(destination))
+        return ORExtractionTarget::codeForErrno(errno ? errno : EACCES);
+    m_destination = destination;
+
+    QString root = destination;
+    QString enclosing;
+    if (!m_enclosingName.isNull()) {
+        const QString name = ORArchiveNames::safeComponent(
+            m_enclosingName.isEmpty() ? defaultEnclosingDirectoryName() : m_enclosingName,
+            QStringLiteral("Archive"));
+        for (int n = 1;; ++n) {
+            const QString candidate =
+                QDir(destination).filePath(ORArchiveFiles::numberedName(name, n));
+            if (::mkdir(QFile::encodeName(candidate).constData(), 0777) == 0) {
+                enclosing = candidate;
+                break;
+            }
+            if (errno != EEXIST)
+                return ORExtractionTarget::codeForErrno(errno);
+        }
+        m_usedEnclosingName = QFileInfo(enclosing).fileName();
+        root = enclosing;
+    }
+
+    ORExtractionTarget target(root, {m_propagatesMetadata, m_alwaysRenames});
+    const int code = extractEntries(target);
+    target.finish();
+    if (code != ORArchiveError::NoError)
+        return code;
+    placeItems(enclosing, target.topLevelItems());
+    return ORArchiveError::NoError;
+}

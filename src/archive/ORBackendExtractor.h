@@ -1,0 +1,112 @@
+#pragma once
+
+#include "archive/ORArchiveBackend.h"
+#include "archive/ORArchiveExtractor.h"
+#include "archive/ORArchiveVolumes.h"
+#include "archive/ORNameEncodingDetector.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QSet>
+#include <memory>
+
+class ORExtractionTarget;
+
+// The extraction object over any backend: the rules of extraction (names, encodings,
+// passwords, safety, folders, dates, reports) live here; the backend only reads.
+//
+// Names are read as the extraction goes. Seekable formats whose headers cost little are
+// read once in parse() for encoding detection and the total size; for streamed formats the
+// encoding is detected only when the first non-Unicode, non-ASCII name turns up, from a
+// second pass over all headers, so that archives with plain names are read only once.
+class ORBackendExtractor : public ORArchiveExtractor
+{
+public:
+    // backend may be null only when the set misses its first volume.
+    ORBackendExtractor(const ORArchiveVolumes::Set &volumes,
+                       std::unique_ptr<ORArchiveBackend> backend);
+    ~ORBackendExtractor() override;
+
+    QString filename() const override;
+    QStringList allFilenames() const override;
+    bool volumeScanningFailed() const override;
+    bool caresAboutPasswordEncoding() const override;
+    QString currentFilename() const override;
+    void setPasswordEncodingName(const QString &encodingName) override;
+    void setPassword(const QString &password) override;
+    void setDelegate(ORArchiveExtractorDelegate *delegate) override;
+    void setPropagatesRelevantMetadata(bool on) override;
+    void setAlwaysRenamesFiles(bool on) override;
+    void setCopiesArchiveModificationTimeToEnclosingDirectory(bool on) override;
+    void setCopiesArchiveModificationTimeToSoloItems(bool on) override;
+    void setResetsDateForSoloItems(bool on) override;
+    void addIndexFilter(int index) override;
+    int parse() override;
+    void setDestination(const QString &folder) override;
+    void setRemovesEnclosingDirectoryForSoloItems(bool on) override;
+    void setEnclosingDirectoryName(const QString &name) override;
+    QString defaultEnclosingDirectoryName() const override;
+    int unarchive() override;
+    QString enclosingDirectoryName() const override;
+    QString createdItem() const override;
+    bool wasSoloItem() const override;
+
+private:
+    int headerPass();
+    void detectFromAllHeaders();
+    ORRawName rawNameFor(const ORBackendEntry &entry);
+    QString decodedName(const ORBackendEntry &entry, const ORRawName &raw);
+    QString decodedLink(const ORBackendEntry &entry);
+    quint32 encodingFor(const ORRawName &raw);
+    std::optional<QByteArray> providePassword();
+    std::optional<QByteArray> untriedPassword();
+    QByteArray passwordBytes() const;
+    bool shouldStop();
+
+    int extractEntries(ORExtractionTarget &target);
+    int extractEntry(ORExtractionTarget &target, const ORBackendEntry &entry,
+                     const OREntryProperties &properties, const QString &name, QString *path);
+    int writeData(int fd, const ORBackendEntry &entry, const OREntryProperties &properties);
+    void reportProgress(const OREntryProperties &properties, qint64 entryDone, qint64 entrySize,
+                        bool force);
+    void placeItems(const QString &enclosing, const QStringList &items);
+    void applySoloDate(const QString &path);
+
+    ORArchiveVolumes::Set m_volumes;
+    std::unique_ptr<ORArchiveBackend> m_backend;
+    ORArchiveExtractorDelegate *m_delegate = nullptr;
+
+    bool m_propagatesMetadata = false;
+    bool m_alwaysRenames = false;
+    bool m_copiesTimeToEnclosing = false;
+    bool m_copiesTimeToSolo = false;
+    bool m_resetsSoloDate = false;
+    QSet<int> m_filter;
+
+    QString m_destination;
+    bool m_removesEnclosingForSolo = false;
+    QString m_enclosingName; // null: no enclosing folder
+
+    bool m_parsed = false;
+    int m_parseResult = 0;
+    qint64 m_totalSize = -1; // of the entries to extract, when every size is known
+
+    bool m_detectionDone = false;
+    ORNameEncodingDetector::Result m_detection;
+    quint32 m_chosenEncoding = 0;
+
+    QString m_password;
+    bool m_hasPassword = false;
+    QString m_passwordEncodingName;
+    QList<QByteArray> m_triedPasswords; // for the current entry
+    bool m_stopRequested = false;
+
+    QString m_usedEnclosingName;
+    QString m_createdItem;
+    bool m_wasSolo = false;
+
+    qint64 m_totalDone = 0;
+    QElapsedTimer m_progressClock;
+    qint64 m_lastProgress = -1;
+    std::unique_ptr<char[]> m_buffer;
+};

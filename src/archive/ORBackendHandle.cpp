@@ -1,0 +1,378 @@
+#include "archive/ORBackendHandle.h"
+
+#include "archive/ORArchiveError.h"
+#include "archive/ORArchiveNames.h"
+#include "archive/OREncodings.h"
+#include "archive/ORExtractionTarget.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// Entry data read into memory is capped at this size.
+constexpr qint64 contentsLimit = qint64(1) << 31;
+
+} // namespace
+
+ORBackendHandle::ORBackendHandle(const ORArchiveVolumes::Set &volumes,
+                                 std::unique_ptr<ORArchiveBackend> backend)
+    : m_volumes(volumes), m_backend(std::move(backend))
+{
+    m_backend->setPasswordSource([this] { return providePassword(); });
+    readHeaders();
+}
+
+void ORBackendHandle::readHeaders()
+{
+    int code = m_backend->rewind();
+    QList<QByteArray> undeclared;
+    bool anyNonAscii = false;
+    ORBackendEntry header;
+    while (code == ORArchiveError::NoError) {
+        code = m_backend->nextEntry(&header);
+        if (code == ORArchiveBackend::End) {
+            code = ORArchiveError::NoError;
+            break;
+        }
+        if (code != ORArchiveError::NoError && m_backend->isFatal())
+            break;
+        code = ORArchiveError::NoError; // an unusable header still holds its place
+        Entry entry;
+        entry.name = header.name;
+        entry.nameIsUnicode = header.nameIsUnicode;
+        entry.isDirectory = header.type == ORBackendEntry::Directory;
+        entry.isEncrypted = header.encrypted;
+        entry.isHardlink = header.type == ORBackendEntry::Hardlink && header.size <= 0;
+        if (entry.isHardlink)
+            entry.linkTarget = header.linkTarget;
+        entry.size = header.type == ORBackendEntry::File || header.type == ORBackendEntry::Hardlink
+                         ? header.size
+                         : 0;
+        if (header.hasModificationTime)
+            entry.modificationDate = QDateTime::fromMSecsSinceEpoch(
+                header.modificationSeconds * 1000 + header.modificationNanoseconds / 1000000);
+        m_encrypted = m_encrypted || header.encrypted;
+        if (!header.nameIsUnicode) {
+            undeclared.append(header.name);
+            anyNonAscii = anyNonAscii || !ORArchiveNames::isAscii(header.name);
+        }
+        m_entries.append(entry);
+    }
+    m_lastError = code;
+    if (anyNonAscii)
+        m_detection = ORNameEncodingDetector::detect(undeclared);
+    setNameEncoding(m_encoding);
+}
+
+bool ORBackendHandle::validIndex(int index) const
+{
+    return index >= 0 && index < m_entries.size();
+}
+
+quint32 ORBackendHandle::decodingFor(const Entry &entry) const
+{
+    if (entry.nameIsUnicode)
+        return OREncodings::UTF8;
+    if (m_encoding != OREncodings::None && OREncodings::find(m_encoding))
+        return m_encoding;
+    if (m_detection.encoding != OREncodings::None && OREncodings::find(m_detection.encoding))
+        return m_detection.encoding;
+    return OREncodings::ISOLatin1;
+}
+
+QString ORBackendHandle::decode(const Entry &entry, const QByteArray &bytes) const
+{
+    if (ORArchiveNames::isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    if (entry.nameIsUnicode)
+        return QString::fromUtf8(bytes);
+    return OREncodings::decode(bytes, decodingFor(entry));
+}
+
+void ORBackendHandle::setNameEncoding(quint32 encoding)
+{
+    m_encoding = encoding;
+    // The one folder that holds everything, by the names as now decoded.
+    m_commonTop.clear();
+    QString top;
+    bool holdsMore = false;
+    for (const Entry &entry : m_entries) {
+        QStringList components;
+        if (!ORArchiveNames::cleanComponents(decode(entry, entry.name), &components))
+            return;
+        if (components.isEmpty())
+            continue;
+        if (top.isNull())
+            top = components.first();
+        else if (components.first() != top)
+            return;
+        holdsMore = holdsMore || components.size() > 1 || entry.isDirectory;
+    }
+    if (holdsMore)
+        m_commonTop = top;
+}
+
+int ORBackendHandle::entryCount() const
+{
+    return int(m_entries.size());
+}
+
+QString ORBackendHandle::entryName(int index) const
+{
+    if (!validIndex(index))
+        return QString();
+    const Entry &entry = m_entries.at(index);
+    return decode(entry, entry.name);
+}
+
+ORRawName ORBackendHandle::entryRawName(int index) const
+{
+    if (!validIndex(index))
+        return ORRawName();
+    const Entry &entry = m_entries.at(index);
+    if (entry.nameIsUnicode)
+        return ORRawName(entry.name, OREncodings::UTF8, 1.0f);
+    return ORRawName(entry.name, m_detection.encoding, m_detection.confidence);
+}
+
+bool ORBackendHandle::entryIsDirectory(int index) const
+{
+    return validIndex(index) && m_entries.at(index).isDirectory;
+}
+
+qint64 ORBackendHandle::entrySize(int index) const
+{
+    return validIndex(index) ? m_entries.at(index).size : -1;
+}
+
+QDateTime ORBackendHandle::entryModificationDate(int index) const
+{
+    return validIndex(index) ? m_entries.at(index).modificationDate : QDateTime();
+}
+
+bool ORBackendHandle::entryIsEncrypted(int index) const
+{
+    return validIndex(index) && m_entries.at(index).isEncrypted;
+}
+
+bool ORBackendHandle::isEncrypted() const
+{
+    return m_encrypted;
+}
+
+void ORBackendHandle::setPassword(const QString &password)
+{
+    m_password = password;
+    m_hasPassword = true;
+}
+
+QString ORBackendHandle::commonTopDirectory() const
+{
+    return m_commonTop;
+}
+
+int ORBackendHandle::lastError() const
+{
+    return m_lastError;
+}
+
+std::optional<QByteArray> ORBackendHandle::providePassword()
+{
+    // The password given is offered once per read; nobody is asked for another.
+    if (!m_hasPassword || m_passwordTried)
+        return std::nullopt;
+    m_passwordTried = true;
+    return m_password.toUtf8();
+}
+
+int ORBackendHandle::seek(int index, ORBackendEntry *entry)
+{
+    if (!validIndex(index))
+        return ORArchiveError::UnknownError;
+    int code = m_backend->rewind();
+    if (code != ORArchiveError::NoError)
+        return code;
+    for (int i = 0; i <= index; ++i) {
+        code = m_backend->nextEntry(entry);
+        if (code == ORArchiveBackend::End)
+            return ORArchiveError::DamagedData;
+        if (code != ORArchiveError::NoError && (m_backend->isFatal() || i == index))
+            return code;
+    }
+    m_passwordTried = false;
+    return ORArchiveError::NoError;
+}
+
+QByteArray ORBackendHandle::entryContents(int index)
+{
+    m_lastError = ORArchiveError::NoError;
+    if (!validIndex(index))
+        return QByteArray();
+    int target = index;
+    if (m_entries.at(index).isHardlink) {
+        // A hard link's data lies with the entry it links to, earlier in the archive.
+        target = -1;
+        for (int i = index - 1; i >= 0 && target < 0; --i) {
+            if (m_entries.at(i).name == m_entries.at(index).linkTarget)
+                target = i;
+        }
+        if (target < 0) {
+            m_lastError = ORArchiveError::LinkTargetMissing;
+            return QByteArray();
+        }
+    }
+    ORBackendEntry entry;
+    int code = seek(target, &entry);
+    if (code != ORArchiveError::NoError) {
+        m_lastError = code;
+        return QByteArray();
+    }
+    if (entry.type != ORBackendEntry::File && entry.type != ORBackendEntry::Hardlink)
+        return QByteArray();
+    if (entry.size > contentsLimit) {
+        m_lastError = ORArchiveError::OutOfMemory;
+        return QByteArray();
+    }
+    QByteArray data;
+    if (entry.size > 0)
+        data.reserve(entry.size);
+    for (;;) {
+        const char *block = nullptr;
+        size_t size = 0;
+        qint64 offset = 0;
+        code = m_backend->readBlock(&block, &size, &offset);
+        if (code == ORArchiveBackend::End) {
+            if (offset > data.size() && offset <= contentsLimit)
+                data.append(QByteArray(offset - data.size(), '\0'));
+            break;
+        }
+        if (code != ORArchiveError::NoError) {
+            m_lastError = code;
+            return QByteArray();
+        }
+        if (offset + qint64(size) > contentsLimit) {
+            m_lastError = ORArchiveError::OutOfMemory;
+            return QByteArray();
+        }
+        if (offset > data.size())
+            data.append(QByteArray(offset - data.size(), '\0'));
+        data.replace(offset, qMin<qint64>(qint64(size), data.size() - offset),
+                     QByteArray::fromRawData(block, qsizetype(size)));
+    }
+    if (entry.size >= 0 && data.size() < entry.size) {
+        m_lastError =
+            m_volumes.isVolumeSet ? ORArchiveError::MissingVolume : ORArchiveError::DamagedData;
+        return QByteArray();
+    }
+    return data;
+}
+
+int ORBackendHandle::streamData(int fd, qint64 expectedSize)
+{
+    qint64 end = 0;
+    for (;;) {
+        const char *block = nullptr;
+        size_t size = 0;
+        qint64 offset = 0;
+        const int code = m_backend->readBlock(&block, &size, &offset);
+        if (code == ORArchiveBackend::End) {
+            end = qMax(end, offset);
+            break;
+        }
+        if (code != ORArchiveError::NoError)
+            return code;
+        for (size_t done = 0; done < size;) {
+            const ssize_t n = ::pwrite(fd, block + done, size - done, off_t(offset + qint64(done)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return ORExtractionTarget::codeForErrno(n < 0 ? errno : ENOSPC);
+            done += size_t(n);
+        }
+        end = qMax(end, offset + qint64(size));
+    }
+    if (::ftruncate(fd, off_t(end)) != 0)
+        return ORExtractionTarget::codeForErrno(errno);
+    if (expectedSize >= 0 && end < expectedSize)
+        return m_volumes.isVolumeSet ? ORArchiveError::MissingVolume : ORArchiveError::DamagedData;
+    return ORArchiveError::NoError;
+}
+
+QString ORBackendHandle::extractEntry(int index, const QString &folder)
+{
+    m_lastError = ORArchiveError::NoError;
+    if (!validIndex(index) || !QFileInfo(folder).isDir()) {
+        m_lastError = ORArchiveError::OutputFailed;
+        return QString();
+    }
+    QStringList components;
+    if (!ORArchiveNames::cleanComponents(entryName(index), &components) || components.isEmpty()) {
+        m_lastError = ORArchiveError::UnsafePath;
+        return QString();
+    }
+    const QStringList leaf{components.last()};
+
+    // A hard link is written as a copy of the file it links to.
+    int source = index;
+    if (m_entries.at(index).isHardlink) {
+        source = -1;
+        for (int i = index - 1; i >= 0 && source < 0; --i) {
+            if (m_entries.at(i).name == m_entries.at(index).linkTarget)
+                source = i;
+        }
+        if (source < 0) {
+            m_lastError = ORArchiveError::LinkTargetMissing;
+            return QString();
+        }
+    }
+
+    ORBackendEntry entry;
+    int code = seek(source, &entry);
+    ORExtractionTarget target(folder, {true, true});
+    ORExtractionTarget::Metadata metadata;
+    metadata.hasModificationTime = entry.hasModificationTime;
+    metadata.seconds = entry.modificationSeconds;
+    metadata.nanoseconds = entry.modificationNanoseconds;
+    metadata.permissions = entry.permissions;
+    QString path;
+    if (code == ORArchiveError::NoError) {
+        switch (entry.type) {
+        case ORBackendEntry::Directory:
+            code = target.makeDirectory(leaf, metadata, &path);
+            break;
+        case ORBackendEntry::Symlink: {
+            const QString link = decode(m_entries.at(index), entry.linkTarget);
+            code = ORArchiveNames::linkStaysInside(leaf, link)
+                       ? target.makeSymlink(leaf, QFile::encodeName(link), metadata, &path)
+                       : int(ORArchiveError::UnsafePath);
+            break;
+        }
+        case ORBackendEntry::Special:
+            code = ORArchiveError::UnsupportedEntry;
+            break;
+        case ORBackendEntry::File:
+        case ORBackendEntry::Hardlink: {
+            int fd = -1;
+            code = target.createFile(leaf, &fd, &path);
+            if (code != ORArchiveError::NoError)
+                break;
+            code = streamData(fd, entry.size);
+            if (code == ORArchiveError::NoError) {
+                code = target.finishFile(fd, metadata);
+            } else {
+                target.discardFile(fd, path);
+                path.clear();
+            }
+            break;
+        }
+        }
+    }
+    target.finish();
+    m_lastError = code;
+    return code == ORArchiveError::NoError ? path : QString();
+}

@@ -1,0 +1,427 @@
+#include "archive/ORLibarchiveBackend.h"
+
+#include "archive/ORArchiveError.h"
+#include "archive/ORArchiveNames.h"
+#include "archive/ORUtf8LocaleScope.h"
+
+#include <QFile>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <cerrno>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+// libarchive reads the volumes in blocks of this size.
+constexpr size_t readBlockSize = 1 << 20;
+
+int baseFormat(int format)
+{
+    return format & ARCHIVE_FORMAT_BASE_MASK;
+}
+
+// Formats whose names are Unicode by definition (libarchive converts them to UTF-8).
+bool namesAreUnicode(int format)
+{
+    switch (baseFormat(format)) {
+    case ARCHIVE_FORMAT_7ZIP:
+    case ARCHIVE_FORMAT_RAR_V5:
+    case ARCHIVE_FORMAT_XAR:
+    case ARCHIVE_FORMAT_ISO9660:
+    case ARCHIVE_FORMAT_WARC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QByteArray bytesOf(const char *s)
+{
+    return s ? QByteArray(s) : QByteArray();
+}
+
+} // namespace
+
+std::unique_ptr<ORLibarchiveBackend> ORLibarchiveBackend::open(const ORArchiveVolumes::Set &volumes)
+{
+    std::unique_ptr<ORLibarchiveBackend> backend(new ORLibarchiveBackend(volumes));
+    if (!backend->openArchive())
+        return nullptr;
+
+    ORUtf8LocaleScope locale;
+    struct archive *a = backend->m_archive;
+    const int format = archive_format(a);
+    const int base = baseFormat(format);
+    const bool compressed = archive_filter_count(a) > 1;
+    const int first = backend->m_pendingResult;
+
+    if (first == ARCHIVE_FATAL) {
+        // A damaged archive of a known format stays readable far enough to report why.
+        if (base == 0 || base == ARCHIVE_FORMAT_RAW || base == ARCHIVE_FORMAT_EMPTY)
+            return nullptr;
+    } else if (first == ARCHIVE_EOF) {
+        if (base == ARCHIVE_FORMAT_RAW || base == ARCHIVE_FORMAT_EMPTY || base == 0) {
+            if (!compressed)
+                return nullptr; // an empty file
+            backend->m_singleFile = true;
+            backend->m_emptySingleFile = true;
+        }
+    } else if (base == ARCHIVE_FORMAT_RAW) {
+        if (!compressed)
+            return nullptr; // any file reads as raw data; only compressed data counts
+        backend->m_singleFile = true;
+    }
+    backend->m_format = format;
+
+    if (base == ARCHIVE_FORMAT_ZIP)
+        backend->m_hasZipDirectory = backend->m_zipDirectory.read(volumes.volumes);
+    return backend;
+}
+
+ORLibarchiveBackend::ORLibarchiveBackend(const ORArchiveVolumes::Set &volumes) : m_volumes(volumes)
+{
+    for (const QString &path : volumes.volumes) {
+        m_paths.append(QFile::encodeName(path));
+        struct stat st;
+        if (::stat(m_paths.last().constData(), &st) == 0) {
+            m_archiveSize += st.st_size;
+            if (m_paths.size() == 1)
+                m_archiveTime = st.st_mtim.tv_sec;
+        }
+        m_volumeEnds.append(m_archiveSize);
+    }
+}
+
+ORLibarchiveBackend::~ORLibarchiveBackend()
+{
+    closeArchive();
+}
+
+bool ORLibarchiveBackend::openArchive()
+{
+    ORUtf8LocaleScope locale;
+    closeArchive();
+    m_fatal = false;
+    m_fatalCode = 0;
+    m_emptyEntryState = 0;
+
+    struct archive *a = archive_read_new();
+    if (!a)
+        return false;
+    archive_read_support_filter_bzip2(a);
+    archive_read_support_filter_compress(a);
+    archive_read_support_filter_gzip(a);
+    archive_read_support_filter_lz4(a);
+    archive_read_support_filter_lzip(a);
+    archive_read_support_filter_lzma(a);
+    archive_read_support_filter_rpm(a);
+    archive_read_support_filter_uu(a);
+    archive_read_support_filter_xz(a);
+    archive_read_support_filter_zstd(a);
+
+    archive_read_support_format_7zip(a);
+    archive_read_support_format_ar(a);
+    archive_read_support_format_cab(a);
+    archive_read_support_format_cpio(a);
+    archive_read_support_format_iso9660(a);
+    archive_read_support_format_lha(a);
+    archive_read_support_format_rar(a);
+    archive_read_support_format_rar5(a);
+    archive_read_support_format_tar(a);
+    archive_read_support_format_warc(a);
+    archive_read_support_format_xar(a);
+    archive_read_support_format_zip(a);
+    archive_read_support_format_raw(a);
+    archive_read_support_format_empty(a);
+
+    // LHA names would otherwise be converted from Shift JIS; as Latin-1 they come back
+    // byte for byte, so that the names' encoding is detected like any other's.
+    archive_read_set_format_option(a, "lha", "hdrcharset", "ISO-8859-1");
+    archive_read_set_passphrase_callback(a, this, &ORLibarchiveBackend::passphrase);
+
+    std::vector<const char *> names;
+    for (const QByteArray &path : m_paths)
+        names.push_back(path.constData());
+    names.push_back(nullptr);
+    m_archive = a;
+    if (archive_read_open_filenames(a, names.data(), readBlockSize) != ARCHIVE_OK) {
+        m_fatal = true;
+        m_fatalCode = errorCode();
+        return false;
+    }
+    m_pendingResult = archive_read_next_header(a, &m_entry);
+    m_pending = true;
+    if (m_pendingResult == ARCHIVE_FATAL) {
+        m_fatal = true;
+        m_fatalCode = errorCode();
+    }
+    return true;
+}
+
+void ORLibarchiveBackend::closeArchive()
+{
+    if (m_archive) {
+        ORUtf8LocaleScope locale;
+        archive_read_free(m_archive);
+    }
+    m_archive = nullptr;
+    m_entry = nullptr;
+    m_pending = false;
+}
+
+int ORLibarchiveBackend::rewind()
+{
+    if (m_pending && m_archive && !m_fatal)
+        return ORArchiveError::NoError; // still at the first entry
+    if (!openArchive())
+        return m_fatalCode ? m_fatalCode : int(ORArchiveError::OpenFailed);
+    // A fatal first header is reported by nextEntry().
+    return ORArchiveError::NoError;
+}
+
+int ORLibarchiveBackend::nextEntry(ORBackendEntry *entry)
+{
+    if (!m_archive)
+        return m_fatalCode ? m_fatalCode : int(ORArchiveError::OpenFailed);
+    ORUtf8LocaleScope locale;
+    int result;
+    if (m_pending) {
+        m_pending = false;
+        result = m_pendingResult;
+    } else {
+        if (m_fatal)
+            return m_fatalCode;
+        if (m_emptySingleFile)
+            result = ARCHIVE_EOF;
+        else
+            result = archive_read_next_header(m_archive, &m_entry);
+    }
+
+    if (m_emptySingleFile && m_emptyEntryState == 0) {
+        m_emptyEntryState = 1;
+        *entry = ORBackendEntry();
+        entry->name = ORArchiveNames::decompressedName(m_volumes.first).toUtf8();
+        entry->nameIsUnicode = true;
+        entry->size = 0;
+        entry->hasModificationTime = true;
+        entry->modificationSeconds = m_archiveTime;
+        return ORArchiveError::NoError;
+    }
+    if (result == ARCHIVE_EOF)
+        return End;
+    if (result == ARCHIVE_FATAL) {
+        m_fatal = true;
+        m_fatalCode = errorCode();
+        return m_fatalCode;
+    }
+    fillEntry(entry);
+    if (result == ARCHIVE_FAILED) {
+        // This entry is unusable; the next one may be fine.
+        entry->headerFailed = true;
+        return errorCode();
+    }
+    return ORArchiveError::NoError;
+}
+
+void ORLibarchiveBackend::fillEntry(ORBackendEntry *entry) const
+{
+    *entry = ORBackendEntry();
+    struct archive_entry *e = m_entry;
+    if (!e)
+        return;
+    const int base = baseFormat(m_format ? m_format : archive_format(m_archive));
+
+    QByteArray raw = bytesOf(archive_entry_pathname(e));
+    const char *hardlink = archive_entry_hardlink(e);
+    const char *symlink = archive_entry_symlink(e);
+    QByteArray link = bytesOf(hardlink ? hardlink : symlink);
+
+    if (m_singleFile) {
+        entry->name = ORArchiveNames::decompressedName(m_volumes.first).toUtf8();
+        entry->nameIsUnicode = true;
+    } else if (namesAreUnicode(base)) {
+        const QByteArray utf8 = bytesOf(archive_entry_pathname_utf8(e));
+        if (!utf8.isEmpty() && ORArchiveNames::isValidUtf8(utf8)) {
+            entry->name = utf8;
+            entry->nameIsUnicode = true;
+            const QByteArray linkUtf8 =
+                bytesOf(hardlink ? archive_entry_hardlink_utf8(e) : archive_entry_symlink_utf8(e));
+            if (!linkUtf8.isEmpty())
+                link = linkUtf8;
+        } else {
+            entry->name = raw;
+        }
+    } else if (base == ARCHIVE_FORMAT_LHA) {
+        // Read as Latin-1 (see openArchive): characters beyond it come from a name the
+        // header declares as Unicode.
+        const QString text = QString::fromUtf8(raw);
+        bool latin1 = true;
+        for (QChar c : text)
+            latin1 = latin1 && c.unicode() <= 0xFF;
+        if (latin1) {
+            entry->name = text.toLatin1();
+            link = QString::fromUtf8(link).toLatin1();
+        } else {
+            entry->name = raw;
+            entry->nameIsUnicode = true;
+        }
+    } else {
+        entry->name = raw;
+        const bool nonAscii = !ORArchiveNames::isAscii(raw);
+        if (base == ARCHIVE_FORMAT_ZIP) {
+            entry->nameIsUnicode =
+                nonAscii && m_hasZipDirectory && m_zipDirectory.isUnicodeName(raw);
+        } else if (base == ARCHIVE_FORMAT_TAR) {
+            // Names in pax headers are UTF-8 unless marked binary, which then rarely is.
+            entry->nameIsUnicode =
+                nonAscii && archive_format(m_archive) == ARCHIVE_FORMAT_TAR_PAX_INTERCHANGE &&
+                ORArchiveNames::isValidUtf8(raw);
+        } else if (base == ARCHIVE_FORMAT_RAR || base == ARCHIVE_FORMAT_CAB) {
+            // Names flagged as Unicode arrive converted to UTF-8; the others are stored
+            // bytes, which are seldom valid UTF-8 unless they are UTF-8.
+            entry->nameIsUnicode = nonAscii && ORArchiveNames::isValidUtf8(raw);
+        }
+    }
+    entry->linkTarget = link;
+
+    if (hardlink) {
+        entry->type = ORBackendEntry::Hardlink;
+    } else {
+        switch (archive_entry_filetype(e)) {
+        case AE_IFDIR:
+            entry->type = ORBackendEntry::Directory;
+            break;
+        case AE_IFLNK:
+            entry->type = ORBackendEntry::Symlink;
+            break;
+        case AE_IFREG:
+        case 0:
+            entry->type = ORBackendEntry::File;
+            break;
+        default:
+            entry->type = ORBackendEntry::Special;
+            break;
+        }
+    }
+    entry->permissions = archive_entry_perm(e) & 07777;
+    entry->size = archive_entry_size_is_set(e) ? archive_entry_size(e) : -1;
+    if (m_singleFile)
+        entry->size = -1; // raw data has no size of its own
+    if (archive_entry_mtime_is_set(e)) {
+        entry->hasModificationTime = true;
+        entry->modificationSeconds = archive_entry_mtime(e);
+        entry->modificationNanoseconds = qint32(archive_entry_mtime_nsec(e));
+    } else if (m_singleFile) {
+        entry->hasModificationTime = true;
+        entry->modificationSeconds = m_archiveTime;
+    }
+    entry->encrypted = archive_entry_is_encrypted(e);
+}
+
+int ORLibarchiveBackend::readBlock(const char **data, size_t *size, qint64 *offset)
+{
+    *data = nullptr;
+    *size = 0;
+    *offset = 0;
+    if (!m_archive || m_emptySingleFile)
+        return End;
+    if (m_fatal)
+        return m_fatalCode;
+    ORUtf8LocaleScope locale;
+    const void *buffer = nullptr;
+    la_int64_t at = 0;
+    const int result = archive_read_data_block(m_archive, &buffer, size, &at);
+    *data = static_cast<const char *>(buffer);
+    *offset = at;
+    switch (result) {
+    case ARCHIVE_OK:
+        return ORArchiveError::NoError;
+    case ARCHIVE_EOF:
+        return End;
+    case ARCHIVE_FATAL:
+        m_fatal = true;
+        m_fatalCode = errorCode();
+        return m_fatalCode;
+    default:
+        // A warning here is a checksum mismatch or the like: the data is not right.
+        return errorCode();
+    }
+}
+
+qint64 ORLibarchiveBackend::bytesConsumed() const
+{
+    if (!m_archive)
+        return 0;
+    return qMin<qint64>(archive_filter_bytes(m_archive, -1), m_archiveSize);
+}
+
+QString ORLibarchiveBackend::currentVolume() const
+{
+    const qint64 position = bytesConsumed();
+    for (qsizetype i = 0; i < m_volumeEnds.size(); ++i) {
+        if (position < m_volumeEnds.at(i))
+            return m_volumes.volumes.at(i);
+    }
+    return m_volumes.volumes.isEmpty() ? QString() : m_volumes.volumes.last();
+}
+
+bool ORLibarchiveBackend::listsHeadersCheaply() const
+{
+    switch (baseFormat(m_format)) {
+    case ARCHIVE_FORMAT_ZIP:
+    case ARCHIVE_FORMAT_ISO9660:
+    case ARCHIVE_FORMAT_XAR:
+        return !m_singleFile;
+    default:
+        return false;
+    }
+}
+
+bool ORLibarchiveBackend::caresAboutPasswordEncoding() const
+{
+    return m_hasZipDirectory && m_zipDirectory.usesTraditionalEncryption();
+}
+
+const char *ORLibarchiveBackend::passphrase(struct archive *, void *self)
+{
+    auto *backend = static_cast<ORLibarchiveBackend *>(self);
+    if (!backend->m_passwordSource)
+        return nullptr;
+    const std::optional<QByteArray> password = backend->m_passwordSource();
+    if (!password)
+        return nullptr;
+    backend->m_passwordHold = *password;
+    return backend->m_passwordHold.constData(); // libarchive keeps its own copy
+}
+
+int ORLibarchiveBackend::errorCode() const
+{
+    if (!m_archive)
+        return ORArchiveError::OpenFailed;
+    const int number = archive_errno(m_archive);
+    const QByteArray message = bytesOf(archive_error_string(m_archive)).toLower();
+    if (number == ENOMEM)
+        return ORArchiveError::OutOfMemory;
+    if (message.contains("passphrase"))
+        return message.contains("incorrect") ? ORArchiveError::WrongPassword
+                                             : ORArchiveError::NeedsPassword;
+    if (message.contains("encrypt") || message.contains("crypto") || message.contains("decryption"))
+        return ORArchiveError::UnsupportedEncryption;
+    if (message.contains("unrecognized archive format"))
+        return ORArchiveError::NotAnArchive;
+    if (message.contains("unsupported") || message.contains("not supported") ||
+        message.contains("unknown codec") || message.contains("unexpected codec") ||
+        message.contains("unknown compression") || message.contains("can't initialize filter"))
+        return ORArchiveError::UnsupportedMethod;
+    if (number == EACCES || number == EPERM)
+        return ORArchiveError::PermissionDenied;
+    if (number == ENOENT || number == EIO || number == EISDIR)
+        return ORArchiveError::OpenFailed;
+    if (m_volumes.isVolumeSet &&
+        (message.isEmpty() || message.contains("truncated") || message.contains("premature") ||
+         message.contains("unexpected end") || m_volumes.missingVolume))
+        return ORArchiveError::MissingVolume;
+    return ORArchiveError::DamagedData;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "archive/ORArchiveBackend.h"
+#include "archive/ORZipDirectory.h"
+
+#include <QList>
+
+struct archive;
+struct archive_entry;
+
+// The backend on libarchive: every format and compression filter that libarchive reads
+// without an outside program (the text-file format mtree is left out: its entries refer to
+// files on this computer). A compressed file that holds no archive is read as a single file.
+class ORLibarchiveBackend : public ORArchiveBackend
+{
+public:
+    // Null when libarchive does not recognise the volumes as an archive.
+    static std::unique_ptr<ORLibarchiveBackend> open(const ORArchiveVolumes::Set &volumes);
+    ~ORLibarchiveBackend() override;
+
+    int rewind() override;
+    int nextEntry(ORBackendEntry *entry) override;
+    int readBlock(const char **data, size_t *size, qint64 *offset) override;
+    bool isFatal() const override { return m_fatal; }
+    qint64 bytesConsumed() const override;
+    qint64 archiveSize() const override { return m_archiveSize; }
+    QString currentVolume() const override;
+    bool listsHeadersCheaply() const override;
+    bool isSingleFile() const override { return m_singleFile; }
+    bool caresAboutPasswordEncoding() const override;
+    void setPasswordSource(PasswordSource source) override { m_passwordSource = std::move(source); }
+
+private:
+    explicit ORLibarchiveBackend(const ORArchiveVolumes::Set &volumes);
+    // Opens a new libarchive reader and reads the first header; its result is kept for the
+    // first nextEntry(). Returns false when the reader could not be opened at all.
+    bool openArchive();
+    void closeArchive();
+    // The ORArchiveError code for libarchive's current error.
+    int errorCode() const;
+    void fillEntry(ORBackendEntry *entry) const;
+    static const char *passphrase(struct archive *archive, void *self);
+
+    ORArchiveVolumes::Set m_volumes;
+    QList<QByteArray> m_paths;
+    QList<qint64> m_volumeEnds; // cumulative sizes
+    qint64 m_archiveSize = 0;
+    qint64 m_archiveTime = 0;
+
+    struct archive *m_archive = nullptr;
+    struct archive_entry *m_entry = nullptr;
+    bool m_pending = false; // the first header has been read and not handed out
+    int m_pendingResult = 0;
+    bool m_fatal = false;
+    int m_fatalCode = 0;
+
+    int m_format = 0;
+    bool m_singleFile = false;
+    bool m_emptySingleFile = false; // compressed empty file: one entry without data
+    int m_emptyEntryState = 0;      // 0 not handed out, 1 handed out
+    bool m_hasZipDirectory = false;
+    ORZipDirectory m_zipDirectory;
+
+    PasswordSource m_passwordSource;
+    QByteArray m_passwordHold;
+};

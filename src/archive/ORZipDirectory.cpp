@@ -1,0 +1,191 @@
+#include "archive/ORZipDirectory.h"
+
+#include "archive/ORArchiveNames.h"
+
+#include <QFile>
+#include <QList>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+quint16 le16(const uchar *p)
+{
+    return quint16(p[0] | (p[1] << 8));
+}
+
+quint32 le32(const uchar *p)
+{
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+
+quint64 le64(const uchar *p)
+{
+    return quint64(le32(p)) | (quint64(le32(p + 4)) << 32);
+}
+
+// The volumes read as one byte sequence.
+class JoinedFiles
+{
+public:
+    explicit JoinedFiles(const QStringList &paths)
+    {
+        for (const QString &path : paths) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            struct stat st;
+            if (fd < 0 || ::fstat(fd, &st) != 0) {
+                if (fd >= 0)
+                    ::close(fd);
+                m_ok = false;
+                continue;
+            }
+            m_parts.append({fd, m_size, qint64(st.st_size)});
+            m_size += st.st_size;
+        }
+    }
+    ~JoinedFiles()
+    {
+        for (const Part &part : m_parts)
+            ::close(part.fd);
+    }
+    bool ok() const { return m_ok && !m_parts.isEmpty(); }
+    qint64 size() const { return m_size; }
+
+    bool read(qint64 offset, qint64 length, QByteArray *out) const
+    {
+        if (offset < 0 || length < 0 || offset + length > m_size)
+            return false;
+        out->resize(length);
+        qint64 done = 0;
+        for (const Part &part : m_parts) {
+            if (done == length)
+                break;
+            const qint64 at = offset + done;
+            if (at >= part.start + part.size || at < part.start)
+                continue;
+            const qint64 n = qMin(length - done, part.start + part.size - at);
+            qint64 got = 0;
+            while (got < n) {
+                const ssize_t r = ::pread(part.fd, out->data() + done + got, size_t(n - got),
+                                          at - part.start + got);
+                if (r <= 0)
+                    return false;
+                got += r;
+            }
+            done += n;
+        }
+        return done == length;
+    }
+
+private:
+    struct Part
+    {
+        int fd;
+        qint64 start;
+        qint64 size;
+    };
+    QList<Part> m_parts;
+    qint64 m_size = 0;
+    bool m_ok = true;
+};
+
+} // namespace
+
+bool ORZipDirectory::read(const QStringList &volumes)
+{
+    JoinedFiles file(volumes);
+    if (!file.ok() || file.size() < 22)
+        return false;
+
+    // The end record lies within the last 64 KiB + 22 bytes (its comment is at most 64 KiB).
+    const qint64 tailLength = qMin<qint64>(file.size(), 65535 + 22 + 20);
+    const qint64 tailStart = file.size() - tailLength;
+    QByteArray tail;
+    if (!file.read(tailStart, tailLength, &tail))
+        return false;
+    const auto *t = reinterpret_cast<const uchar *>(tail.constData());
+    qint64 end = -1;
+    for (qint64 i = tailLength - 22; i >= 0; --i) {
+        if (le32(t + i) == 0x06054b50 && i + 22 + le16(t + i + 20) <= tailLength) {
+            end = i;
+            break;
+        }
+    }
+    if (end < 0)
+        return false;
+
+    quint64 entries = le16(t + end + 10);
+    quint64 directorySize = le32(t + end + 12);
+    qint64 directoryEnd = tailStart + end; // the directory lies right before the end records
+    if (end >= 20 && le32(t + end - 20) == 0x07064b50) {
+        // Zip64: the locator points at the zip64 end record, which precedes it.
+        const quint64 recordOffset = le64(t + end - 20 + 8);
+        QByteArray record;
+        const qint64 located = tailStart + end - 20 - 56;
+        if (located >= 0 && file.read(located, 56, &record) &&
+            le32(reinterpret_cast<const uchar *>(record.constData())) == 0x06064b50) {
+            const auto *r = reinterpret_cast<const uchar *>(record.constData());
+            entries = le64(r + 32);
+            directorySize = le64(r + 40);
+            directoryEnd = located;
+        } else if (recordOffset < quint64(file.size()) &&
+                   file.read(qint64(recordOffset), 56, &record) &&
+                   le32(reinterpret_cast<const uchar *>(record.constData())) == 0x06064b50) {
+            const auto *r = reinterpret_cast<const uchar *>(record.constData());
+            entries = le64(r + 32);
+            directorySize = le64(r + 40);
+            directoryEnd = qint64(recordOffset);
+        }
+    }
+    if (directorySize > quint64(directoryEnd))
+        return false;
+
+    // Walk the directory in blocks, never holding more than one block and one record.
+    qint64 position = directoryEnd - qint64(directorySize);
+    const qint64 stop = directoryEnd;
+    QByteArray header;
+    // The entry count of the end record wraps in archives written without zip64 fields, so
+    // the directory's extent decides.
+    Q_UNUSED(entries);
+    for (quint64 n = 0; position + 46 <= stop; ++n) {
+        if (!file.read(position, 46, &header))
+            return false;
+        const auto *h = reinterpret_cast<const uchar *>(header.constData());
+        if (le32(h) != 0x02014b50)
+            return n > 0;
+        const quint16 flags = le16(h + 8);
+        const quint16 method = le16(h + 10);
+        const int nameLength = le16(h + 28);
+        const int extraLength = le16(h + 30);
+        const int commentLength = le16(h + 32);
+        QByteArray name, extra;
+        if (!file.read(position + 46, nameLength, &name) ||
+            !file.read(position + 46 + nameLength, extraLength, &extra))
+            return false;
+        position += 46 + nameLength + extraLength + commentLength;
+
+        if (flags & 0x0001) {
+            m_encrypted = true;
+            if (method != 99 && !(flags & 0x0040))
+                m_traditionalEncryption = true;
+        }
+        if ((flags & 0x0800) && !ORArchiveNames::isAscii(name))
+            m_unicodeNames.insert(name);
+        const auto *e = reinterpret_cast<const uchar *>(extra.constData());
+        for (int at = 0; at + 4 <= extra.size();) {
+            const quint16 id = le16(e + at);
+            const int size = le16(e + at + 2);
+            if (at + 4 + size > extra.size())
+                break;
+            if (id == 0x7075 && size > 5) {
+                const QByteArray unicode = extra.mid(at + 4 + 5, size - 5);
+                if (!ORArchiveNames::isAscii(unicode))
+                    m_unicodeNames.insert(unicode);
+            }
+            at += 4 + size;
+        }
+    }
+    return true;
+}
