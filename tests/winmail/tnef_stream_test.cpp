@@ -1,0 +1,450 @@
+// The stream layer and main loop: signature, truncation, checksums, levels,
+// the end of the stream, attachment order and the body stage.
+#include "winmail/decoder_test_support.h"
+#include "winmail/lib/alloc.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+
+using namespace tnef_test;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+const uint32_t PANE_FLAGS = tnef::FLAG_SAVE_BODY;
+
+Bytes attachment(const Bytes &name, const Bytes &data)
+{
+    return att_renddata() + att_title(name) + att_data(data);
+}
+
+Bytes mela(const Bytes &text)
+{
+    return rtf_value(0x414C454D, static_cast<uint32_t>(text.size()), text, 0);
+}
+
+Bytes msg_props(const MapiBlock &block)
+{
+    return attribute(1, 0x0006, 0x9003, block.bytes());
+}
+
+} // namespace
+
+TEST(TnefStream, NotATnefFileIsReportedOnStandardOutput)
+{
+    TempDir dir;
+    DecodeRun run = decode_bytes(Bytes("PK\x03\x04 more bytes here"), dir.path());
+    EXPECT_EQ(run.rc, 1);
+    EXPECT_EQ(run.out, "Seems not to be a TNEF file\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(files_in(dir.path()).empty());
+}
+
+TEST(TnefStream, ShortInputStopsWithUnexpectedEnd)
+{
+    const Bytes sig = stream_start(0x0102);
+    const struct
+    {
+        const char *what;
+        Bytes input;
+    } cases[] = {
+        {"empty", Bytes()},
+        {"three signature bytes", sig.substr(0, 3)},
+        {"signature without key", sig.substr(0, 4)},
+        {"attribute header without its length", sig + attribute(1, 6, 0x9006, "abcd").substr(0, 8)},
+        {"data cut short", sig + attribute(1, 6, 0x9006, "abcdefgh").substr(0, 14)},
+        {"checksum missing", sig + attribute(1, 6, 0x9006, "abcd").substr(0, 13)},
+    };
+    for (const auto &c : cases) {
+        for (bool pipe : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (pipe ? " (pipe)" : " (file)"));
+            TempDir dir;
+            DecodeOptions options;
+            options.through_pipe = pipe;
+            DecodeRun run = decode_bytes(c.input, dir.path(), options);
+            EXPECT_EQ(run.rc, 1);
+            EXPECT_THAT(run.err, StartsWith("Unexpected end of input: "));
+            EXPECT_EQ(run.out, "");
+        }
+    }
+}
+
+TEST(TnefStream, SignatureAndKeyAloneDecodeToNothing)
+{
+    TempDir dir;
+    DecodeRun run = decode_bytes(stream({}, 0xBEEF), dir.path(), with_flags(tnef::FLAG_TRACE));
+    EXPECT_EQ(run.rc, 0);
+    EXPECT_EQ(run.out, "TNEF Key: beef\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(files_in(dir.path()).empty());
+}
+
+// The length field is read before the data: a tiny file that claims a huge
+// attribute must end with the end-of-input report, not with gigabytes of
+// allocation. Run in a child whose address space is too small for them.
+TEST(TnefStream, HugeLengthInTinyStreamAllocatesNothingLarge)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit allows";
+#else
+    Bytes input = stream_start() + attribute_header(2, 6, 0x800F, 0xFFFFFFF0) + Bytes("xyz");
+    for (bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "pipe" : "file");
+        TempDir dir;
+        EXPECT_EXIT(
+            {
+                rlimit limit{512u << 20, 512u << 20};
+                setrlimit(RLIMIT_AS, &limit);
+                DecodeOptions options;
+                options.through_pipe = pipe;
+                DecodeRun run = decode_bytes(input, dir.path(), options);
+                fputs(run.err.c_str(), stderr);
+                _exit(run.rc == 1 ? 0 : 3);
+            },
+            testing::ExitedWithCode(0), "Unexpected end of input");
+    }
+#endif
+}
+
+TEST(TnefStream, AllocationLimitStopsTheDecoding)
+{
+    TempDir dir;
+    tnef::set_alloc_limit(100);
+    DecodeRun run = decode_bytes(stream({attachment("big.bin", Bytes(101, 'x'))}), dir.path());
+    tnef::set_alloc_limit(0);
+    EXPECT_EQ(run.rc, 1);
+    EXPECT_EQ(run.err,
+              "checked_xcalloc: Maximum allocation size exceeded (maxsize = 100; size = 101).\n");
+    EXPECT_TRUE(files_in(dir.path()).empty());
+    EXPECT_EQ(tnef::get_alloc_limit(), 0u);
+}
+
+TEST(TnefStream, ChecksumMismatchIsFatalUnlessLenient)
+{
+    // The second attachment's rendering attribute has a checksum one too high.
+    Bytes input =
+        stream({attachment("a.txt", "first"), attribute(2, 6, 0x9002, Bytes(14, '\x01'), +1),
+                att_title("b.txt"), att_data("second")});
+    {
+        TempDir dir;
+        DecodeRun run = decode_bytes(input, dir.path(), with_flags(PANE_FLAGS));
+        EXPECT_EQ(run.rc, 1);
+        EXPECT_EQ(run.err, "ERROR: invalid checksum, input file may be corrupted\n");
+        EXPECT_TRUE(files_in(dir.path()).empty()) << "the open attachment is not written";
+    }
+    {
+        TempDir dir;
+        DecodeRun run =
+            decode_bytes(input, dir.path(), with_flags(PANE_FLAGS | tnef::FLAG_LENIENT_CHECKSUM));
+        EXPECT_EQ(run.rc, 0);
+        EXPECT_EQ(run.err, "WARNING: invalid checksum, input file may be corrupted\n");
+        auto files = files_in(dir.path());
+        EXPECT_EQ(files["a.txt"], "first");
+        EXPECT_EQ(files["b.txt"], "second");
+    }
+}
+
+TEST(TnefStream, ChecksumTraceShowsLastMatchingPosition)
+{
+    const struct
+    {
+        Bytes data;
+        uint16_t stored;
+        const char *line;
+    } cases[] = {
+        // Running sums 0x61, 0xc3, 0x126: the stored value is met after byte 0.
+        {"abc", 0x0061, "!!checksum error: length=3 sum=0126 checksum=0061 match=0\n"},
+        {"abc", 0x00C3, "!!checksum error: length=3 sum=0126 checksum=00c3 match=1\n"},
+        {"abc", 0x7777, "!!checksum error: length=3 sum=0126 checksum=7777 match=-1\n"},
+        {Bytes("a\0a", 3), 0x0061, "!!checksum error: length=3 sum=00c2 checksum=0061 match=1\n"},
+    };
+    for (const auto &c : cases) {
+        Bytes attr = attribute_header(1, 1, 0x8004, static_cast<uint32_t>(c.data.size())) + c.data;
+        put_u16(attr, c.stored);
+        DecodeRun run = decode_bytes(stream({attr}), nullptr,
+                                     with_flags(tnef::FLAG_TRACE | tnef::FLAG_LENIENT_CHECKSUM));
+        EXPECT_EQ(run.rc, 0);
+        EXPECT_THAT(run.out, HasSubstr(c.line));
+    }
+}
+
+TEST(TnefStream, EmptyAttributeWithZeroChecksumIsValid)
+{
+    TempDir dir;
+    DecodeRun run = decode_bytes(stream({attribute(2, 6, 0x9002, ""), att_data("x")}), dir.path());
+    EXPECT_EQ(run.rc, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(files_in(dir.path())["tnef-tmp"], "x");
+}
+
+TEST(TnefStream, InvalidLevelStopsKeepingFilesAlreadyWritten)
+{
+    TempDir dir;
+    Bytes bad_level = attribute(2, 6, 0x800F, "zz");
+    bad_level[0] = 3;
+    Bytes input = stream({attachment("kept.txt", "kept"), attachment("open.txt", "open"),
+                          att_body("body text"), bad_level});
+    DecodeRun run = decode_bytes(input, dir.path());
+    EXPECT_EQ(run.rc, 1);
+    EXPECT_EQ(run.err, "Invalid lvl type on attribute: 3\n");
+    auto files = files_in(dir.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files["kept.txt"], "kept");
+}
+
+TEST(TnefStream, BytesAfterTheLastAttribute)
+{
+    const Bytes body = stream({attachment("a.txt", "A")});
+    const struct
+    {
+        const char *what;
+        Bytes tail;
+        uint32_t flags;
+        int rc;
+        const char *err;
+        const char *out;
+    } cases[] = {
+        {"CRLF", "\r\n", 0, 0, "ERROR: garbage at end of file.\n", ""},
+        {"CRLF accepted", "\r\n", tnef::FLAG_TRAILING_CRLF, 0, "", ""},
+        {"CRLF accepted, warned", "\r\n", tnef::FLAG_TRAILING_CRLF | tnef::FLAG_WARN, 0,
+         "WARNING: garbage at end of file (ignored)\n", "a.txt\t|\t"},
+        {"CRLF accepted, traced", "\r\n", tnef::FLAG_TRAILING_CRLF | tnef::FLAG_TRACE, 0, "",
+         "!!garbage at end of file (ignored)\n"},
+        {"CR then anything", "\rX", tnef::FLAG_TRAILING_CRLF, 0, "", ""},
+        {"LF CR", "\n\r", tnef::FLAG_TRAILING_CRLF, 0, "ERROR: garbage at end of file.\n", ""},
+        {"three bytes", "\r\n\r", tnef::FLAG_TRAILING_CRLF, 0, "ERROR: garbage at end of file.\n",
+         ""},
+        {"one byte", "\r", tnef::FLAG_TRAILING_CRLF, 0, "ERROR: garbage at end of file.\n", ""},
+        {"seven bytes", "1234567", 0, 0, "ERROR: garbage at end of file.\n", ""},
+        {"eight bytes", Bytes(8, '\0'), 0, 1, "Invalid lvl type on attribute: 0\n", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        DecodeRun run = decode_bytes(body + c.tail, dir.path(), with_flags(c.flags));
+        EXPECT_EQ(run.rc, c.rc);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_THAT(run.out, HasSubstr(c.out));
+        EXPECT_EQ(files_in(dir.path()).count("a.txt"), c.rc == 0 ? 1u : 0u);
+    }
+}
+
+TEST(TnefStream, PipeHasNoSizeSoTrailingBytesAreReadAsAnAttribute)
+{
+    TempDir dir;
+    DecodeOptions options = with_flags(tnef::FLAG_TRAILING_CRLF);
+    options.through_pipe = true;
+    DecodeRun run = decode_bytes(stream({attachment("a.txt", "A")}) + "\r\n", dir.path(), options);
+    EXPECT_EQ(run.rc, 1);
+    EXPECT_THAT(run.err, HasSubstr("Invalid lvl type on attribute: 13\n"));
+
+    // Without trailing bytes a pipe decodes like a file.
+    run = decode_bytes(stream({attachment("a.txt", "A")}), dir.path(), options);
+    EXPECT_EQ(run.rc, 0);
+    EXPECT_EQ(files_in(dir.path())["a.txt"], "A");
+}
+
+TEST(TnefStream, AttachmentsAreWrittenInStreamOrder)
+{
+    TempDir dir;
+    Bytes input = stream({att_body("ignored without a preference"), attachment("one.txt", "1"),
+                          attachment("two.txt", "22"), attachment("three.txt", "333")});
+    DecodeRun run = decode_bytes(input, dir.path(), with_flags(tnef::FLAG_WARN));
+    EXPECT_EQ(run.rc, 0);
+    std::string d = dir.path();
+    EXPECT_EQ(run.out, "one.txt\t|\t" + d + "/one.txt\n" + "two.txt\t|\t" + d + "/two.txt\n" +
+                           "three.txt\t|\t" + d + "/three.txt\n");
+    EXPECT_EQ(files_in(dir.path()).size(), 3u);
+}
+
+TEST(TnefStream, RenderingAttributeAtMessageLevelStartsAnAttachment)
+{
+    TempDir dir;
+    Bytes input = stream({att_renddata(2), att_title("first.txt"), att_data("1"), att_renddata(1),
+                          att_title("second.txt"), att_data("2")});
+    DecodeRun run = decode_bytes(input, dir.path());
+    EXPECT_EQ(run.rc, 0);
+    auto files = files_in(dir.path());
+    EXPECT_EQ(files["first.txt"], "1");
+    EXPECT_EQ(files["second.txt"], "2");
+}
+
+TEST(TnefStream, AttachmentAttributesBeforeTheFirstRenderingAttributeAreKept)
+{
+    TempDir dir;
+    Bytes input =
+        stream({att_title("early.txt"), att_data("early"), attachment("late.txt", "late")});
+    DecodeRun run = decode_bytes(input, dir.path(), with_flags(tnef::FLAG_WARN));
+    EXPECT_EQ(run.rc, 0);
+    auto files = files_in(dir.path());
+    EXPECT_EQ(files["early.txt"], "early");
+    EXPECT_EQ(files["late.txt"], "late");
+    EXPECT_LT(run.out.find("early.txt"), run.out.find("late.txt"));
+}
+
+TEST(TnefStream, BodyStageFollowsThePreference)
+{
+    const Bytes rtf_text = "{\\rtf1 hello}";
+    const Bytes html_text = "<p>hi</p>";
+    MapiBlock block;
+    block.counted(0x0102, 0x1009, {rtf_compress(rtf_text)}).counted(0x0102, 0x1013, {html_text});
+    const Bytes full = stream({msg_props(block), att_body("plain"), attachment("a.bin", "A")});
+    MapiBlock rtf_only;
+    rtf_only.counted(0x0102, 0x1009, {mela(rtf_text)});
+    const Bytes rtf_and_text = stream({msg_props(rtf_only), att_body("plain")});
+
+    const struct
+    {
+        const char *what;
+        Bytes input;
+        uint32_t flags;
+        const char *pref;
+        std::vector<std::string> written; // in the order of the listing
+    } cases[] = {
+        {"all",
+         full,
+         PANE_FLAGS,
+         "all",
+         {"a.bin", "MailBody.rtf", "MailBody.html", "MailBody.txt"}},
+        {"all, rtf and text", rtf_and_text, PANE_FLAGS, "all", {"MailBody.rtf", "MailBody.txt"}},
+        {"first existing of h,t,r", rtf_and_text, PANE_FLAGS, "htr", {"MailBody.txt"}},
+        {"html first", full, PANE_FLAGS, "htr", {"a.bin", "MailBody.html"}},
+        {"only the first three letters", full, PANE_FLAGS, "xyzt", {"a.bin"}},
+        {"unknown letters skipped", rtf_and_text, PANE_FLAGS, "qt", {"MailBody.txt"}},
+        {"empty preference", full, PANE_FLAGS, "", {"a.bin"}},
+        {"body flag clear", full, 0, "all", {"a.bin"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        DecodeRun run =
+            decode_bytes(c.input, dir.path(), with_flags(c.flags | tnef::FLAG_WARN, c.pref));
+        EXPECT_EQ(run.rc, 0);
+        std::string expected;
+        for (const auto &name : c.written) {
+            expected += name + "\t|\t" + dir.path() + "/" + name + "\n";
+        }
+        EXPECT_EQ(run.out, expected);
+        auto files = files_in(dir.path());
+        EXPECT_EQ(files.size(), c.written.size());
+        if (files.count("MailBody.rtf")) {
+            EXPECT_EQ(files["MailBody.rtf"], rtf_text);
+        }
+        if (files.count("MailBody.html")) {
+            EXPECT_EQ(files["MailBody.html"], html_text);
+        }
+        if (files.count("MailBody.txt")) {
+            EXPECT_EQ(files["MailBody.txt"], "plain");
+        }
+    }
+}
+
+TEST(TnefStream, PreferenceStopsAtAnExistingListEvenWithoutEntries)
+{
+    // The RTF list exists, but its only value has an unknown magic: with the
+    // preference "rt" nothing is written, with "all" the text body still is.
+    MapiBlock block;
+    block.counted(0x0102, 0x1009, {rtf_value(0, 4, "abcd", 0)});
+    Bytes input = stream({msg_props(block), att_body("plain")});
+    {
+        TempDir dir;
+        EXPECT_EQ(decode_bytes(input, dir.path(), with_flags(PANE_FLAGS, "rt")).rc, 0);
+        EXPECT_TRUE(files_in(dir.path()).empty());
+    }
+    {
+        TempDir dir;
+        EXPECT_EQ(decode_bytes(input, dir.path(), with_flags(PANE_FLAGS, "all")).rc, 0);
+        auto files = files_in(dir.path());
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files["MailBody.txt"], "plain");
+    }
+}
+
+TEST(TnefStream, RtfEntriesStopAtTheFirstAbsentOne)
+{
+    MapiBlock block;
+    block.counted(0x0102, 0x1009, {mela("first"), rtf_value(0, 4, "abcd", 0), mela("third")});
+    TempDir dir;
+    DecodeRun run = decode_bytes(stream({msg_props(block)}), dir.path(),
+                                 with_flags(PANE_FLAGS | tnef::FLAG_NUMBER_NEW));
+    EXPECT_EQ(run.rc, 0);
+    auto files = files_in(dir.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files["MailBody.rtf"], "first");
+}
+
+TEST(TnefStream, SeveralBodyValuesGoToTheSameNameAndAreNumbered)
+{
+    MapiBlock block;
+    block.counted(0x0102, 0x1013, {"<a>", "<b>"});
+    TempDir dir;
+    DecodeRun run = decode_bytes(stream({msg_props(block)}), dir.path(),
+                                 with_flags(PANE_FLAGS | tnef::FLAG_NUMBER_NEW));
+    EXPECT_EQ(run.rc, 0);
+    auto files = files_in(dir.path());
+    EXPECT_EQ(files["MailBody.html"], "<a>");
+    EXPECT_EQ(files["MailBody.html.1"], "<b>");
+}
+
+TEST(TnefStream, LaterBodyAttributesReplaceEarlierOnes)
+{
+    MapiBlock first;
+    first.counted(0x0102, 0x1013, {"<old>"});
+    MapiBlock second;
+    second.counted(0x0102, 0x1013, {"<new>"});
+    TempDir dir;
+    DecodeRun run = decode_bytes(
+        stream({att_body("old"), msg_props(first), att_body("new"), msg_props(second)}),
+        dir.path());
+    EXPECT_EQ(run.rc, 0);
+    auto files = files_in(dir.path());
+    EXPECT_EQ(files["MailBody.txt"], "new");
+    EXPECT_EQ(files["MailBody.html"], "<new>");
+}
+
+TEST(TnefStream, UnicodeHtmlBodyIsTheConvertedTextUpToItsEnd)
+{
+    MapiBlock block;
+    block.counted(0x001F, 0x1013, {utf16le(u"<p>caf\u00e9</p>") + Bytes(2, '\0')});
+    TempDir dir;
+    DecodeRun run = decode_bytes(stream({msg_props(block)}), dir.path());
+    EXPECT_EQ(run.rc, 0);
+    EXPECT_EQ(files_in(dir.path())["MailBody.html"], "<p>caf\xC3\xA9</p>");
+}
+
+TEST(TnefStream, BodyBaseNameIsUsed)
+{
+    TempDir dir;
+    DecodeOptions options;
+    options.body_name = "message";
+    DecodeRun run = decode_bytes(stream({att_body("text")}), dir.path(), options);
+    EXPECT_EQ(run.rc, 0);
+    EXPECT_EQ(files_in(dir.path())["message.txt"], "text");
+}
+
+TEST(TnefStream, BadRtfBodyStillDecodesWithResultZero)
+{
+    Bytes value = rtf_compress("{\\rtf1 text}");
+    value[20] ^= 0x40; // spoils the CRC
+    MapiBlock block;
+    block.counted(0x0102, 0x1009, {value});
+    TempDir dir;
+    DecodeRun run = decode_bytes(stream({msg_props(block), attachment("a", "A")}), dir.path());
+    EXPECT_EQ(run.rc, 0);
+    EXPECT_EQ(run.err, "Invalid RTF CRC, input file may be corrupted\n");
+    auto files = files_in(dir.path());
+    EXPECT_EQ(files["MailBody.rtf"], "");
+    EXPECT_EQ(files["a"], "A");
+}
+
+TEST(TnefStream, WriteFailureStopsTheDecoding)
+{
+    TempDir dir;
+    std::string missing = dir / "no-such-folder";
+    DecodeRun run =
+        decode_bytes(stream({attachment("a.txt", "A"), attachment("b.txt", "B")}), missing);
+    EXPECT_EQ(run.rc, 1);
+    EXPECT_EQ(run.err, missing + "/a.txt: No such file or directory\n");
+}
