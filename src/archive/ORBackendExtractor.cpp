@@ -410,6 +410,7 @@ int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
     size_t buffered = 0;
     qint64 bufferStart = 0;
     qint64 end = 0; // end of the data written so far
+    qint64 endOffset = -1;
     qint64 entryDone = 0;
 
     auto flush = [&]() -> int {
@@ -427,7 +428,7 @@ int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
         qint64 offset = 0;
         const int code = m_backend->readBlock(&data, &size, &offset);
         if (code == ORArchiveBackend::End) {
-            end = qMax(end, offset); // a hole at the end of a sparse file
+            endOffset = offset;
             break;
         }
         if (code != ORArchiveError::NoError)
@@ -468,13 +469,19 @@ int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
     if (const int error = flush())
         return ORExtractionTarget::codeForErrno(error);
 
+    if (entry.size >= 0 && end < entry.size) {
+        // A sparse file may end in a hole, which the format marks by ending the data at the
+        // entry's size. Otherwise the data stopped short: the archive is cut off, or a
+        // volume is missing. (Some formats give a meaningless end offset, so it only
+        // counts when it matches the size.)
+        if (endOffset != entry.size)
+            return m_volumes.isVolumeSet ? ORArchiveError::MissingVolume
+                                         : ORArchiveError::DamagedData;
+        end = entry.size;
+    }
     struct stat st;
     if (::fstat(fd, &st) == 0 && st.st_size < end && ::ftruncate(fd, off_t(end)) != 0)
         return ORExtractionTarget::codeForErrno(errno);
-    if (entry.size >= 0 && end < entry.size) {
-        // The data stopped short: the archive is cut off, or a volume is missing.
-        return m_volumes.isVolumeSet ? ORArchiveError::MissingVolume : ORArchiveError::DamagedData;
-    }
     return ORArchiveError::NoError;
 }
 

@@ -247,8 +247,8 @@ QByteArray ORBackendHandle::entryContents(int index)
         qint64 offset = 0;
         code = m_backend->readBlock(&block, &size, &offset);
         if (code == ORArchiveBackend::End) {
-            if (offset > data.size() && offset <= contentsLimit)
-                data.append(QByteArray(offset - data.size(), '\0'));
+            if (entry.size >= 0 && data.size() < entry.size && offset == entry.size)
+                data.append(QByteArray(entry.size - data.size(), '\0')); // ends in a hole
             break;
         }
         if (code != ORArchiveError::NoError) {
@@ -281,7 +281,8 @@ int ORBackendHandle::streamData(int fd, qint64 expectedSize)
         qint64 offset = 0;
         const int code = m_backend->readBlock(&block, &size, &offset);
         if (code == ORArchiveBackend::End) {
-            end = qMax(end, offset);
+            if (expectedSize >= 0 && end < expectedSize && offset == expectedSize)
+                end = expectedSize; // a sparse file that ends in a hole
             break;
         }
         if (code != ORArchiveError::NoError)

@@ -1,0 +1,9 @@
+# The archive reader on libarchive: formats, volumes, passwords, names, safety, options,
+# listing, file operations and the real samples under tests/fixtures/archives.
+tarnvale_test(archive_reader_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderTestSupport.h
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderTestSupport.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFormatsTest.cpp
+    LIBS tarnvale_archive PkgConfig::LIBARCHIVE
+    QT)

@@ -1,0 +1,270 @@
+#include "ReaderTestSupport.h"
+
+#include "archive/OREntryProperties.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace ReaderTest {
+
+QString fixturesDir()
+{
+    return QStringLiteral(TARNVALE_FIXTURES_DIR);
+}
+
+void writeArchive(const QString &path, const QList<Item> &items, const WriteOptions &options)
+{
+    struct archive *a = archive_write_new();
+    ASSERT_NE(a, nullptr);
+    const int format = options.format ? options.format : ARCHIVE_FORMAT_TAR_PAX_RESTRICTED;
+    ASSERT_EQ(archive_write_set_format(a, format), ARCHIVE_OK) << archive_error_string(a);
+    if (options.filter) {
+        ASSERT_EQ(archive_write_add_filter(a, options.filter), ARCHIVE_OK)
+            << archive_error_string(a);
+    }
+    if (!options.options.isEmpty()) {
+        ASSERT_EQ(archive_write_set_options(a, options.options.constData()), ARCHIVE_OK)
+            << archive_error_string(a);
+    }
+    if (!options.passphrase.isEmpty()) {
+        ASSERT_EQ(archive_write_set_passphrase(a, options.passphrase.constData()), ARCHIVE_OK);
+    }
+    ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(path).constData()), ARCHIVE_OK)
+        << archive_error_string(a);
+    for (const Item &item : items) {
+        struct archive_entry *e = archive_entry_new();
+        archive_entry_copy_pathname(e, item.name.constData());
+        archive_entry_set_mtime(e, item.mtime, 0);
+        archive_entry_set_perm(e, mode_t(item.mode));
+        switch (item.type) {
+        case Item::File:
+            archive_entry_set_filetype(e, AE_IFREG);
+            archive_entry_set_size(e, item.data.size());
+            break;
+        case Item::Directory:
+            archive_entry_set_filetype(e, AE_IFDIR);
+            break;
+        case Item::Symlink:
+            archive_entry_set_filetype(e, AE_IFLNK);
+            archive_entry_copy_symlink(e, item.link.constData());
+            break;
+        case Item::Hardlink:
+            archive_entry_set_filetype(e, AE_IFREG);
+            archive_entry_copy_hardlink(e, item.link.constData());
+            archive_entry_set_size(e, 0);
+            break;
+        case Item::Fifo:
+            archive_entry_set_filetype(e, AE_IFIFO);
+            break;
+        case Item::CharDevice:
+            archive_entry_set_filetype(e, AE_IFCHR);
+            archive_entry_set_rdev(e, makedev(1, 3));
+            break;
+        }
+        ASSERT_GE(archive_write_header(a, e), ARCHIVE_WARN) << archive_error_string(a);
+        if (item.type == Item::File && !item.data.isEmpty()) {
+            ASSERT_EQ(archive_write_data(a, item.data.constData(), size_t(item.data.size())),
+                      item.data.size())
+                << archive_error_string(a);
+        }
+        archive_entry_free(e);
+    }
+    ASSERT_EQ(archive_write_close(a), ARCHIVE_OK) << archive_error_string(a);
+    archive_write_free(a);
+}
+
+int tryRun(const QString &program, const QStringList &arguments, const QString &workingDirectory,
+           const QByteArray &input)
+{
+    QProcess process;
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return -1;
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QByteArray run(const QString &program, const QStringList &arguments,
+               const QString &workingDirectory)
+{
+    QProcess process;
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 0)
+        << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString() << ": "
+        << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+QMap<QString, QString> snapshot(const QString &root)
+{
+    QMap<QString, QString> items;
+    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir base(root);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString relative = base.relativeFilePath(path);
+        if (info.isSymLink()) {
+            QByteArray target(4096, '\0');
+            const ssize_t n = ::readlink(QFile::encodeName(path).constData(), target.data(),
+                                         size_t(target.size()));
+            items.insert(relative,
+                         QStringLiteral("link:") + QString::fromUtf8(target.left(n < 0 ? 0 : n)));
+        } else if (info.isDir()) {
+            items.insert(relative, QStringLiteral("dir"));
+        } else {
+            const QByteArray data = readFile(path);
+            items.insert(relative,
+                         QStringLiteral("file:%1:%2")
+                             .arg(data.size())
+                             .arg(QString::fromLatin1(
+                                 QCryptographicHash::hash(data, QCryptographicHash::Sha256)
+                                     .toHex()
+                                     .left(16))));
+        }
+    }
+    return items;
+}
+
+void makeFile(const QString &path, const QByteArray &contents, int mode)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(contents);
+    file.close();
+    ::chmod(QFile::encodeName(path).constData(), mode_t(mode));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool RecordingDelegate::extractionShouldStop(ORArchiveExtractor *)
+{
+    return m_stop;
+}
+
+QString RecordingDelegate::encodingNameForRawName(ORArchiveExtractor *, const ORRawName &name)
+{
+    encodingQuestions.append(name);
+    return encodingAnswer;
+}
+
+void RecordingDelegate::extractionNeedsPassword(ORArchiveExtractor *extractor)
+{
+    ++passwordRequests;
+    if (passwords.isEmpty()) {
+        if (stopWhenOutOfPasswords)
+            m_stop = true;
+        return;
+    }
+    extractor->setPassword(passwords.takeFirst());
+    if (!passwordEncodingName.isEmpty())
+        extractor->setPasswordEncodingName(passwordEncodingName);
+}
+
+void RecordingDelegate::willExtractEntry(ORArchiveExtractor *, const OREntryProperties &,
+                                         const QString &targetPath)
+{
+    willExtractPaths.append(targetPath);
+}
+
+void RecordingDelegate::extractionProgress(ORArchiveExtractor *, const OREntryProperties &,
+                                           qint64 entryDone, qint64 entrySize, qint64 totalDone,
+                                           qint64 totalSize)
+{
+    ++byteProgressCalls;
+    if (totalDone < lastTotalDone || totalDone > totalSize ||
+        (entrySize >= 0 && entryDone > entrySize))
+        totalsMonotonic = false;
+    lastTotalDone = totalDone;
+    lastTotalSize = totalSize;
+}
+
+void RecordingDelegate::extractionEstimatedProgress(ORArchiveExtractor *, const OREntryProperties &,
+                                                    double entryFraction, double totalFraction)
+{
+    ++estimatedProgressCalls;
+    if (entryFraction < 0 || entryFraction > 1 || totalFraction < 0 || totalFraction > 1)
+        fractionsInRange = false;
+    if (totalFraction < lastTotalFraction)
+        totalsMonotonic = false;
+    lastTotalFraction = totalFraction;
+}
+
+void RecordingDelegate::didExtractEntry(ORArchiveExtractor *, const OREntryProperties &entry,
+                                        const QString &targetPath, int errorCode)
+{
+    const QByteArray &bytes = entry.rawName.bytes();
+    done.append(
+        {entry.index, QString::fromUtf8(bytes), targetPath, errorCode, entry.isResourceFork});
+    if (stopAfterEntries >= 0 && done.size() >= stopAfterEntries)
+        m_stop = true;
+}
+
+QList<int> RecordingDelegate::errorCodes() const
+{
+    QList<int> codes;
+    for (const Done &d : done) {
+        if (d.code != 0)
+            codes.append(d.code);
+    }
+    return codes;
+}
+
+Extraction extract(const QString &archive, const QString &destination, RecordingDelegate *delegate,
+                   bool withoutEnclosing,
+                   const std::function<void(ORArchiveExtractor &)> &configure)
+{
+    Extraction result;
+    std::unique_ptr<ORArchiveExtractor> reader = ORArchiveExtractor::open(archive);
+    if (!reader)
+        return result;
+    reader->setDelegate(delegate);
+    reader->setPropagatesRelevantMetadata(true);
+    reader->setAlwaysRenamesFiles(true);
+    if (configure)
+        configure(*reader);
+    result.parseCode = reader->parse();
+    if (result.parseCode != 0) {
+        result.code = result.parseCode;
+        return result;
+    }
+    reader->setDestination(destination);
+    if (withoutEnclosing)
+        reader->setEnclosingDirectoryName(QString());
+    result.code = reader->unarchive();
+    result.createdItem = reader->createdItem();
+    result.enclosingName = reader->enclosingDirectoryName();
+    result.wasSolo = reader->wasSoloItem();
+    return result;
+}
+
+} // namespace ReaderTest
