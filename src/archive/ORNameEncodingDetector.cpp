@@ -1,13 +1,626 @@
 #include "archive/ORNameEncodingDetector.h"
 
 #include "archive/OREncodings.h"
+#include "archive/ORNameEncodingModels.h"
 
-// Interim: ASCII and valid UTF-8 only, until the statistical detector lands.
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using namespace ORNameEncodingModels;
+
+// What the text of a candidate encoding should look like.
+enum class Model {
+    Japanese,
+    Simplified,
+    Traditional,
+    Korean,
+    Cyrillic,
+    Latin,
+    Greek,
+    Hebrew,
+    Arabic,
+    Thai
+};
+// How the candidate lays out its multi-byte codes (for the frequency tiers of CJK sets).
+enum class Layout { SingleByte, ShiftJIS, EUCJP, GBK, Big5, UHC };
+
+struct Candidate
+{
+    quint32 encoding;
+    Model model;
+    Layout layout;
+    // Log prior: breaks ties between decodings that look equally good, in favour of
+    // what archives are most often written in. Candidates that decode a name set to
+    // the very same text keep only the one with the highest prior.
+    float prior;
+};
+
+const Candidate kCandidates[] = {
+    {OREncodings::ShiftJIS, Model::Japanese, Layout::ShiftJIS, 0.0f},
+    {OREncodings::EUCJP, Model::Japanese, Layout::EUCJP, -0.5f},
+    {201, Model::Simplified, Layout::GBK, 0.0f},   // GBK / CP936
+    {202, Model::Simplified, Layout::GBK, -0.3f},  // GB 18030
+    {204, Model::Traditional, Layout::Big5, 0.0f}, // Big5 / CP950
+    {205, Model::Traditional, Layout::Big5, -0.6f},
+    {208, Model::Korean, Layout::UHC, 0.0f}, // CP949 (EUC-KR names decode the same)
+    {OREncodings::Windows1251, Model::Cyrillic, Layout::SingleByte, 0.0f},
+    {173, Model::Cyrillic, Layout::SingleByte, -0.1f}, // CP866
+    {270, Model::Cyrillic, Layout::SingleByte, -0.3f}, // KOI8-R
+    {271, Model::Cyrillic, Layout::SingleByte, -0.8f}, // KOI8-U
+    {160, Model::Latin, Layout::SingleByte, 0.0f},     // CP437, the zip default
+    {163, Model::Latin, Layout::SingleByte, -0.05f},   // CP850
+    {OREncodings::Windows1252, Model::Latin, Layout::SingleByte, -0.1f},
+    {OREncodings::MacRoman, Model::Latin, Layout::SingleByte, -0.6f},
+    {OREncodings::Windows1250, Model::Latin, Layout::SingleByte, -1.0f},
+    {164, Model::Latin, Layout::SingleByte, -1.0f}, // CP852
+    {OREncodings::ISOLatin2, Model::Latin, Layout::SingleByte, -1.5f},
+    {OREncodings::Windows1254, Model::Latin, Layout::SingleByte, -0.8f},
+    {166, Model::Latin, Layout::SingleByte, -1.2f}, // CP857
+    {142, Model::Latin, Layout::SingleByte, -1.5f}, // Windows-1257
+    {162, Model::Latin, Layout::SingleByte, -1.8f}, // CP775
+    {OREncodings::Windows1253, Model::Greek, Layout::SingleByte, -0.5f},
+    {161, Model::Greek, Layout::SingleByte, -0.8f},  // CP737
+    {140, Model::Hebrew, Layout::SingleByte, -0.8f}, // Windows-1255
+    {169, Model::Hebrew, Layout::SingleByte, -1.0f}, // CP862
+    {141, Model::Arabic, Layout::SingleByte, -0.8f}, // Windows-1256
+    {175, Model::Thai, Layout::SingleByte, -0.8f},   // Windows-874
+};
+
+constexpr float kInvalid = -15.0f;
+// Detection reads at most this many bytes of names; the rest is only checked for
+// decodability, which keeps big archives fast.
+constexpr qsizetype kSampleBytes = 64 * 1024;
+
+bool isIdeograph(char32_t c)
+{
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+bool isKana(char32_t c)
+{
+    return c >= 0x3041 && c <= 0x30FF;
+}
+bool isCjkPunctuation(char32_t c)
+{
+    return (c >= 0x3001 && c <= 0x3003) || (c >= 0x3008 && c <= 0x3011) ||
+           (c >= 0x3014 && c <= 0x301F);
+}
+bool isTypographic(char32_t c)
+{
+    return c == 0x2013 || c == 0x2014 || c == 0x2018 || c == 0x2019 || c == 0x201C || c == 0x201D ||
+           c == 0x2026;
+}
+// Code points no real name holds: controls, private use, replacement characters.
+bool isInvalid(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFD || c == 0xFFFE || c == 0xFFFF ||
+           (c >= 0xE000 && c <= 0xF8FF) || c >= 0xF0000 || (c >= 0xD800 && c <= 0xDFFF);
+}
+
+// Characters outside the model's own letters: the symbols a wrong decoding tends
+// to produce score low, the punctuation real names carry scores near zero.
+float otherCharacterScore(char32_t c, bool cjk)
+{
+    if (c >= 0x2500 && c <= 0x259F)
+        return -3.0f; // box drawing, blocks
+    if (c >= 0x2200 && c <= 0x22FF)
+        return -2.0f; // mathematics
+    if ((c >= 0x0370 && c <= 0x03FF) || (c >= 0x0400 && c <= 0x04FF))
+        return -2.0f;
+    if (c >= 0x2190 && c <= 0x21FF)
+        return -1.5f;
+    if ((c >= 0x2460 && c <= 0x24FF) || (c >= 0x3200 && c <= 0x33FF) ||
+        (c >= 0x2150 && c <= 0x218F))
+        return -0.3f; // circled and Roman numbers, squared units
+    if (isTypographic(c))
+        return cjk ? 0.0f : -0.3f;
+    if (c == 0xA9 || c == 0xAE || c == 0xB0)
+        return -0.8f;
+    if (c == 0xA0 || c == 0xAD)
+        return -1.5f;
+    if (c == 0x3000)
+        return cjk ? 0.3f : -1.5f;
+    if (c >= 0xFF01 && c <= 0xFF5E)
+        return cjk ? 0.5f : -1.5f;
+    if (QChar::isLetter(c) && c != 0xAA && c != 0xBA)
+        return -1.5f; // a letter of another script
+    return -1.2f;
+}
+
+float japaneseScore(char32_t c, Layout layout, uchar lead)
+{
+    if (c >= 0x3041 && c <= 0x3096)
+        return 2.0f;
+    if ((c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC)
+        return 1.8f;
+    if (c == 0x30FB || (c >= 0x309B && c <= 0x309E) || c == 0x30FD || c == 0x30FE)
+        return 0.5f;
+    if (c == 0x3005)
+        return 1.0f;
+    if (isIdeograph(c)) {
+        if (isFrequentKanji(c))
+            return 2.0f;
+        const bool level1 = layout == Layout::ShiftJIS ? (lead >= 0x88 && lead <= 0x98)
+                                                       : (lead >= 0xB0 && lead <= 0xCF);
+        const bool level2 = layout == Layout::ShiftJIS
+                                ? ((lead >= 0x98 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEA))
+                                : (lead >= 0xD0 && lead <= 0xF4);
+        return level1 ? 0.6f : level2 ? -0.2f : -1.0f;
+    }
+    if (c >= 0xFF61 && c <= 0xFF9F)
+        return -0.3f; // half-width katakana: real, but also what Chinese bytes turn into
+    if (isCjkPunctuation(c))
+        return 0.8f;
+    return otherCharacterScore(c, true);
+}
+
+float chineseScore(char32_t c, Model model, uchar lead, uchar trail, int length)
+{
+    if (isIdeograph(c)) {
+        if (model == Model::Simplified) {
+            if (isFrequentSimplifiedHanzi(c))
+                return 2.0f;
+            if (length == 2 && trail >= 0xA1 && lead >= 0xB0 && lead <= 0xD7)
+                return 0.4f; // GB 2312 level 1
+            if (length == 2 && trail >= 0xA1 && lead >= 0xD8 && lead <= 0xF7)
+                return -0.2f;                   // GB 2312 level 2
+            return length == 4 ? -1.5f : -1.2f; // GBK and GB 18030 extensions
+        }
+        if (isFrequentTraditionalHanzi(c))
+            return 2.0f;
+        const int code = lead << 8 | trail;
+        if (code >= 0xA440 && code <= 0xC67E)
+            return 0.4f; // Big5 frequent set
+        if (code >= 0xC940 && code <= 0xF9D5)
+            return -0.2f; // Big5 less frequent set
+        return -0.8f;
+    }
+    if (isKana(c))
+        return -1.5f;
+    if (c >= 0x3105 && c <= 0x312F)
+        return -1.0f; // bopomofo
+    if (isCjkPunctuation(c))
+        return 0.8f;
+    return otherCharacterScore(c, true);
+}
+
+float koreanScore(char32_t c, uchar lead, uchar trail)
+{
+    if (c >= 0xAC00 && c <= 0xD7A3) {
+        if (isFrequentHangul(c))
+            return 2.0f;
+        if (trail >= 0xA1 && lead >= 0xB0 && lead <= 0xC8)
+            return 0.4f; // KS X 1001 syllables
+        return -0.6f;    // the extra syllables of CP949
+    }
+    if (c >= 0x3131 && c <= 0x318E)
+        return -0.5f; // lone jamo
+    if (isIdeograph(c))
+        return -0.3f; // hanja: real, rare in names
+    if (isKana(c))
+        return -1.5f;
+    if (isCjkPunctuation(c))
+        return 0.5f;
+    return otherCharacterScore(c, true);
+}
+
+float alphabeticScore(char32_t c, Model model)
+{
+    switch (model) {
+    case Model::Cyrillic:
+        if (c >= 0x0400 && c <= 0x04FF)
+            return cyrillicLetterScore(c);
+        if (c == 0x2116) // №
+            return 0.0f;
+        if (c == 0xAB || c == 0xBB)
+            return -0.3f;
+        break;
+    case Model::Latin:
+        if (c >= 0xC0 && c < 0x250 && c != 0xD7 && c != 0xF7)
+            return latinLetterScore(c == 0x130 ? c : QChar::toLower(c)); // İ stays Turkish
+        if (c == 0xAB || c == 0xBB || c == 0x20AC)
+            return -0.5f;
+        break;
+    case Model::Greek:
+        if (c >= 0x0384 && c <= 0x03CE)
+            return greekLetterScore(c);
+        break;
+    case Model::Hebrew:
+        if (c >= 0x05D0 && c <= 0x05EA)
+            return 0.9f;
+        if (c >= 0x05B0 && c <= 0x05C7)
+            return -0.5f;
+        if (c == 0x200E || c == 0x200F)
+            return -1.0f;
+        break;
+    case Model::Arabic:
+        if (c >= 0x0621 && c <= 0x064A)
+            return 0.9f;
+        if (c == 0x067E || c == 0x0686 || c == 0x0698 || c == 0x06A9 || c == 0x06AF || c == 0x06CC)
+            return 0.7f;
+        if ((c >= 0x064B && c <= 0x0652) || c == 0x060C)
+            return -0.5f;
+        if (c >= 0x200C && c <= 0x200F)
+            return -1.0f;
+        break;
+    case Model::Thai:
+        if (c >= 0x0E01 && c <= 0x0E2E)
+            return 0.9f;
+        if (c >= 0x0E2F && c <= 0x0E4E)
+            return 0.6f;
+        if (c >= 0x0E50 && c <= 0x0E59)
+            return 0.0f;
+        break;
+    default:
+        break;
+    }
+    return otherCharacterScore(c, false);
+}
+
+struct Evaluation
+{
+    const Candidate *candidate = nullptr;
+    QString text;
+    float score = 0;     // without the prior
+    int chars = 0;       // non-ASCII characters scored
+    qsizetype bytes = 0; // their bytes
+    int invalid = 0;     // undecodable sequences and impossible characters
+    float total() const { return score + candidate->prior; }
+};
+
+void replacingCallback(const void *, UConverterToUnicodeArgs *args, const char *, int32_t,
+                       UConverterCallbackReason reason, UErrorCode *err)
+{
+    if (reason > UCNV_IRREGULAR)
+        return;
+    static const UChar replacement = 0xFFFD;
+    *err = U_ZERO_ERROR;
+    ucnv_cbToUWriteUChars(args, &replacement, 1, 0, err);
+}
+
+// Decodes with ICU, keeping for each UTF-16 unit the offset of its first byte.
+bool decodeWithOffsets(quint32 encoding, const QByteArray &bytes, QString &text,
+                       std::vector<int32_t> *offsets)
+{
+    const QByteArray name = OREncodings::nameForEncoding(encoding).toLatin1();
+    UErrorCode err = U_ZERO_ERROR;
+    UConverter *conv = ucnv_open(name.constData(), &err);
+    if (U_FAILURE(err))
+        return false;
+    ucnv_setToUCallBack(conv, replacingCallback, nullptr, nullptr, nullptr, &err);
+    text.resize(bytes.size() + 16);
+    if (offsets)
+        offsets->resize(text.size());
+    const char *src = bytes.constData();
+    const char *srcEnd = src + bytes.size();
+    qsizetype written = 0;
+    for (;;) {
+        UChar *dst = reinterpret_cast<UChar *>(text.data()) + written;
+        UChar *dstStart = dst;
+        UChar *dstEnd = reinterpret_cast<UChar *>(text.data()) + text.size();
+        const char *srcBefore = src;
+        err = U_ZERO_ERROR;
+        int32_t *off = offsets ? offsets->data() + written : nullptr;
+        ucnv_toUnicode(conv, &dst, dstEnd, &src, srcEnd, off, true, &err);
+        if (off) {
+            // ICU reports offsets relative to this call's source start.
+            const qsizetype base = srcBefore - bytes.constData();
+            for (UChar *p = dstStart; p < dst; ++p, ++off)
+                *off += int32_t(base);
+        }
+        written += dst - dstStart;
+        if (err != U_BUFFER_OVERFLOW_ERROR)
+            break;
+        text.resize(text.size() * 2);
+        if (offsets)
+            offsets->resize(text.size());
+    }
+    ucnv_close(conv);
+    text.truncate(written);
+    if (offsets)
+        offsets->resize(written);
+    return U_SUCCESS(err);
+}
+
+// Counts what the candidate cannot decode (used on the names outside the sample).
+int countInvalid(quint32 encoding, const QByteArray &bytes)
+{
+    QString text;
+    if (!decodeWithOffsets(encoding, bytes, text, nullptr))
+        return int(bytes.size());
+    int invalid = 0;
+    for (QChar ch : std::as_const(text)) {
+        const char16_t c = ch.unicode();
+        if (c != u'\n' && c >= 0x80 && isInvalid(c))
+            ++invalid;
+    }
+    return invalid;
+}
+
+Evaluation evaluate(const Candidate &candidate, const QByteArray &sample)
+{
+    Evaluation ev;
+    ev.candidate = &candidate;
+    std::vector<int32_t> offsets;
+    if (!decodeWithOffsets(candidate.encoding, sample, ev.text, &offsets)) {
+        ev.invalid = 1;
+        ev.score = kInvalid;
+        return ev;
+    }
+    const bool alphabetic = candidate.layout == Layout::SingleByte;
+    const QString &text = ev.text;
+    const qsizetype n = text.size();
+
+    // Letter case and script of the previous character, for the transitions that
+    // wrong decodings of alphabets produce ("пРИВЕТ", "cafÚ").
+    enum Kind { Other, Lower, Upper, Caseless };
+    Kind prevKind = Other;
+    bool prevAscii = true;
+    QChar::Script prevScript = QChar::Script_Common;
+    std::array<int, 0x250> latinCounts{};
+
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text.at(i).unicode();
+        qsizetype units = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i).unicode(), text.at(i + 1).unicode());
+            units = 2;
+        }
+        // Replacement characters may carry no offset of their own.
+        const int32_t start = std::clamp<int32_t>(offsets[i], 0, int32_t(sample.size()) - 1);
+        const int32_t end = i + units < n ? offsets[i + units] : int32_t(sample.size());
+        const int length = std::clamp(int(end - start), 1, 4);
+        i += units - 1;
+
+        const bool ascii = c < 0x80;
+        Kind kind = Other;
+        QChar::Script script = QChar::Script_Common;
+        if (QChar::isLetter(c)) {
+            kind = QChar::isUpper(c) ? Upper : QChar::isLower(c) ? Lower : Caseless;
+            script = QChar::script(c);
+        }
+        if (!ascii) {
+            const uchar lead = uchar(sample.at(start));
+            const uchar trail = length > 1 ? uchar(sample.at(start + 1)) : 0;
+            float s;
+            if (isInvalid(c)) {
+                s = kInvalid;
+                ++ev.invalid;
+            } else {
+                switch (candidate.model) {
+                case Model::Japanese:
+                    s = japaneseScore(c, candidate.layout, lead);
+                    break;
+                case Model::Simplified:
+                case Model::Traditional:
+                    s = chineseScore(c, candidate.model, lead, trail, length);
+                    break;
+                case Model::Korean:
+                    s = koreanScore(c, lead, trail);
+                    break;
+                default:
+                    s = alphabeticScore(c, candidate.model);
+                    if (candidate.model == Model::Latin && c < 0x250 && kind != Other)
+                        ++latinCounts[c == 0x130 ? c : QChar::toLower(c)];
+                    break;
+                }
+            }
+            ev.score += s;
+            ++ev.chars;
+            ev.bytes += length;
+        }
+        if (alphabetic && kind != Other && prevKind != Other && !(ascii && prevAscii)) {
+            if (kind == Upper && prevKind == Lower)
+                ev.score -= 2.0f;
+            else if (script != prevScript && script != QChar::Script_Common &&
+                     prevScript != QChar::Script_Common)
+                ev.score -= 1.5f;
+        }
+        prevKind = kind;
+        prevAscii = ascii;
+        prevScript = script;
+    }
+
+    if (candidate.model == Model::Latin) {
+        // Accented letters of one or two orthographies belong together; a wrong code
+        // page scatters letters over many.
+        int total = 0;
+        std::vector<std::pair<char32_t, int>> used;
+        for (char32_t c = 0xC0; c < latinCounts.size(); ++c) {
+            if (latinCounts[c]) {
+                used.emplace_back(c, latinCounts[c]);
+                total += latinCounts[c];
+            }
+        }
+        int covered = 0;
+        for (quint32 a = 0; a < 32; ++a) {
+            for (quint32 b = a; b < 32; ++b) {
+                const quint32 pair = (1u << a) | (1u << b);
+                int sum = 0;
+                for (const auto &[c, count] : used) {
+                    if (latinLanguagesUsing(c) & pair)
+                        sum += count;
+                }
+                covered = std::max(covered, sum);
+            }
+        }
+        ev.score -= 1.0f * float(total - covered);
+    }
+    return ev;
+}
+
+struct NameScan
+{
+    bool ascii = true;     // only 7-bit bytes
+    bool validUtf8 = true; // well-formed UTF-8 (no overlongs, surrogates or C1 controls)
+    int multiByte = 0;     // UTF-8 sequences of two or more bytes
+};
+
+NameScan scanName(const QByteArray &name)
+{
+    NameScan scan;
+    const auto *p = reinterpret_cast<const uchar *>(name.constData());
+    const auto *end = p + name.size();
+    while (p < end) {
+        const uchar b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        scan.ascii = false;
+        int more;
+        char32_t c;
+        if (b >= 0xC2 && b <= 0xDF) {
+            more = 1;
+            c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            more = 2;
+            c = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            more = 3;
+            c = b & 0x07;
+        } else {
+            scan.validUtf8 = false;
+            return scan;
+        }
+        if (end - p <= more) {
+            scan.validUtf8 = false;
+            return scan;
+        }
+        for (int k = 1; k <= more; ++k) {
+            if ((p[k] & 0xC0) != 0x80) {
+                scan.validUtf8 = false;
+                return scan;
+            }
+            c = c << 6 | (p[k] & 0x3F);
+        }
+        if ((more == 2 && c < 0x800) || (more == 3 && (c < 0x10000 || c > 0x10FFFF)) ||
+            (c >= 0xD800 && c <= 0xDFFF) || c <= 0x9F) {
+            scan.validUtf8 = false;
+            return scan;
+        }
+        ++scan.multiByte;
+        p += more + 1;
+    }
+    return scan;
+}
+
+float evidenceCap(double evidence)
+{
+    return float(1.0 - std::pow(0.6, evidence));
+}
+
+} // namespace
+
 ORNameEncodingDetector::Result ORNameEncodingDetector::detect(const QList<QByteArray> &names)
 {
+    if (names.isEmpty())
+        return {};
+
+    // Unicode first: names that are all well-formed UTF-8 are taken as UTF-8 (a
+    // legacy name set passes that test by chance only when it is tiny).
+    QList<const QByteArray *> legacy;
+    int utf8MultiByte = 0;
+    bool anyEscape = false;
     for (const QByteArray &name : names) {
-        if (!OREncodings::canDecode(name, OREncodings::UTF8))
-            return {};
+        const NameScan scan = scanName(name);
+        if (scan.ascii) {
+            anyEscape = anyEscape || name.contains('\x1b');
+            continue;
+        }
+        if (scan.validUtf8)
+            utf8MultiByte += scan.multiByte;
+        else
+            legacy.append(&name);
     }
-    return {OREncodings::UTF8, 1.0f};
+    if (legacy.isEmpty()) {
+        if (utf8MultiByte == 0) {
+            if (anyEscape) {
+                // 7-bit ISO-2022-JP names.
+                QByteArray all = names.join('\n');
+                if (OREncodings::canDecode(all, OREncodings::ISO2022JP) &&
+                    OREncodings::decode(all, OREncodings::ISO2022JP) != QString::fromLatin1(all))
+                    return {OREncodings::ISO2022JP, 0.9f};
+            }
+            return {OREncodings::UTF8, 1.0f};
+        }
+        return {OREncodings::UTF8, utf8MultiByte >= 3 ? 0.99f : utf8MultiByte == 2 ? 0.93f : 0.85f};
+    }
+    // Names mixing UTF-8 and a legacy set: the well-formed UTF-8 ones say nothing
+    // about the legacy set, so only the others are weighed.
+
+    // Sample the legacy names evenly when there are many of them.
+    qsizetype legacyBytes = 0;
+    for (const QByteArray *name : std::as_const(legacy))
+        legacyBytes += name->size() + 1;
+    const qsizetype stride = std::max<qsizetype>(1, legacyBytes / kSampleBytes + 1);
+    QByteArray sample;
+    QByteArray rest;
+    sample.reserve(std::min(legacyBytes, kSampleBytes + 1024));
+    for (qsizetype i = 0; i < legacy.size(); ++i) {
+        QByteArray &to = (i % stride == 0) ? sample : rest;
+        to.append(*legacy.at(i));
+        to.append('\n');
+    }
+
+    std::vector<Evaluation> evaluations;
+    evaluations.reserve(std::size(kCandidates));
+    for (const Candidate &candidate : kCandidates)
+        evaluations.push_back(evaluate(candidate, sample));
+
+    // Keep one candidate per distinct decoding: the most usual encoding.
+    std::stable_sort(evaluations.begin(), evaluations.end(),
+                     [](const Evaluation &a, const Evaluation &b) {
+                         return a.candidate->prior > b.candidate->prior;
+                     });
+    std::vector<Evaluation> distinct;
+    for (Evaluation &ev : evaluations) {
+        const bool seen = std::any_of(distinct.begin(), distinct.end(),
+                                      [&](const Evaluation &d) { return d.text == ev.text; });
+        if (!seen)
+            distinct.push_back(std::move(ev));
+    }
+    auto byTotal = [](const Evaluation &a, const Evaluation &b) { return a.total() > b.total(); };
+    std::sort(distinct.begin(), distinct.end(), byTotal);
+
+    // The names outside the sample must decode too. Check the leaders in order: once
+    // one decodes them all, nobody behind it can overtake it.
+    if (!rest.isEmpty()) {
+        const size_t leaders = std::min<size_t>(3, distinct.size());
+        for (size_t i = 0; i < leaders; ++i) {
+            const int invalid = countInvalid(distinct[i].candidate->encoding, rest);
+            distinct[i].invalid += invalid;
+            distinct[i].score += kInvalid * float(invalid);
+            if (invalid == 0)
+                break;
+        }
+        std::sort(distinct.begin(), distinct.end(), byTotal);
+    }
+
+    const Evaluation &best = distinct.front();
+    // How much better the winner is than the other readings (a softened softmax,
+    // since the scores are rough log-likelihoods).
+    constexpr double kTemperature = 1.0;
+    double sum = 0;
+    for (const Evaluation &ev : distinct)
+        sum += std::exp(double(ev.total() - best.total()) / kTemperature);
+    const double margin = 1.0 / sum;
+    // How much the winner looks like real names at all.
+    const double average = best.chars ? best.score / best.chars : -1.0;
+    const double plausibility = std::clamp((average + 0.5) / 1.2, 0.0, 1.0);
+    // A few characters say little, however clear they look.
+    const double evidence = double(best.bytes) * 0.75;
+    double confidence = margin * plausibility * evidenceCap(evidence);
+    if (best.invalid > 0)
+        confidence *= 0.25;
+    return {best.candidate->encoding, float(std::clamp(confidence, 0.0, 1.0))};
 }

@@ -2,4 +2,6 @@
 tarnvale_test(tarnvale_encodings_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/encodings/OREncodingsTest.cpp
-    LIBS tarnvale_archive Qt6::Concurrent ICU::uc ICU::i18n ICU::data)
+        ${CMAKE_CURRENT_LIST_DIR}/encodings/ORNameEncodingDetectorTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/encodings/ORNameEncodingArchivesTest.cpp
+    LIBS tarnvale_archive Qt6::Concurrent ICU::uc ICU::i18n ICU::data PkgConfig::LIBARCHIVE)
