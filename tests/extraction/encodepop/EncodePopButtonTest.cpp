@@ -1,0 +1,167 @@
+#include "archive/OREncodings.h"
+#include "archive/ORRawName.h"
+#include "extraction/OREncodePopButton.h"
+
+#include <QFontMetricsF>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+int indexOfName(const QList<OREncodePopButton::Entry> &entries, const QString &name)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).name == name)
+            return i;
+    }
+    return -1;
+}
+
+TEST(EncodingNames, DigitRunsCompareByValueAndCaseIsIgnored)
+{
+    const struct
+    {
+        const char *a;
+        const char *b;
+        int sign;
+    } cases[] = {
+        {"ISO 2", "ISO 10", -1},
+        {"ISO 10", "ISO 2", 1},
+        {"Latin 9", "Latin 10", -1},
+        {"UTF-8", "UTF-16BE", -1},
+        {"abc", "ABC", 0},
+        {"x007", "x7", 0},
+        {"Code 437", "code 850", -1},
+        {"Greek", "Greek (DOS)", -1},
+        {"Arabic", "Baltic", -1},
+    };
+    for (const auto &c : cases) {
+        const int result = OREncodePopButton::compareNames(c.a, c.b);
+        EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " vs " << c.b;
+    }
+}
+
+TEST(EncodingNames, UnpairedSurrogatesAreFound)
+{
+    const QChar high(0xD83D), low(0xDE00);
+    const struct
+    {
+        QString text;
+        bool unpaired;
+    } cases[] = {
+        {QString(), false},
+        {QStringLiteral("plain"), false},
+        {QString("a") + high + low + "b", false},
+        {QString(high), true},
+        {QString("x") + high + "y", true},
+        {QString(low) + "x", true},
+        {QString("x") + low + high, true},
+        {QString(high) + low + high + low, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OREncodePopButton::containsUnpairedSurrogate(c.text), c.unpaired)
+            << c.text.size();
+}
+
+TEST(EncodingList, EveryEncodingButUtf16SortedNumerically)
+{
+    const QList<OREncodePopButton::Entry> entries = OREncodePopButton::encodings();
+    QSet<qint64> numbers;
+    for (const auto &entry : entries) {
+        EXPECT_NE(entry.encoding, qint64(OREncodings::UTF16));
+        EXPECT_FALSE(entry.name.isEmpty());
+        numbers.insert(entry.encoding);
+    }
+    EXPECT_EQ(entries.size(), OREncodings::all().size() - 1);
+    EXPECT_EQ(numbers.size(), entries.size());
+    for (int i = 1; i < entries.size(); ++i)
+        EXPECT_LE(OREncodePopButton::compareNames(entries.at(i - 1).name, entries.at(i).name), 0)
+            << entries.at(i - 1).name.toStdString() << " / " << entries.at(i).name.toStdString();
+    // A plain comparison would put "UTF-16BE" before "UTF-8".
+    const int utf8 = indexOfName(entries, "Unicode (UTF-8)");
+    const int utf16be = indexOfName(entries, "Unicode (UTF-16BE)");
+    ASSERT_GE(utf8, 0);
+    ASSERT_GE(utf16be, 0);
+    EXPECT_LT(utf8, utf16be);
+}
+
+TEST(EncodingList, AutoDetectAndDefaultForms)
+{
+    const int entries = int(OREncodePopButton::encodings().size());
+    OREncodePopButton button;
+
+    button.buildEncodingListWithAutoDetect();
+    ASSERT_EQ(button.count(), entries + 2);
+    EXPECT_EQ(button.itemText(0), "AUTO Dectect");
+    EXPECT_EQ(button.tagAt(0), 0);
+    EXPECT_FALSE(button.isSeparatorAt(0));
+    EXPECT_TRUE(button.isSeparatorAt(button.count() - 1));
+    EXPECT_EQ(button.selectedTag(), 0);
+    EXPECT_TRUE(button.selectItemWithTag(OREncodings::ShiftJIS));
+    EXPECT_EQ(button.selectedTag(), qint64(OREncodings::ShiftJIS));
+    EXPECT_EQ(button.currentText(), "Japanese (Shift JIS)");
+    EXPECT_FALSE(button.selectItemWithTag(OREncodings::UTF16));
+    EXPECT_EQ(button.selectedTag(), qint64(OREncodings::ShiftJIS)) << "unchanged";
+
+    // Rebuilding replaces every item.
+    button.buildEncodingListWithDefaultEncoding();
+    ASSERT_EQ(button.count(), entries + 2);
+    EXPECT_EQ(button.itemText(0), "Default encoding");
+    EXPECT_EQ(button.tagAt(0), 0);
+    EXPECT_TRUE(button.isSeparatorAt(1));
+    EXPECT_FALSE(button.isSeparatorAt(button.count() - 1));
+    EXPECT_EQ(button.selectedTag(), 0);
+
+    button.buildEncodingList();
+    EXPECT_EQ(button.count(), entries);
+    EXPECT_FALSE(button.itemData(0, OREncodePopButton::SampleStartRole).isValid());
+}
+
+TEST(EncodingList, MatchingFormListsDecodersWithSamples)
+{
+    const QString original = QString::fromUtf8("日本語のファイル.txt");
+    const ORRawName name(original.toUtf8(), OREncodings::UTF8, 1.0f);
+    OREncodePopButton button;
+    button.buildEncodingListMatchingRawName(&name);
+
+    const QFontMetricsF metrics(OREncodePopButton::normalFont());
+    qreal widest = 0;
+    for (const auto &entry : OREncodePopButton::encodings())
+        widest = std::max(widest, metrics.horizontalAdvance(entry.name));
+    EXPECT_DOUBLE_EQ(button.sampleTabStop(), widest + 10);
+
+    QSet<qint64> listed;
+    for (int i = 0; i < button.count(); ++i) {
+        const qint64 tag = button.tagAt(i);
+        listed.insert(tag);
+        EXPECT_TRUE(name.canDecodeWithEncoding(quint32(tag))) << tag;
+        const QString title = button.itemText(i);
+        const int split = button.itemData(i, OREncodePopButton::SampleStartRole).toInt();
+        const QString sample = name.stringWithEncoding(quint32(tag));
+        EXPECT_EQ(title.mid(split), QString("\t") + QChar(0x27A4) + " " + sample);
+        EXPECT_EQ(title.size(), split + sample.size() + 3);
+    }
+    EXPECT_TRUE(listed.contains(OREncodings::UTF8));
+    EXPECT_FALSE(listed.contains(OREncodings::ASCII)) << "ASCII cannot decode these bytes";
+    EXPECT_FALSE(listed.contains(OREncodings::UTF16));
+    ASSERT_TRUE(button.selectItemWithTag(OREncodings::UTF8));
+    EXPECT_EQ(button.currentText(), QString("Unicode (UTF-8)\t") + QChar(0x27A4) + " " + original);
+    // Everything that can decode the name is listed (no surrogate is left alone in these).
+    int decoders = 0;
+    for (const auto &entry : OREncodePopButton::encodings())
+        decoders += name.canDecodeWithEncoding(quint32(entry.encoding)) ? 1 : 0;
+    EXPECT_EQ(button.count(), decoders);
+}
+
+TEST(EncodingList, CharacterOutsideTheBasicPlaneKeepsItsEncoding)
+{
+    const QString original = QString::fromUtf8("smile 😀.png");
+    ASSERT_EQ(original.size(), 12); // the emoji is a surrogate pair
+    const ORRawName name(original.toUtf8(), OREncodings::UTF8, 1.0f);
+    OREncodePopButton button;
+    button.buildEncodingListMatchingRawName(&name);
+    ASSERT_TRUE(button.selectItemWithTag(OREncodings::UTF8));
+    EXPECT_TRUE(button.currentText().endsWith(original));
+}
+
+} // namespace
