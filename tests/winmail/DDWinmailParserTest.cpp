@@ -1,78 +1,67 @@
 // The pane's entry into the decoder: a real sample into a folder that it makes.
 #include "winmail/DDWinmailParser.h"
+#include "winmail/decoder_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QUrl>
 
-#include <unistd.h>
+using namespace tnef_test;
 
 namespace {
 
-const QString SAMPLES = QStringLiteral(TARNVALE_FIXTURES_DIR "/tnef/tnefparse");
+const std::string SAMPLES = std::string(TARNVALE_FIXTURES_DIR) + "/tnef/tnefparse";
 
-QStringList namesIn(const QString &dir)
+QUrl url(const std::string &path)
 {
-    return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    return QUrl::fromLocalFile(QFile::decodeName(path.c_str()));
 }
 
 } // namespace
 
 TEST(DDWinmailParser, DecodesIntoAFolderItCreates)
 {
-    QTemporaryDir temp;
-    ASSERT_TRUE(temp.isValid());
-    const QString dest = temp.filePath(QStringLiteral("winmail\u00e9/out"));
-    ASSERT_TRUE(DDWinmailParser::extractWinmailFromURL(
-        QUrl::fromLocalFile(SAMPLES + "/umlaut.tnef"), QUrl::fromLocalFile(dest)));
+    TempDir temp;
+    const std::string dest = temp / "winmail\xC3\xA9/out";
+    ASSERT_TRUE(DDWinmailParser::extractWinmailFromURL(url(SAMPLES + "/umlaut.tnef"), url(dest)));
+    auto files = files_in(dest);
+    EXPECT_EQ(files.size(), 4u);
+    EXPECT_EQ(files["TBZ PARIV GmbH.jpg"].size(), 44764u);
+    EXPECT_EQ(files["image003.jpg"].size(), 1001u);
     // The umlaut name is stored as Latin-1 bytes and written unchanged.
-    const QByteArray umlaut = QByteArray("UmlautAnhang-\xe4\xfc\xf6.txt");
-    EXPECT_EQ(access((QFile::encodeName(dest) + "/" + umlaut).constData(), F_OK), 0);
-    const QStringList names = namesIn(dest);
-    EXPECT_EQ(names.size(), 4);
-    EXPECT_TRUE(names.contains(QStringLiteral("TBZ PARIV GmbH.jpg")));
-    EXPECT_TRUE(names.contains(QStringLiteral("image003.jpg")));
-    QFile rtf(dest + "/MailBody.rtf");
-    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
-    EXPECT_EQ(rtf.size(), 5190);
-    EXPECT_TRUE(rtf.readAll().startsWith("{\\rtf1"));
+    EXPECT_EQ(files["UmlautAnhang-\xe4\xfc\xf6.txt"], "TEST \xe4\xf6\xfc +-*/~");
+    EXPECT_EQ(files["MailBody.rtf"].size(), 5190u);
+    EXPECT_EQ(files["MailBody.rtf"].rfind("{\\rtf1", 0), 0u);
 }
 
 TEST(DDWinmailParser, FailsForOtherFilesAndMissingOnes)
 {
-    QTemporaryDir temp;
-    ASSERT_TRUE(temp.isValid());
-    QFile other(temp.filePath("not-winmail.dat"));
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.write("PK\x03\x04 this is no TNEF stream");
-    other.close();
-    const QString dest = temp.filePath("out");
-    EXPECT_FALSE(DDWinmailParser::extractWinmailFromURL(QUrl::fromLocalFile(other.fileName()),
-                                                        QUrl::fromLocalFile(dest)));
-    EXPECT_TRUE(QFileInfo(dest).isDir()) << "the folder is made first";
-    EXPECT_TRUE(namesIn(dest).isEmpty());
+    TempDir temp;
+    write_file(temp / "not-winmail.dat", "PK\x03\x04 this is no TNEF stream");
+    const std::string dest = temp / "out";
+    EXPECT_FALSE(DDWinmailParser::extractWinmailFromURL(url(temp / "not-winmail.dat"), url(dest)));
+    EXPECT_TRUE(fs::is_directory(dest)) << "the folder is made first";
+    EXPECT_TRUE(files_in(dest).empty());
 
-    EXPECT_FALSE(DDWinmailParser::extractWinmailFromURL(
-        QUrl::fromLocalFile(temp.filePath("missing.dat")), QUrl::fromLocalFile(dest)));
+    EXPECT_FALSE(DDWinmailParser::extractWinmailFromURL(url(temp / "missing.dat"), url(dest)));
 }
 
-TEST(DDWinmailParser, StoppedDecodeIsAFailureButKeepsFinishedFiles)
+TEST(DDWinmailParser, StoppedDecodeIsAFailure)
 {
-    QTemporaryDir temp;
-    ASSERT_TRUE(temp.isValid());
+    TempDir temp;
     // The sample's attribute checksums are wrong: the program's flags stop.
-    EXPECT_FALSE(DDWinmailParser::extractWinmailFromURL(
-        QUrl::fromLocalFile(SAMPLES + "/IPM-DistList.tnef"), QUrl::fromLocalFile(temp.path())));
-    EXPECT_TRUE(namesIn(temp.path()).isEmpty());
+    EXPECT_FALSE(DDWinmailParser::extractWinmailFromURL(url(SAMPLES + "/IPM-DistList.tnef"),
+                                                        url(temp.path())));
+    EXPECT_TRUE(files_in(temp.path()).empty());
     // A second decode into the same folder refuses to replace what is there
     // and still succeeds.
-    ASSERT_TRUE(DDWinmailParser::extractWinmailFromURL(
-        QUrl::fromLocalFile(SAMPLES + "/minimal_attachment.tnef"),
-        QUrl::fromLocalFile(temp.path())));
-    ASSERT_TRUE(DDWinmailParser::extractWinmailFromURL(
-        QUrl::fromLocalFile(SAMPLES + "/minimal_attachment.tnef"),
-        QUrl::fromLocalFile(temp.path())));
-    EXPECT_EQ(namesIn(temp.path()), QStringList{QStringLiteral("tnef-tmp")});
+    ASSERT_TRUE(DDWinmailParser::extractWinmailFromURL(url(SAMPLES + "/minimal_attachment.tnef"),
+                                                       url(temp.path())));
+    write_file(temp / "tnef-tmp", "mine");
+    ASSERT_TRUE(DDWinmailParser::extractWinmailFromURL(url(SAMPLES + "/minimal_attachment.tnef"),
+                                                       url(temp.path())));
+    auto files = files_in(temp.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files["tnef-tmp"], "mine");
 }

@@ -9,36 +9,53 @@ using namespace tnef_test;
 
 TEST(TnefConcurrency, SimultaneousDecodesKeepTheirOwnFlags)
 {
-    // Many attachments keep each decode busy between reading the flags at the
-    // start and using them in the body stage at the end.
+    // Every file write reads the flags again, so a decode that saw the other
+    // one's flags would name or place its files differently.
+    const int count = 40;
     std::vector<Bytes> attributes;
-    for (int i = 0; i < 40; ++i) {
-        attributes.push_back(att_renddata() + att_title("f" + std::to_string(i)) +
+    for (int i = 0; i < count; ++i) {
+        attributes.push_back(att_renddata() + att_title("f " + std::to_string(i)) +
                              att_data(Bytes(2000, static_cast<char>('a' + i % 26))));
     }
-    attributes.push_back(att_body("the body"));
-    const Bytes input = stream(attributes);
     TempDir holder;
     const std::string path = holder / "in.tnef";
-    write_file(path, input);
+    write_file(path, stream(attributes));
 
     std::atomic<int> wrong{0};
-    auto worker = [&](uint32_t flags, bool expect_body) {
+    auto decode = [&](const std::string &dir, uint32_t flags) {
+        FILE *in = fopen(path.c_str(), "rb");
+        int rc = tnef::decode_tnef_stream(in, dir.c_str(), "MailBody", "all", flags);
+        fclose(in);
+        if (rc != 0) {
+            ++wrong;
+        }
+    };
+    // One replaces files that are already there...
+    std::thread overwriting([&] {
         for (int round = 0; round < 25; ++round) {
             TempDir dir;
-            FILE *stream = fopen(path.c_str(), "rb");
-            int rc = tnef::decode_tnef_stream(stream, dir.path().c_str(), "MailBody", "all", flags);
-            fclose(stream);
+            for (int i = 0; i < count; ++i) {
+                write_file(dir / ("f " + std::to_string(i)), "old");
+            }
+            decode(dir.path(), tnef::FLAG_OVERWRITE);
             auto files = files_in(dir.path());
-            if (rc != 0 || files.size() != (expect_body ? 41u : 40u) ||
-                (files.count("MailBody.txt") == 1) != expect_body) {
+            if (files.size() != count || files["f 0"] == "old" || files["f 39"] == "old") {
                 ++wrong;
             }
         }
-    };
-    std::thread with_body(worker, tnef::FLAG_SAVE_BODY, true);
-    std::thread without_body(worker, 0u, false);
-    with_body.join();
-    without_body.join();
+    });
+    // ...the other escapes the spaces of fresh names.
+    std::thread escaping([&] {
+        for (int round = 0; round < 25; ++round) {
+            TempDir dir;
+            decode(dir.path(), tnef::FLAG_ESCAPE_SHELL);
+            auto files = files_in(dir.path());
+            if (files.size() != count || files.count("f%200") != 1 || files.count("f%2039") != 1) {
+                ++wrong;
+            }
+        }
+    });
+    overwriting.join();
+    escaping.join();
     EXPECT_EQ(wrong.load(), 0);
 }

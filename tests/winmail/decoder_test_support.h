@@ -85,6 +85,7 @@ struct DecodeOptions
     const char *body_pref = "all";
     const char *body_name = "MailBody";
     bool through_pipe = false; // a stream without a size
+    bool capture = true;       // false: the output goes to the real streams
 };
 
 // Decodes `input` into `dir` (which may be null) with captured output.
@@ -120,13 +121,17 @@ inline DecodeRun decode_bytes(const Bytes &input, const char *dir,
         write_file(path, input);
         stream = fopen(path.c_str(), "rb");
     }
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    if (options.capture) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+    }
     run.rc =
         tnef::decode_tnef_stream(stream, dir, options.body_name, options.body_pref, options.flags);
     fflush(nullptr);
-    run.out = testing::internal::GetCapturedStdout();
-    run.err = testing::internal::GetCapturedStderr();
+    if (options.capture) {
+        run.out = testing::internal::GetCapturedStdout();
+        run.err = testing::internal::GetCapturedStderr();
+    }
     fclose(stream);
     if (feeder.joinable()) {
         feeder.join();

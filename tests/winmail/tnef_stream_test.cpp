@@ -84,6 +84,24 @@ TEST(TnefStream, SignatureAndKeyAloneDecodeToNothing)
 // The length field is read before the data: a tiny file that claims a huge
 // attribute must end with the end-of-input report, not with gigabytes of
 // allocation. Run in a child whose address space is too small for them.
+// Decodes in a child whose address space is too small for a huge allocation;
+// exits 0 when the decode reported the short stream with result 1.
+[[noreturn]] void decode_with_small_address_space(const Bytes &input, const std::string &dir,
+                                                  bool pipe)
+{
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = 512u << 20;
+    setrlimit(RLIMIT_AS, &limit);
+    DecodeOptions options;
+    options.through_pipe = pipe;
+    options.capture = false;
+    DecodeRun run = decode_bytes(input, dir, options);
+    _exit(run.rc == 1 ? 0 : 3);
+}
+
+// The length field is read before the data: a tiny file that claims a huge
+// attribute must end with the end-of-input report, not with gigabytes of
+// allocation.
 TEST(TnefStream, HugeLengthInTinyStreamAllocatesNothingLarge)
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -93,17 +111,8 @@ TEST(TnefStream, HugeLengthInTinyStreamAllocatesNothingLarge)
     for (bool pipe : {false, true}) {
         SCOPED_TRACE(pipe ? "pipe" : "file");
         TempDir dir;
-        EXPECT_EXIT(
-            {
-                rlimit limit{512u << 20, 512u << 20};
-                setrlimit(RLIMIT_AS, &limit);
-                DecodeOptions options;
-                options.through_pipe = pipe;
-                DecodeRun run = decode_bytes(input, dir.path(), options);
-                fputs(run.err.c_str(), stderr);
-                _exit(run.rc == 1 ? 0 : 3);
-            },
-            testing::ExitedWithCode(0), "Unexpected end of input");
+        EXPECT_EXIT(decode_with_small_address_space(input, dir.path(), pipe),
+                    testing::ExitedWithCode(0), "Unexpected end of input");
     }
 #endif
 }
