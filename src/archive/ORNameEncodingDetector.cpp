@@ -136,7 +136,29 @@ float otherCharacterScore(char32_t c, bool cjk)
     return -1.2f;
 }
 
-float japaneseScore(char32_t c, Layout layout, uchar lead)
+// Half-width katakana (old DOS and Windows names) are single bytes that Chinese
+// and Korean double-byte codes also break into; only their spelling rules tell
+// them apart: voicing marks and small kana follow particular kana.
+float halfWidthKatakanaScore(char32_t c, char32_t previous)
+{
+    const bool afterKana = previous >= 0xFF71 && previous <= 0xFF9F;
+    if (c <= 0xFF65)
+        return 0.0f; // half-width punctuation
+    if (c == 0xFF66)
+        return -0.3f; // ｦ
+    if (c <= 0xFF70)
+        return afterKana ? 0.6f : -1.0f; // small kana, long vowel mark
+    if (c <= 0xFF9D)
+        return 0.7f;
+    if (c == 0xFF9E) // ﾞ after ｳ, ｶ-ﾄ, ﾊ-ﾎ
+        return (previous == 0xFF73 || (previous >= 0xFF76 && previous <= 0xFF84) ||
+                (previous >= 0xFF8A && previous <= 0xFF8E))
+                   ? 0.6f
+                   : -1.5f;
+    return (previous >= 0xFF8A && previous <= 0xFF8E) ? 0.6f : -1.5f; // ﾟ after ﾊ-ﾎ
+}
+
+float japaneseScore(char32_t c, char32_t previous, Layout layout, uchar lead)
 {
     if (c >= 0x3041 && c <= 0x3096)
         return 2.0f;
@@ -157,7 +179,7 @@ float japaneseScore(char32_t c, Layout layout, uchar lead)
         return level1 ? 0.6f : level2 ? -0.2f : -1.0f;
     }
     if (c >= 0xFF61 && c <= 0xFF9F)
-        return -0.3f; // half-width katakana: real, but also what Chinese bytes turn into
+        return halfWidthKatakanaScore(c, previous);
     if (isCjkPunctuation(c))
         return 0.8f;
     return otherCharacterScore(c, true);
@@ -236,7 +258,7 @@ float alphabeticScore(char32_t c, Model model)
         break;
     case Model::Hebrew:
         if (c >= 0x05D0 && c <= 0x05EA)
-            return 0.9f;
+            return hebrewLetterScore(c);
         if (c >= 0x05B0 && c <= 0x05C7)
             return -0.5f;
         if (c == 0x200E || c == 0x200F)
@@ -366,6 +388,7 @@ Evaluation evaluate(const Candidate &candidate, const QByteArray &sample)
     Kind prevKind = Other;
     bool prevAscii = true;
     QChar::Script prevScript = QChar::Script_Common;
+    char32_t previous = 0;
     std::array<int, 0x250> latinCounts{};
 
     for (qsizetype i = 0; i < n; ++i) {
@@ -398,7 +421,7 @@ Evaluation evaluate(const Candidate &candidate, const QByteArray &sample)
             } else {
                 switch (candidate.model) {
                 case Model::Japanese:
-                    s = japaneseScore(c, candidate.layout, lead);
+                    s = japaneseScore(c, previous, candidate.layout, lead);
                     break;
                 case Model::Simplified:
                 case Model::Traditional:
@@ -418,6 +441,8 @@ Evaluation evaluate(const Candidate &candidate, const QByteArray &sample)
             ++ev.chars;
             ev.bytes += length;
         }
+        if (candidate.model == Model::Cyrillic)
+            ev.score += cyrillicPairScore(previous, c);
         if (alphabetic && kind != Other && prevKind != Other && !(ascii && prevAscii)) {
             if (kind == Upper && prevKind == Lower)
                 ev.score -= 2.0f;
@@ -428,6 +453,7 @@ Evaluation evaluate(const Candidate &candidate, const QByteArray &sample)
         prevKind = kind;
         prevAscii = ascii;
         prevScript = script;
+        previous = c;
     }
 
     if (candidate.model == Model::Latin) {
@@ -607,12 +633,15 @@ ORNameEncodingDetector::Result ORNameEncodingDetector::detect(const QList<QByteA
     }
 
     const Evaluation &best = distinct.front();
-    // How much better the winner is than the other readings (a softened softmax,
-    // since the scores are rough log-likelihoods).
-    constexpr double kTemperature = 1.0;
+    // How much better the winner is than the other readings: a softmax over the
+    // scores, which are rough log-likelihoods. Scores of different language models
+    // are less comparable than two readings under one model, so a lead over another
+    // script counts for less.
     double sum = 0;
-    for (const Evaluation &ev : distinct)
-        sum += std::exp(double(ev.total() - best.total()) / kTemperature);
+    for (const Evaluation &ev : distinct) {
+        const double temperature = ev.candidate->model == best.candidate->model ? 1.0 : 2.0;
+        sum += std::exp(double(ev.total() - best.total()) / temperature);
+    }
     const double margin = 1.0 / sum;
     // How much the winner looks like real names at all.
     const double average = best.chars ? best.score / best.chars : -1.0;

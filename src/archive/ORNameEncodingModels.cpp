@@ -198,6 +198,81 @@ float cyrillicLetterScore(char32_t c)
     }
 }
 
+namespace {
+
+// а..я as 0..31 (ё as е); -1 for other letters.
+int russianIndex(char32_t c)
+{
+    if (c >= 0x0410 && c <= 0x042F)
+        return int(c - 0x0410);
+    if (c >= 0x0430 && c <= 0x044F)
+        return int(c - 0x0430);
+    if (c == 0x0401 || c == 0x0451)
+        return 5;
+    return -1;
+}
+
+} // namespace
+
+float cyrillicPairScore(char32_t first, char32_t second)
+{
+    // The most frequent letter pairs of Russian words.
+    static const char kPairs[] =
+        "ст но ен то на ов ни ра во ко ро ал по ре ер пр ли ос ел ет ор не ка ла ва ан ол ть "
+        "ом ог ат та ит ин ск го ле ес ве ой ло ми он ей да ие од ак ме ам де ти ки ил об ны "
+        "ри че от ям ую ях ия ся за мо вы ем ру им ых ий нн ль тр ци ии ря ду пе ча лю бо ры "
+        "зн же сл ук ус ту те ши ше чи ща щи ую ую ок ек ук ыв ав ев ив ад ед уд ож аж из вс "
+        "сп см сн св сс кр гр др бр вр зд ан ен ин он ун ят ют ет ат ит ут ас ис ус ам им ум "
+        "ах ох их ая яя ое ые ие ой ый ий ее ие бы бу ба бе би бл гл пл кл мл фо фи фа хо ха "
+        "хи цы це ца жи жа же жд зи за зо зы ро ру ры ре ри лу лы ле ли ло му мы ма ме ми мо "
+        "ну ны на не ни но пу пы па пи по пе ту ты та те ти ку ки ка ке ко ву ви ва ве во ды "
+        "ди до де да га ге ги го гу су сы са се си со чт кт шк шн чн сь нь ль ть дь рь вь мь "
+        "ья ье ью ъе ал ял ел ил ол ул ыл ар яр ер ир ор ур ыр ак як ек ик ок ук ык ап еп оп "
+        "ез аз оз уз ем ём ём ён ёт ёр ёл ён ёк ёс ёж шё чё жё щё лё дё вё";
+    static const std::bitset<32 * 32> pairs = [] {
+        std::bitset<32 * 32> bits;
+        const QList<uint> letters = QString::fromUtf8(kPairs).toUcs4();
+        for (qsizetype i = 0; i + 1 < letters.size(); ++i) {
+            const int a = russianIndex(letters[i]), b = russianIndex(letters[i + 1]);
+            if (a >= 0 && b >= 0)
+                bits.set(size_t(a * 32 + b));
+        }
+        return bits;
+    }();
+    // Sounds Russian spelling never or hardly ever writes: a word starting with ы,
+    // ь or ъ, those after a vowel or a sign, й after a consonant.
+    constexpr int kShortI = 9, kHardSign = 26, kYery = 27, kSoftSign = 28;
+    const auto isVowel = [](int i) {
+        return i == 0 || i == 5 || i == 8 || i == 14 || i == 19 || i == 27 || i == 29 || i == 30 ||
+               i == 31;
+    };
+    const int a = russianIndex(first), b = russianIndex(second);
+    if (b < 0)
+        return 0.0f;
+    const bool sign = b == kHardSign || b == kSoftSign || b == kYery;
+    if (a < 0) // first letter of a word (or after a non-Cyrillic letter)
+        return (sign && !QChar::isLetter(first)) ? -3.0f : 0.0f;
+    if (sign && (isVowel(a) || a == kHardSign || a == kSoftSign || a == kShortI))
+        return -2.0f;
+    if (b == kShortI && !isVowel(a))
+        return -1.5f;
+    return pairs.test(size_t(a * 32 + b)) ? 0.5f : -0.4f;
+}
+
+float hebrewLetterScore(char32_t c)
+{
+    // Letter frequencies, א to ת, final forms folded into their letters.
+    static const float kHebrew[22] = {6.3f, 4.8f,  1.3f, 2.6f, 8.7f, 10.0f, 0.8f, 2.2f,
+                                      1.2f, 11.0f, 2.4f, 7.3f, 6.5f, 4.0f,  1.3f, 2.4f,
+                                      1.7f, 0.9f,  2.0f, 5.6f, 4.3f, 5.5f};
+    // Index of each code point from U+05D0 to U+05EA.
+    static const int kIndex[27] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 10, 11, 12,
+                                   12, 13, 13, 14, 15, 16, 16, 17, 17, 18, 19, 20, 21};
+    if (c < 0x05D0 || c > 0x05EA)
+        return -0.5f;
+    return frequencyScore(kHebrew[kIndex[c - 0x05D0]], 4.5f);
+}
+
 float greekLetterScore(char32_t c)
 {
     // Modern Greek letter frequencies, α to ω (final sigma counted with sigma).

@@ -17,6 +17,12 @@ bool isFrequentHangul(char32_t c);
 // Unigram score of a Cyrillic letter in Russian (case-insensitive); other
 // Cyrillic letters get a small or negative score.
 float cyrillicLetterScore(char32_t c);
+// Score of a Cyrillic letter after the character before it: positive for the
+// letter pairs common in Russian, negative for the rest, and clearly negative for
+// what Russian spelling rules out (a word starting with ы, ь or ъ ...).
+float cyrillicPairScore(char32_t first, char32_t second);
+// Score of a Hebrew letter (final forms count with their base letters).
+float hebrewLetterScore(char32_t c);
 // Score of a Greek letter (case- and accent-insensitive).
 float greekLetterScore(char32_t c);
 // Score of a non-ASCII Latin letter, independent of case.

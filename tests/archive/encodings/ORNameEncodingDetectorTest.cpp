@@ -36,6 +36,9 @@ const NameSet kRealSets[] = {
     {"Japanese, NEC and IBM extensions",
      "windows-31j",
      {"①はじめに.txt", "②設定方法.txt", "Ⅲ章/まとめ.txt", "㈱サンプル御中.pdf"}},
+    {"Japanese, DOS-era half-width katakana",
+     "windows-31j",
+     {"ﾃｽﾄﾃﾞｰﾀ.txt", "ｼｽﾃﾑ設定.ini", "ﾒﾓ帳.txt", "ﾌｧｲﾙ一覧.csv", "ﾊﾞｯｸｱｯﾌﾟ/ﾃﾞｰﾀ.dat"}},
     {"Japanese, EUC-JP tar",
      "EUC-JP",
      {"ドキュメント/設定ファイルの説明.txt", "日本語のテスト.txt", "メモ/買い物リスト.txt",
@@ -47,6 +50,9 @@ const NameSet kRealSets[] = {
     {"Chinese Simplified, GB 18030",
      "GB18030",
      {"毕业论文/参考文献.docx", "课程表.xls", "旅游照片/北京故宫.jpg", "财务报表2021.xlsx"}},
+    {"Chinese Simplified, short everyday names",
+     "windows-936",
+     {"新建文本文档.txt", "说明.txt", "截图/微信图片_20200101.jpg", "简历.doc"}},
     {"Chinese Traditional, Big5 zip",
      "windows-950",
      {"新增資料夾/工作報告.docx", "照片/畢業典禮合照.jpg", "專案企劃書（定稿）.pdf",
@@ -98,6 +104,19 @@ const NameSet kRealSets[] = {
     {"Greek, Windows-1253",
      "windows-1253",
      {"Έγγραφα/Αναφορά.doc", "Φωτογραφίες διακοπών.jpg", "Νέος φάκελος/σημειώσεις.txt"}},
+    {"Hebrew, Windows-1255",
+     "windows-1255",
+     {"מסמכים/דוח שנתי.doc", "תמונות/חופשה באילת.jpg", "רשימת קניות.txt"}},
+    {"Arabic, Windows-1256",
+     "windows-1256",
+     {"المستندات/تقرير سنوي.doc", "الصور/رحلة إلى دبي.jpg", "قائمة المشتريات.txt"}},
+    {"Thai, Windows-874",
+     "windows-874",
+     {"เอกสาร/รายงานประจำปี.doc", "รูปภาพ/เที่ยวทะเล.jpg", "รายการซื้อของ.txt"}},
+    {"Russian, mixed with Latin",
+     "windows-1251",
+     {"Курсовая работа (final).docx", "Lab_3 Отчёт.pdf", "Фото_IMG_2041.jpg",
+      "README по-русски.txt"}},
     {"Turkish, Windows-1254",
      "windows-1254",
      {"Şirket raporu/Gönderilen dosyalar.doc", "İstanbul ağustos.jpg", "Öğrenci listesi.xls",
@@ -158,6 +177,31 @@ TEST(ORNameEncodingDetectorTest, EachNameAloneIsNeverConfidentlyWrong)
                    std::to_string(right) + " of " + std::to_string(total));
     // Even alone, most names are read right.
     EXPECT_GE(right * 10, total * 8) << right << " of " << total;
+}
+
+TEST(ORNameEncodingDetectorTest, EveryPairOfNamesIsNeverConfidentlyWrong)
+{
+    int right = 0, total = 0;
+    for (const NameSet &set : kRealSets) {
+        const QList<QByteArray> raw = encodeAll(set);
+        const QStringList text = texts(set);
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            for (qsizetype j = i + 1; j < raw.size(); ++j) {
+                const auto result = ORNameEncodingDetector::detect({raw[i], raw[j]});
+                const bool ok = decodesAllTo({raw[i], raw[j]}, result.encoding, {text[i], text[j]});
+                ++total;
+                right += ok;
+                if (!ok) {
+                    EXPECT_LT(result.confidence, 0.8f)
+                        << set.label << ": " << text[i].toStdString() << " + "
+                        << text[j].toStdString() << " taken for " << result.encoding;
+                }
+            }
+        }
+    }
+    RecordProperty("pairs of names read right",
+                   std::to_string(right) + " of " + std::to_string(total));
+    EXPECT_GE(right * 10, total * 9) << right << " of " << total;
 }
 
 TEST(ORNameEncodingDetectorTest, ShortOrAmbiguousNamesGiveLowConfidence)
