@@ -20,90 +20,95 @@ namespace {
 //   160-199 DOS code pages, 200-239 East Asian, 240-269 Mac, 270-299 others.
 // Each ICU name is an alias that ucnv_open resolves to the converter we want (the
 // Windows flavour wherever Windows writes the names we read) and that no other
-// entry resolves to.
-const QList<Info> kTable = {
-    {ASCII, "Western (ASCII)", "US-ASCII"},
-    {EUCJP, "Japanese (EUC)", "EUC-JP"},
-    {UTF8, "Unicode (UTF-8)", "UTF-8"},
-    {ISOLatin1, "Western (ISO Latin 1)", "ISO-8859-1"},
-    // CP932: what Windows writes; 0x8160 is U+FF5E there, not the JIS wave dash.
-    {ShiftJIS, "Japanese (Shift JIS)", "cp932"},
-    {ISOLatin2, "Central European (ISO Latin 2)", "ISO-8859-2"},
-    {UTF16, "Unicode (UTF-16)", "UTF-16"},
-    {Windows1251, "Cyrillic (Windows)", "windows-1251"},
-    {Windows1252, "Western (Windows Latin 1)", "windows-1252"},
-    {Windows1253, "Greek (Windows)", "windows-1253"},
-    {Windows1254, "Turkish (Windows Latin 5)", "windows-1254"},
-    {Windows1250, "Central European (Windows Latin 2)", "windows-1250"},
-    {ISO2022JP, "Japanese (ISO 2022-JP)", "ISO-2022-JP"},
-    {MacRoman, "Western (Mac OS Roman)", "macintosh"},
+// entry resolves to. 132 stays free for ISO 8859-16, which Debian's ICU data lacks.
+// The table is built on first use, so that static initialisers elsewhere may ask.
+const QList<Info> &table()
+{
+    static const QList<Info> entries = {
+        {ASCII, "Western (ASCII)", "US-ASCII"},
+        {EUCJP, "Japanese (EUC)", "EUC-JP"},
+        {UTF8, "Unicode (UTF-8)", "UTF-8"},
+        {ISOLatin1, "Western (ISO Latin 1)", "ISO-8859-1"},
+        // CP932: what Windows writes; 0x8160 is U+FF5E there, not the JIS wave dash.
+        {ShiftJIS, "Japanese (Shift JIS)", "cp932"},
+        {ISOLatin2, "Central European (ISO Latin 2)", "ISO-8859-2"},
+        {UTF16, "Unicode (UTF-16)", "UTF-16"},
+        {Windows1251, "Cyrillic (Windows)", "windows-1251"},
+        {Windows1252, "Western (Windows Latin 1)", "windows-1252"},
+        {Windows1253, "Greek (Windows)", "windows-1253"},
+        {Windows1254, "Turkish (Windows Latin 5)", "windows-1254"},
+        {Windows1250, "Central European (Windows Latin 2)", "windows-1250"},
+        {ISO2022JP, "Japanese (ISO 2022-JP)", "ISO-2022-JP"},
+        {MacRoman, "Western (Mac OS Roman)", "macintosh"},
 
-    {101, "Unicode (UTF-16BE)", "UTF-16BE"},
-    {102, "Unicode (UTF-16LE)", "UTF-16LE"},
-    {103, "Unicode (UTF-32BE)", "UTF-32BE"},
-    {104, "Unicode (UTF-32LE)", "UTF-32LE"},
+        {101, "Unicode (UTF-16BE)", "UTF-16BE"},
+        {102, "Unicode (UTF-16LE)", "UTF-16LE"},
+        {103, "Unicode (UTF-32BE)", "UTF-32BE"},
+        {104, "Unicode (UTF-32LE)", "UTF-32LE"},
 
-    {120, "Western (ISO Latin 3)", "ISO-8859-3"},
-    {121, "Central European (ISO Latin 4)", "ISO-8859-4"},
-    {122, "Cyrillic (ISO 8859-5)", "ISO-8859-5"},
-    {123, "Arabic (ISO 8859-6)", "ISO-8859-6"},
-    {124, "Greek (ISO 8859-7)", "ISO-8859-7"},
-    {125, "Hebrew (ISO 8859-8)", "ISO-8859-8"},
-    {126, "Turkish (ISO Latin 5)", "ISO-8859-9"},
-    {127, "Nordic (ISO Latin 6)", "ISO-8859-10"},
-    {128, "Thai (ISO 8859-11)", "ISO-8859-11"},
-    {129, "Baltic (ISO Latin 7)", "ISO-8859-13"},
-    {130, "Celtic (ISO Latin 8)", "ISO-8859-14"},
-    {131, "Western (ISO Latin 9)", "ISO-8859-15"},
-    {140, "Hebrew (Windows)", "windows-1255"},
-    {141, "Arabic (Windows)", "windows-1256"},
-    {142, "Baltic (Windows)", "windows-1257"},
-    {143, "Vietnamese (Windows)", "windows-1258"},
+        {120, "Western (ISO Latin 3)", "ISO-8859-3"},
+        {121, "Central European (ISO Latin 4)", "ISO-8859-4"},
+        {122, "Cyrillic (ISO 8859-5)", "ISO-8859-5"},
+        {123, "Arabic (ISO 8859-6)", "ISO-8859-6"},
+        {124, "Greek (ISO 8859-7)", "ISO-8859-7"},
+        {125, "Hebrew (ISO 8859-8)", "ISO-8859-8"},
+        {126, "Turkish (ISO Latin 5)", "ISO-8859-9"},
+        {127, "Nordic (ISO Latin 6)", "ISO-8859-10"},
+        {128, "Thai (ISO 8859-11)", "ISO-8859-11"},
+        {129, "Baltic (ISO Latin 7)", "ISO-8859-13"},
+        {130, "Celtic (ISO Latin 8)", "ISO-8859-14"},
+        {131, "Western (ISO Latin 9)", "ISO-8859-15"},
+        {140, "Hebrew (Windows)", "windows-1255"},
+        {141, "Arabic (Windows)", "windows-1256"},
+        {142, "Baltic (Windows)", "windows-1257"},
+        {143, "Vietnamese (Windows)", "windows-1258"},
 
-    {160, "Latin-US (DOS)", "cp437"},
-    {161, "Greek (DOS)", "cp737"},
-    {162, "Baltic (DOS)", "cp775"},
-    {163, "Western (DOS Latin 1)", "cp850"},
-    {164, "Central European (DOS Latin 2)", "cp852"},
-    {165, "Cyrillic (DOS)", "cp855"},
-    {166, "Turkish (DOS)", "cp857"},
-    {167, "Portuguese (DOS)", "cp860"},
-    {168, "Icelandic (DOS)", "cp861"},
-    {169, "Hebrew (DOS)", "cp862"},
-    {170, "Canadian French (DOS)", "cp863"},
-    {171, "Arabic (DOS)", "cp864"},
-    {172, "Nordic (DOS)", "cp865"},
-    {173, "Russian (DOS)", "cp866"},
-    {174, "Greek (DOS Greek 2)", "cp869"},
-    {175, "Thai (Windows, DOS)", "windows-874"},
+        {160, "Latin-US (DOS)", "cp437"},
+        {161, "Greek (DOS)", "cp737"},
+        {162, "Baltic (DOS)", "cp775"},
+        {163, "Western (DOS Latin 1)", "cp850"},
+        {164, "Central European (DOS Latin 2)", "cp852"},
+        {165, "Cyrillic (DOS)", "cp855"},
+        {166, "Turkish (DOS)", "cp857"},
+        {167, "Portuguese (DOS)", "cp860"},
+        {168, "Icelandic (DOS)", "cp861"},
+        {169, "Hebrew (DOS)", "cp862"},
+        {170, "Canadian French (DOS)", "cp863"},
+        {171, "Arabic (DOS)", "cp864"},
+        {172, "Nordic (DOS)", "cp865"},
+        {173, "Russian (DOS)", "cp866"},
+        {174, "Greek (DOS Greek 2)", "cp869"},
+        {175, "Thai (Windows, DOS)", "windows-874"},
 
-    {200, "Chinese Simplified (GB 2312)", "GB2312"},
-    {201, "Chinese Simplified (GBK)", "windows-936"},
-    {202, "Chinese Simplified (GB 18030)", "GB18030"},
-    {203, "Chinese Simplified (HZ GB 2312)", "HZ"},
-    {204, "Chinese Traditional (Big 5)", "windows-950"},
-    {205, "Chinese Traditional (Big 5 HKSCS)", "Big5-HKSCS"},
-    {206, "Chinese Traditional (EUC)", "EUC-TW"},
-    {207, "Korean (EUC)", "EUC-KR"},
-    {208, "Korean (Windows, DOS)", "windows-949"},
-    {209, "Korean (ISO 2022-KR)", "ISO-2022-KR"},
-    {210, "Chinese (ISO 2022-CN)", "ISO-2022-CN"},
+        {200, "Chinese Simplified (GB 2312)", "GB2312"},
+        {201, "Chinese Simplified (GBK)", "windows-936"},
+        {202, "Chinese Simplified (GB 18030)", "GB18030"},
+        {203, "Chinese Simplified (HZ GB 2312)", "HZ"},
+        {204, "Chinese Traditional (Big 5)", "windows-950"},
+        {205, "Chinese Traditional (Big 5 HKSCS)", "Big5-HKSCS"},
+        {206, "Chinese Traditional (EUC)", "EUC-TW"},
+        {207, "Korean (EUC)", "EUC-KR"},
+        {208, "Korean (Windows, DOS)", "windows-949"},
+        {209, "Korean (ISO 2022-KR)", "ISO-2022-KR"},
+        {210, "Chinese (ISO 2022-CN)", "ISO-2022-CN"},
 
-    {240, "Central European (Mac OS)", "x-mac-centraleurroman"},
-    {241, "Cyrillic (Mac OS)", "x-mac-cyrillic"},
-    {242, "Greek (Mac OS)", "x-mac-greek"},
-    {243, "Turkish (Mac OS)", "x-mac-turkish"},
+        {240, "Central European (Mac OS)", "x-mac-centraleurroman"},
+        {241, "Cyrillic (Mac OS)", "x-mac-cyrillic"},
+        {242, "Greek (Mac OS)", "x-mac-greek"},
+        {243, "Turkish (Mac OS)", "x-mac-turkish"},
 
-    {270, "Cyrillic (KOI8-R)", "KOI8-R"},
-    {271, "Ukrainian (KOI8-U)", "KOI8-U"},
-};
+        {270, "Cyrillic (KOI8-R)", "KOI8-R"},
+        {271, "Ukrainian (KOI8-U)", "KOI8-U"},
+    };
+    return entries;
+}
 
 const QHash<quint32, int> &indexByNumber()
 {
     static const QHash<quint32, int> index = [] {
         QHash<quint32, int> h;
-        for (int i = 0; i < kTable.size(); ++i)
-            h.insert(kTable[i].number, i);
+        for (int i = 0; i < table().size(); ++i)
+            h.insert(table()[i].number, i);
         return h;
     }();
     return index;
@@ -211,14 +216,14 @@ bool replaceC1(QString &text)
 
 const QList<Info> &all()
 {
-    return kTable;
+    return table();
 }
 
 const Info *find(quint32 number)
 {
     const auto &index = indexByNumber();
     auto it = index.constFind(number);
-    return it == index.cend() ? nullptr : &kTable[*it];
+    return it == index.cend() ? nullptr : &table()[*it];
 }
 
 QString nameForEncoding(quint32 number)
@@ -232,7 +237,7 @@ quint32 encodingForName(const QString &name)
     if (name.isEmpty())
         return None;
     const QByteArray wanted = name.toLatin1();
-    for (const Info &info : kTable) {
+    for (const Info &info : table()) {
         if (ucnv_compareNames(info.icuName, wanted.constData()) == 0)
             return info.number;
     }
@@ -241,7 +246,7 @@ quint32 encodingForName(const QString &name)
     const char *canonical = ucnv_getAlias(wanted.constData(), 0, &err);
     if (U_FAILURE(err) || !canonical)
         return None;
-    for (const Info &info : kTable) {
+    for (const Info &info : table()) {
         err = U_ZERO_ERROR;
         const char *own = ucnv_getAlias(info.icuName, 0, &err);
         if (U_SUCCESS(err) && own && ucnv_compareNames(own, canonical) == 0)
