@@ -23,7 +23,9 @@ struct ORBackendEntry
     qint64 modificationSeconds = 0;
     qint32 modificationNanoseconds = 0;
     bool encrypted = false;
-    bool headerFailed = false; // the header was read only in part; its data cannot be read
+    bool headerFailed = false;       // the header was read only in part; its data cannot be read
+    bool backslashSeparates = false; // a backslash separates folders in the decoded name
+    bool zeroFillsToSize = false;    // data that ends before the size continues as zeros
 };
 
 // The reading side of one archive format library. A backend reads an archive (all of its

@@ -226,11 +226,16 @@ quint32 ORBackendExtractor::encodingFor(const ORRawName &raw)
 
 QString ORBackendExtractor::decodedName(const ORBackendEntry &entry, const ORRawName &raw)
 {
+    QString name;
     if (entry.nameIsUnicode)
-        return QString::fromUtf8(entry.name);
-    if (ORArchiveNames::isAscii(entry.name))
-        return QString::fromLatin1(entry.name);
-    return OREncodings::decode(entry.name, encodingFor(raw));
+        name = QString::fromUtf8(entry.name);
+    else if (ORArchiveNames::isAscii(entry.name))
+        name = QString::fromLatin1(entry.name);
+    else
+        name = OREncodings::decode(entry.name, encodingFor(raw));
+    if (entry.backslashSeparates)
+        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return name;
 }
 
 QString ORBackendExtractor::decodedLink(const ORBackendEntry &entry)
@@ -302,9 +307,11 @@ int ORBackendExtractor::headerPass()
             bytes += entry.name.size();
         }
         if (m_filter.isEmpty() || m_filter.contains(index)) {
-            if (entry.type == ORBackendEntry::File && entry.size < 0)
+            const bool data =
+                entry.type == ORBackendEntry::File || entry.type == ORBackendEntry::Hardlink;
+            if (data && entry.size < 0)
                 sizesKnown = false;
-            else if (entry.type == ORBackendEntry::File)
+            else if (data)
                 total += entry.size;
         }
     }
@@ -474,7 +481,7 @@ int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
         // entry's size. Otherwise the data stopped short: the archive is cut off, or a
         // volume is missing. (Some formats give a meaningless end offset, so it only
         // counts when it matches the size.)
-        if (endOffset != entry.size)
+        if (endOffset != entry.size && !entry.zeroFillsToSize)
             return m_volumes.isVolumeSet ? ORArchiveError::MissingVolume
                                          : ORArchiveError::DamagedData;
         end = entry.size;
@@ -508,8 +515,37 @@ int ORBackendExtractor::extractEntry(ORExtractionTarget &target, const ORBackend
     const ORExtractionTarget::Metadata metadata = metadataOf(entry);
 
     ORBackendEntry::Type type = entry.type;
-    if (type == ORBackendEntry::Hardlink && entry.size > 0)
-        type = ORBackendEntry::File; // a link that carries the data itself
+    QStringList linkComponents;
+    if (type == ORBackendEntry::Hardlink) {
+        if (!ORArchiveNames::cleanComponents(decodedLink(entry), &linkComponents)) {
+            if (m_delegate)
+                m_delegate->willExtractEntry(this, properties, QString());
+            return ORArchiveError::UnsafePath;
+        }
+        if (entry.size > 0) {
+            // The link carries the data of all its names (cpio): link, then write through
+            // the new name into the file that this extraction made. Without the target,
+            // it becomes a file of its own.
+            int code = target.makeHardlink(components, linkComponents, path);
+            if (code != ORArchiveError::LinkTargetMissing && m_delegate)
+                m_delegate->willExtractEntry(this, properties, *path);
+            if (code == ORArchiveError::NoError) {
+                const int fd = ::open(QFile::encodeName(*path).constData(),
+                                      O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0)
+                    return ORExtractionTarget::codeForErrno(errno);
+                code = writeData(fd, entry, properties);
+                if (code != ORArchiveError::NoError) {
+                    ::close(fd);
+                    return code;
+                }
+                return target.finishFile(fd, metadata);
+            }
+            if (code != ORArchiveError::LinkTargetMissing)
+                return code;
+            type = ORBackendEntry::File;
+        }
+    }
 
     int code = ORArchiveError::NoError;
     switch (type) {
@@ -544,14 +580,11 @@ int ORBackendExtractor::extractEntry(ORExtractionTarget &target, const ORBackend
         return target.makeSymlink(components, QFile::encodeName(link), metadata, path);
     }
 
-    case ORBackendEntry::Hardlink: {
-        QStringList linkComponents;
+    case ORBackendEntry::Hardlink:
+        code = target.makeHardlink(components, linkComponents, path);
         if (m_delegate)
-            m_delegate->willExtractEntry(this, properties, QString());
-        if (!ORArchiveNames::cleanComponents(decodedLink(entry), &linkComponents))
-            return ORArchiveError::UnsafePath;
-        return target.makeHardlink(components, linkComponents, path);
-    }
+            m_delegate->willExtractEntry(this, properties, *path);
+        return code;
 
     case ORBackendEntry::Special:
         if (m_delegate)

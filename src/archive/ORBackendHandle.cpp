@@ -48,6 +48,7 @@ void ORBackendHandle::readHeaders()
         entry.isDirectory = header.type == ORBackendEntry::Directory;
         entry.isEncrypted = header.encrypted;
         entry.isHardlink = header.type == ORBackendEntry::Hardlink && header.size <= 0;
+        entry.backslashSeparates = header.backslashSeparates;
         if (entry.isHardlink)
             entry.linkTarget = header.linkTarget;
         entry.size = header.type == ORBackendEntry::File || header.type == ORBackendEntry::Hardlink
@@ -94,6 +95,14 @@ QString ORBackendHandle::decode(const Entry &entry, const QByteArray &bytes) con
     return OREncodings::decode(bytes, decodingFor(entry));
 }
 
+QString ORBackendHandle::decodedName(const Entry &entry) const
+{
+    QString name = decode(entry, entry.name);
+    if (entry.backslashSeparates)
+        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return name;
+}
+
 void ORBackendHandle::setNameEncoding(quint32 encoding)
 {
     m_encoding = encoding;
@@ -103,7 +112,7 @@ void ORBackendHandle::setNameEncoding(quint32 encoding)
     bool holdsMore = false;
     for (const Entry &entry : m_entries) {
         QStringList components;
-        if (!ORArchiveNames::cleanComponents(decode(entry, entry.name), &components))
+        if (!ORArchiveNames::cleanComponents(decodedName(entry), &components))
             return;
         if (components.isEmpty())
             continue;
@@ -126,8 +135,7 @@ QString ORBackendHandle::entryName(int index) const
 {
     if (!validIndex(index))
         return QString();
-    const Entry &entry = m_entries.at(index);
-    return decode(entry, entry.name);
+    return decodedName(m_entries.at(index));
 }
 
 ORRawName ORBackendHandle::entryRawName(int index) const
@@ -247,7 +255,8 @@ QByteArray ORBackendHandle::entryContents(int index)
         qint64 offset = 0;
         code = m_backend->readBlock(&block, &size, &offset);
         if (code == ORArchiveBackend::End) {
-            if (entry.size >= 0 && data.size() < entry.size && offset == entry.size)
+            if (entry.size >= 0 && data.size() < entry.size &&
+                (offset == entry.size || entry.zeroFillsToSize))
                 data.append(QByteArray(entry.size - data.size(), '\0')); // ends in a hole
             break;
         }
@@ -272,8 +281,9 @@ QByteArray ORBackendHandle::entryContents(int index)
     return data;
 }
 
-int ORBackendHandle::streamData(int fd, qint64 expectedSize)
+int ORBackendHandle::streamData(int fd, const ORBackendEntry &entry)
 {
+    const qint64 expectedSize = entry.size;
     qint64 end = 0;
     for (;;) {
         const char *block = nullptr;
@@ -281,7 +291,8 @@ int ORBackendHandle::streamData(int fd, qint64 expectedSize)
         qint64 offset = 0;
         const int code = m_backend->readBlock(&block, &size, &offset);
         if (code == ORArchiveBackend::End) {
-            if (expectedSize >= 0 && end < expectedSize && offset == expectedSize)
+            if (expectedSize >= 0 && end < expectedSize &&
+                (offset == expectedSize || entry.zeroFillsToSize))
                 end = expectedSize; // a sparse file that ends in a hole
             break;
         }
@@ -362,7 +373,7 @@ QString ORBackendHandle::extractEntry(int index, const QString &folder)
             code = target.createFile(leaf, &fd, &path);
             if (code != ORArchiveError::NoError)
                 break;
-            code = streamData(fd, entry.size);
+            code = streamData(fd, entry);
             if (code == ORArchiveError::NoError) {
                 code = target.finishFile(fd, metadata);
             } else {

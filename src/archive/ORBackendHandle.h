@@ -38,6 +38,7 @@ private:
         bool isDirectory = false;
         bool isEncrypted = false;
         bool isHardlink = false;
+        bool backslashSeparates = false;
         QByteArray linkTarget;
         qint64 size = -1;
         QDateTime modificationDate;
@@ -47,11 +48,12 @@ private:
     bool validIndex(int index) const;
     quint32 decodingFor(const Entry &entry) const;
     QString decode(const Entry &entry, const QByteArray &bytes) const;
+    QString decodedName(const Entry &entry) const;
     // Starts a pass and moves to the entry; an ORArchiveError code.
     int seek(int index, ORBackendEntry *entry);
     std::optional<QByteArray> providePassword();
     // Writes the current entry's data to fd; an ORArchiveError code.
-    int streamData(int fd, qint64 expectedSize);
+    int streamData(int fd, const ORBackendEntry &entry);
 
     ORArchiveVolumes::Set m_volumes;
     std::unique_ptr<ORArchiveBackend> m_backend;

@@ -16,6 +16,8 @@ namespace {
 
 // libarchive reads the volumes in blocks of this size.
 constexpr size_t readBlockSize = 1 << 20;
+// Beyond this size, an archive that yields no entry at all is damaged rather than empty.
+constexpr qint64 emptyArchiveLimit = 64 << 10;
 
 int baseFormat(int format)
 {
@@ -156,6 +158,16 @@ bool ORLibarchiveBackend::openArchive()
     if (m_pendingResult == ARCHIVE_FATAL) {
         m_fatal = true;
         m_fatalCode = errorCode();
+    } else if (m_pendingResult == ARCHIVE_EOF && m_archiveSize > emptyArchiveLimit) {
+        // A large archive without a single entry has been misread, unless it is a tar,
+        // which may be nothing but padding.
+        const int base = baseFormat(archive_format(a));
+        if (base != ARCHIVE_FORMAT_TAR && base != ARCHIVE_FORMAT_RAW &&
+            base != ARCHIVE_FORMAT_EMPTY && base != 0) {
+            m_pendingResult = ARCHIVE_FATAL;
+            m_fatal = true;
+            m_fatalCode = ORArchiveError::DamagedData;
+        }
     }
     return true;
 }
@@ -285,6 +297,11 @@ void ORLibarchiveBackend::fillEntry(ORBackendEntry *entry) const
         }
     }
     entry->linkTarget = link;
+    // Cabinets separate folders with backslashes; libarchive turns them into slashes only
+    // in names it decodes itself.
+    entry->backslashSeparates = base == ARCHIVE_FORMAT_CAB;
+    // zisofs leaves out the blocks that hold only zeros.
+    entry->zeroFillsToSize = base == ARCHIVE_FORMAT_ISO9660;
 
     if (hardlink) {
         entry->type = ORBackendEntry::Hardlink;

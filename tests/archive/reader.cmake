@@ -5,5 +5,6 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderTestSupport.h
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFormatsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFixturesTest.cpp
     LIBS tarnvale_archive PkgConfig::LIBARCHIVE
     QT)

@@ -82,7 +82,7 @@ TEST_P(ReaderFormats, ExtractsEveryItemWithItsContents)
     EXPECT_FALSE(result.wasSolo);
     EXPECT_EQ(result.createdItem, QDir(destination).filePath(QStringLiteral("sample")));
     EXPECT_EQ(result.enclosingName, QStringLiteral("sample"));
-    EXPECT_EQ(snapshot(result.createdItem), snapshot(source));
+    EXPECT_EQ(difference(snapshot(result.createdItem), snapshot(source)), "");
 }
 
 const FormatCase formatCases[] = {

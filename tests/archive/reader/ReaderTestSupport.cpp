@@ -1,5 +1,6 @@
 #include "ReaderTestSupport.h"
 
+#include "archive/OREncodings.h"
 #include "archive/OREntryProperties.h"
 
 #include <QCryptographicHash>
@@ -134,6 +135,8 @@ QMap<QString, QString> snapshot(const QString &root)
                          QStringLiteral("link:") + QString::fromUtf8(target.left(n < 0 ? 0 : n)));
         } else if (info.isDir()) {
             items.insert(relative, QStringLiteral("dir"));
+        } else if (!info.isFile()) {
+            items.insert(relative, QStringLiteral("special"));
         } else {
             const QByteArray data = readFile(path);
             items.insert(relative,
@@ -146,6 +149,24 @@ QMap<QString, QString> snapshot(const QString &root)
         }
     }
     return items;
+}
+
+std::string difference(const QMap<QString, QString> &actual, const QMap<QString, QString> &expected)
+{
+    std::string lines;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        if (!actual.contains(it.key()))
+            lines += "missing: " + it.key().toStdString() + " (" + it.value().toStdString() + ")\n";
+        else if (actual.value(it.key()) != it.value())
+            lines += "differs: " + it.key().toStdString() + " " +
+                     actual.value(it.key()).toStdString() + " instead of " +
+                     it.value().toStdString() + "\n";
+    }
+    for (auto it = actual.cbegin(); it != actual.cend(); ++it) {
+        if (!expected.contains(it.key()))
+            lines += "extra: " + it.key().toStdString() + " (" + it.value().toStdString() + ")\n";
+    }
+    return lines;
 }
 
 void makeFile(const QString &path, const QByteArray &contents, int mode)
@@ -222,9 +243,17 @@ void RecordingDelegate::extractionEstimatedProgress(ORArchiveExtractor *, const 
 void RecordingDelegate::didExtractEntry(ORArchiveExtractor *, const OREntryProperties &entry,
                                         const QString &targetPath, int errorCode)
 {
-    const QByteArray &bytes = entry.rawName.bytes();
-    done.append(
-        {entry.index, QString::fromUtf8(bytes), targetPath, errorCode, entry.isResourceFork});
+    // The name as the reader decodes it: Unicode names as they are, others with the
+    // encoding this delegate answers (or the detected one).
+    const ORRawName &raw = entry.rawName;
+    QString name;
+    if (raw.encoding() == OREncodings::UTF8 && raw.confidence() == 1.0f)
+        name = QString::fromUtf8(raw.bytes());
+    else if (!encodingAnswer.isEmpty())
+        name = raw.stringWithEncoding(OREncodings::encodingForName(encodingAnswer));
+    else
+        name = raw.string();
+    done.append({entry.index, name, targetPath, errorCode, entry.isResourceFork});
     if (stopAfterEntries >= 0 && done.size() >= stopAfterEntries)
         m_stop = true;
 }

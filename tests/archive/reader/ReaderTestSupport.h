@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <ostream>
+#include <string>
 
 // Readable QString values in test failure messages.
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -76,8 +77,11 @@ int tryRun(const QString &program, const QStringList &arguments,
            const QString &workingDirectory = QString(), const QByteArray &input = QByteArray());
 
 // Every item under root, by relative path: "dir", "file:<size>:<sha256 prefix>",
-// "link:<target>". Links are not followed.
+// "link:<target>", "special" (device, fifo, socket). Links are not followed.
 QMap<QString, QString> snapshot(const QString &root);
+// Lines naming what differs between two snapshots; empty when they are equal.
+std::string difference(const QMap<QString, QString> &actual,
+                       const QMap<QString, QString> &expected);
 // Creates a file (and its folders) with contents.
 void makeFile(const QString &path, const QByteArray &contents, int mode = 0644);
 QByteArray readFile(const QString &path);
@@ -89,7 +93,7 @@ public:
     struct Done
     {
         int index;
-        QString name; // the raw name's bytes as UTF-8 text or Latin-1
+        QString name; // decoded as the reader decodes it
         QString path;
         int code;
         bool resourceFork;
