@@ -172,7 +172,7 @@ TEST_P(FolderModeTest, ResultIsPlacedByTheFolderCreationMode)
     ORPrefsDefault::setCreateFolder(c.mode);
     QMap<QString, QByteArray> files;
     for (const QString &f : c.files)
-        files[f] = f.toUtf8();
+        files[f] = f.section('/', -1).toUtf8();
     const QString archive = makeArchive("photos.tar.gz", files);
     ScriptedTaskRow row;
     ASSERT_TRUE(run(archive, row));
@@ -275,8 +275,10 @@ TEST_F(ControllerTest, WrongPasswordIsReportedAsSuch)
 {
     const QString archive = copyFixture("zip/test_read_format_zip_winzip_aes128.zip");
     ScriptedTaskRow row;
-    row.passwords = {"not it", "not it either", "nor this"};
+    // A wrong password is asked for again; giving the same one again ends the attempts.
+    row.passwords = {"not it", "nor this", "nor this"};
     EXPECT_FALSE(run(archive, row));
+    EXPECT_EQ(row.passwordQuestions(), 3);
     const QString all = (row.errors() + row.openErrors()).join("\n");
     EXPECT_TRUE(all.contains("password", Qt::CaseInsensitive)) << all.toStdString();
     expectNoTemporaryLeft();
