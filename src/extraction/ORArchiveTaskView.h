@@ -1,0 +1,159 @@
+#pragma once
+
+#include "archive/ORRawName.h"
+#include "extraction/ORArchiveTaskViewBase.h"
+#include "extraction/ORMultipleTasksView.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class ORArchiveManageController;
+class QAbstractButton;
+
+namespace Ui {
+class WaitView;
+class ProgressView;
+class ORUnarchiveErrorView;
+class ORReadErrorView;
+class ORPasswordView;
+class OREncodeView;
+} // namespace Ui
+
+// The row of one extraction job in the task window. It shows one of six sub-views
+// (waiting, progress, an error with a choice, an error to confirm, a password or a
+// filename-encoding question) and carries the job's questions from its worker thread
+// to the user: the worker posts the question to the main thread and sleeps on the
+// row's condition lock until an answer button wakes it. Each question takes exactly
+// one answer.
+class ORArchiveTaskView : public ORMultipleTasksView, public ORArchiveTaskViewBase
+{
+    Q_OBJECT
+public:
+    // Answers of the buttons: stop and OK are 0, continue is 1.
+    enum Response { Stop = 0, Continue = 1 };
+
+    explicit ORArchiveTaskView(QWidget *parent = nullptr);
+    ~ORArchiveTaskView() override;
+
+    void setArchiveController(std::shared_ptr<ORArchiveManageController> controller);
+    std::shared_ptr<ORArchiveManageController> archiveController() const { return archive; }
+
+    // Main thread.
+    void setCancelAction(const QByteArray &selector, QObject *target) override;
+    void showNotice(const QString &message, std::function<void()> confirmed) override;
+    void setupWaitView();
+    void updateWaitView();
+    void setupProgressViewInPreparingMode();
+
+    // Worker thread.
+    void setName(const QString &name) override;
+    void setProgress(double fraction) override;
+    bool displayError(const QString &message, bool *ignoreAll) override;
+    void displayOpenError(const QString &message) override;
+    quint32 displayEncodingSelectorForRawName(const ORRawName &name) override;
+    QString displayPasswordInputWithApplyToAllPointer(bool *applyToAll, quint32 *encoding) override;
+
+    // The handshake: the worker waits for an answer, the main thread provides one.
+    int waitForResponseFromUI();
+    void provideResponseFromUI(int response);
+
+    // The sub-views, null until first used.
+    QWidget *waitview() const { return waitView; }
+    QWidget *progressview() const { return progressView; }
+    QWidget *errorview() const { return errorView; }
+    QWidget *openerrorview() const { return openErrorView; }
+    QWidget *passwordview() const { return passwordView; }
+    QWidget *encodingview() const { return encodingView; }
+
+    // Heights of the password question without and with the encoding pop-up.
+    static constexpr int PasswordViewHeight = 86;
+    static constexpr int PasswordViewWithEncodingHeight = 106;
+
+public slots:
+    void cancelWait();
+    void cancelExtraction();
+    void stopAfterError();
+    void continueAfterError();
+    void okAfterOpenError();
+    void stopAfterPassword();
+    void continueAfterPassword();
+    void stopAfterEncoding();
+    void continueAfterEncoding();
+    void selectEncoding();
+
+private:
+    void loadWaitView();
+    void loadProgressView();
+    void loadErrorView();
+    void loadOpenErrorView();
+    void loadPasswordView();
+    void loadEncodingView();
+
+    void setupErrorView(const QString &message);
+    void setupOpenErrorView(const QString &message);
+    void setupPasswordView();
+    void setupEncodingViewForRawName(const ORRawName &name);
+    void showProgressView();
+    void applyProgress(double fraction);
+    void getUserAttention();
+
+    // Opens a question: its answer buttons take one click between them.
+    void openQuestion(std::initializer_list<QAbstractButton *> buttons);
+    // True for the first answer to the open question; closes it.
+    bool takeAnswer();
+    void callCancelAction(QAbstractButton *button);
+
+    QString archiveFileName() const;
+    QString archivePath() const;
+
+    // Runs fn on the main thread later; the call is dropped if the row is gone.
+    void post(std::function<void()> fn);
+
+    std::shared_ptr<ORArchiveManageController> archive;
+    QPointer<QObject> canceltarget;
+    QByteArray cancelselector;
+
+    QWidget *waitView = nullptr;
+    QWidget *progressView = nullptr;
+    QWidget *errorView = nullptr;
+    QWidget *openErrorView = nullptr;
+    QWidget *passwordView = nullptr;
+    QWidget *encodingView = nullptr;
+    std::unique_ptr<Ui::WaitView> waitUi;
+    std::unique_ptr<Ui::ProgressView> progressUi;
+    std::unique_ptr<Ui::ORUnarchiveErrorView> errorUi;
+    std::unique_ptr<Ui::ORReadErrorView> openErrorUi;
+    std::unique_ptr<Ui::ORPasswordView> passwordUi;
+    std::unique_ptr<Ui::OREncodeView> encodingUi;
+
+    // pauselock with its integer condition: 0 = no answer pending, 1 = an answer waits.
+    std::mutex pauselock;
+    std::condition_variable pausechanged;
+    int condition = 0;
+    int uiresponse = 0;
+    // What the controls held when the answer was given, read by the worker once it has
+    // taken the answer (guarded by pauselock).
+    bool answeredIgnoreAll = false;
+    bool answeredApplyToAll = false;
+    quint32 answeredEncoding = 0;
+    QString password;
+
+    // Main thread only.
+    bool questionOpen = false;
+    QList<QPointer<QAbstractButton>> answerButtons;
+    std::function<void()> noticeConfirmed;
+    ORRawName namestring;
+
+    // Progress and name reports are merged: only the latest value is shown.
+    std::atomic<double> pendingProgress{0};
+    std::atomic<bool> progressPosted{false};
+    std::mutex namelock;
+    QString pendingName;
+    bool namePosted = false;
+};

@@ -1,0 +1,3 @@
+tarnvale_test(ui_taskview_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/taskview/TaskViewTest.cpp
+    LIBS tarnvale_core Qt6::Test QT)
