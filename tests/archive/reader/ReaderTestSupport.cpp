@@ -12,6 +12,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -117,6 +118,31 @@ QByteArray run(const QString &program, const QStringList &arguments,
     return process.readAllStandardOutput();
 }
 
+// A fast 64-bit fingerprint of a file's contents (FNV-1a over 8-byte words), read in
+// blocks: some samples hold sparse files of a hundred megabytes.
+static quint64 fingerprint(const QString &path)
+{
+    quint64 hash = 14695981039346656037ull;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(block.data(), block.size());
+        if (n <= 0)
+            break;
+        qint64 i = 0;
+        for (; i + 8 <= n; i += 8) {
+            quint64 word;
+            std::memcpy(&word, block.constData() + i, 8);
+            hash = (hash ^ word) * 1099511628211ull;
+        }
+        for (; i < n; ++i)
+            hash = (hash ^ uchar(block.at(i))) * 1099511628211ull;
+    }
+    return hash;
+}
+
 QMap<QString, QString> snapshot(const QString &root)
 {
     QMap<QString, QString> items;
@@ -138,14 +164,9 @@ QMap<QString, QString> snapshot(const QString &root)
         } else if (!info.isFile()) {
             items.insert(relative, QStringLiteral("special"));
         } else {
-            const QByteArray data = readFile(path);
-            items.insert(relative,
-                         QStringLiteral("file:%1:%2")
-                             .arg(data.size())
-                             .arg(QString::fromLatin1(
-                                 QCryptographicHash::hash(data, QCryptographicHash::Sha256)
-                                     .toHex()
-                                     .left(16))));
+            items.insert(relative, QStringLiteral("file:%1:%2")
+                                       .arg(info.size())
+                                       .arg(fingerprint(path), 16, 16, QLatin1Char('0')));
         }
     }
     return items;
