@@ -1,7 +1,119 @@
+#include "app/AppDelegate.h"
+#include "app/ORSingleInstance.h"
+#include "platform/ORProcessLimits.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileOpenEvent>
+#include <QIcon>
+#include <cstdio>
+
+namespace {
+
+// The platform's file-open requests, where it sends them.
+class FileOpenFilter : public QObject
+{
+public:
+    explicit FileOpenFilter(AppDelegate *delegate) : delegate(delegate) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FileOpen) {
+            delegate->applicationOpenFile(static_cast<QFileOpenEvent *>(event)->file());
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    AppDelegate *delegate;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    ORProcessLimits::raiseOpenFilesLimit();
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Tarnvale extracts the archives it is given, one after another, asking "
+                       "where to put them unless an option says so."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption here(QStringLiteral("extract-here"),
+                                  QStringLiteral("Extract each archive next to itself."));
+    const QCommandLineOption desktop(
+        QStringLiteral("extract-to-desktop"),
+        QStringLiteral("Extract each archive into the desktop folder of the settings."));
+    const QCommandLineOption elsewhere(
+        QStringLiteral("extract-to"),
+        QStringLiteral("Ask once for a folder and extract the archives into it."));
+    const QCommandLineOption batch(
+        QStringLiteral("batch"),
+        QStringLiteral("Quit once the given archives are done (without it Tarnvale keeps "
+                       "running)."));
+    parser.addOptions({here, desktop, elsewhere, batch});
+    parser.addPositionalArgument(QStringLiteral("archives"),
+                                 QStringLiteral("The archives to extract."),
+                                 QStringLiteral("[archives...]"));
+    // Parsed before any window system is needed, so that --help works everywhere.
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        // No application object exists yet to name the program.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("tarnvale"));
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+    }
+    const int kinds =
+        int(parser.isSet(here)) + int(parser.isSet(desktop)) + int(parser.isSet(elsewhere));
+    if (kinds > 1) {
+        std::fputs("Give at most one of --extract-here, --extract-to-desktop, --extract-to.\n",
+                   stderr);
+        return 2;
+    }
+
+    ORSingleInstance::Request request;
+    request.kind = parser.isSet(here)        ? AppDelegate::NextToArchive
+                   : parser.isSet(desktop)   ? AppDelegate::DesktopFolder
+                   : parser.isSet(elsewhere) ? AppDelegate::AskUser
+                                             : 0;
+    // Absolute paths: a running program does not know this launch's working folder.
+    for (const QString &path : parser.positionalArguments())
+        request.paths << QDir::current().absoluteFilePath(path);
+
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("tarnvale"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarnvale"));
+    QApplication::setDesktopFileName(QStringLiteral("tarnvale"));
+    // Closing the last window does not quit: the program waits for further archives.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    ORSingleInstance instance;
+    if (instance.handOffOrListen(request))
+        return 0;
+
+    AppDelegate delegate;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarnvale.svg")));
+    delegate.awakeFromNib();
+    delegate.applicationDidFinishLaunching();
+    delegate.setQuitWhenIdle(parser.isSet(batch));
+    QObject::connect(&instance, &ORSingleInstance::requestReceived, &delegate,
+                     &AppDelegate::handleLaunchRequest);
+    FileOpenFilter fileOpen(&delegate);
+    app.installEventFilter(&fileOpen);
+
+    delegate.handleLaunchRequest(request.kind, request.paths);
+    if (parser.isSet(batch) && !delegate.isRunning())
+        return 0;
+    return app.exec();
 }

@@ -1,0 +1,441 @@
+#include "app/AppDelegate.h"
+
+#include "app/CustomePanel.h"
+#include "app/ORPrefsDefault.h"
+#include "app/ORSupportedFormats.h"
+#include "app/ORTaskQueueObject.h"
+#include "app/ORTaskTrampoline.h"
+#include "app/ORTaskWindow.h"
+#include "archive/ORArchiveFiles.h"
+#include "extraction/ORArchiveManageController.h"
+#include "extraction/ORArchiveTaskView.h"
+#include "extraction/OREncodePopButton.h"
+#include "extraction/ORTaskListsView.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <unistd.h>
+
+AppDelegate::AppDelegate(QObject *parent)
+    : QObject(parent), setuptasks(new ORTaskQueueObject(this)),
+      extracttasks(new ORTaskQueueObject(this)), mainwindow(new ORTaskWindow),
+      btnEncodePopButton(std::make_unique<OREncodePopButton>())
+{
+    setuptasks->setObjectName(QStringLiteral("setuptasks"));
+    extracttasks->setObjectName(QStringLiteral("extracttasks"));
+    setuptasks->setFinishAction("setupQueueEmpty", this);
+    extracttasks->setFinishAction("extractQueueEmpty", this);
+}
+
+AppDelegate::~AppDelegate()
+{
+    delete mainwindow;
+}
+
+ORTaskListsView *AppDelegate::taskListsView() const
+{
+    return mainwindow->taskListsView();
+}
+
+// ---- start-up ----
+
+void AppDelegate::awakeFromNib()
+{
+    taskListsView()->setResizeAction("listResized", this);
+
+    btnEncodePopButton->buildEncodingListWithAutoDetect();
+    const qint64 encoding = ORPrefsDefault::fileEncode();
+    if (encoding == 0 || !btnEncodePopButton->selectItemWithTag(encoding))
+        btnEncodePopButton->selectItemWithTag(0);
+    // The pop-up shows the filename-encoding setting, and a choice in it is the setting.
+    connect(btnEncodePopButton.get(), &QComboBox::activated, this,
+            [this] { ORPrefsDefault::setFileEncode(btnEncodePopButton->selectedTag()); });
+
+    clearTempFolders();
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    ORPrefsDefault::writeLaunchValues();
+}
+
+void AppDelegate::clearTempFolders()
+{
+    const QStringList leftovers = ORPrefsDefault::orphanedTempDirectories();
+    for (const QString &path : leftovers)
+        ORArchiveFiles::removeItem(path);
+    ORPrefsDefault::setOrphanedTempDirectories(QStringList());
+}
+
+// ---- entry points ----
+
+bool AppDelegate::applicationOpenFile(const QString &path)
+{
+    if (path.isNull())
+        return true;
+    if (!ORPrefsDefault::listArchive() || ORPrefsDefault::changeViewMode() || !archiveLister) {
+        ORArchiveManageController::setEntrySelectionList({});
+        // A path whose links cannot be resolved (it is gone) is dropped.
+        const QString resolved = QFileInfo(path).canonicalFilePath();
+        if (!resolved.isEmpty())
+            createArchiveForPath(resolved, int(ORPrefsDefault::extractToFolder()));
+    } else {
+        archiveLister(path);
+    }
+    return true;
+}
+
+void AppDelegate::unarchiveZip(const QString &path)
+{
+    ORArchiveManageController::setEntrySelectionList({});
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    if (!resolved.isEmpty())
+        createArchiveForPath(resolved, int(ORPrefsDefault::extractToFolder()));
+}
+
+void AppDelegate::unarchiveZip(const QString &path, const QList<int> &indices)
+{
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    if (resolved.isEmpty())
+        return;
+    // The job reads the list when its extraction starts.
+    ORArchiveManageController::setEntrySelectionList(indices);
+    createArchiveForPath(resolved, int(ORPrefsDefault::extractToFolder()));
+}
+
+void AppDelegate::extractToCurrentFolderWithPasteboard(const QStringList &paths)
+{
+    ORArchiveManageController::setEntrySelectionList({});
+    createArchiveForPaths(ORSupportedFormats::filterSupportedPaths(paths), NextToArchive);
+}
+
+void AppDelegate::extractToDesktopWithPasteboard(const QStringList &paths)
+{
+    ORArchiveManageController::setEntrySelectionList({});
+    createArchiveForPaths(ORSupportedFormats::filterSupportedPaths(paths), DesktopFolder);
+}
+
+void AppDelegate::extractToOthersWithPasteboard(const QStringList &paths)
+{
+    ORArchiveManageController::setEntrySelectionList({});
+    createArchiveForPaths(ORSupportedFormats::filterSupportedPaths(paths), AskUser);
+}
+
+void AppDelegate::handleLaunchRequest(int kind, const QStringList &paths)
+{
+    switch (kind) {
+    case NextToArchive:
+        extractToCurrentFolderWithPasteboard(paths);
+        break;
+    case DesktopFolder:
+        extractToDesktopWithPasteboard(paths);
+        break;
+    case AskUser:
+        extractToOthersWithPasteboard(paths);
+        break;
+    default:
+        for (const QString &path : paths)
+            applicationOpenFile(path);
+        break;
+    }
+}
+
+// ---- creating jobs ----
+
+void AppDelegate::createArchiveForPath(const QString &path, int destination)
+{
+    // Only a prepared job knows all of its volumes: a second request for the same file
+    // (or another volume of it) is caught once the first job has been prepared.
+    if (archiveControllerForFile(path))
+        return;
+    Job controller = ORArchiveManageController::initWithFilename(path);
+    controller->setDestination(destPathForFileName(path, destination));
+    addArchiveController(controller);
+}
+
+void AppDelegate::createArchiveForPaths(const QStringList &paths, int destination)
+{
+    for (const QString &path : paths)
+        createArchiveForPath(path, destination);
+}
+
+void AppDelegate::createArchiveForUrls(const QList<QUrl> &urls, int destination)
+{
+    for (const QUrl &url : urls)
+        createArchiveForPath(url.toLocalFile(), destination);
+}
+
+QString AppDelegate::destPathForFileName(const QString &path, int type) const
+{
+    switch (type) {
+    case DesktopFolder:
+        return ORPrefsDefault::desktop();
+    case AskUser:
+        return QString();
+    default:
+        return QFileInfo(path).absolutePath();
+    }
+}
+
+AppDelegate::Job AppDelegate::archiveControllerForFile(const QString &path) const
+{
+    for (const Job &controller : archivecontrollerArray) {
+        if (!controller->isCancelled() && controller->allFilenames().contains(path))
+            return controller;
+    }
+    return nullptr;
+}
+
+void AppDelegate::addArchiveController(const Job &controller)
+{
+    auto *view = new ORArchiveTaskView;
+    view->setCancelAction("cancelArchiveTaskViewBeforeSetup", this);
+    view->setArchiveController(controller);
+    view->setupWaitView();
+    taskListsView()->addTaskView(view);
+    controller->setTaskView(view);
+    archivecontrollerArray.append(controller);
+    bringTaskWindowToFront();
+    setuptasks->taskWithTarget(this).record(&AppDelegate::setupExtractArchiveController,
+                                            controller);
+}
+
+// ---- setup ----
+
+void AppDelegate::setupExtractArchiveController(Job controller)
+{
+    if (controller->isCancelled()) {
+        // Its row went with the cancel click.
+        removeJob(controller.get());
+        setuptasks->finishCurrentTask();
+        return;
+    }
+    // While the job is being set up its cancel button does nothing.
+    if (ORArchiveTaskView *view = taskViewForController(controller.get()))
+        view->setCancelAction(QByteArray(), nullptr);
+    if (controller->destination().isEmpty())
+        controller->setDestination(selectedDestinaion);
+    checkDestPathForArchiveController(controller);
+}
+
+void AppDelegate::checkDestPathForArchiveController(Job controller)
+{
+    checkDestPathForArchiveController(controller, false);
+}
+
+void AppDelegate::checkDestPathForArchiveControllerAgain(Job controller)
+{
+    checkDestPathForArchiveController(controller, true);
+}
+
+void AppDelegate::checkDestPathForArchiveController(const Job &controller, bool secondAttempt)
+{
+    Q_UNUSED(secondAttempt);
+    const QString destination = controller->destination();
+    const QString remembered = ORPrefsDefault::lastDestination();
+    if (!destination.isEmpty() && QFileInfo(destination).isDir() &&
+        ::access(QFile::encodeName(destination).constData(), W_OK) == 0) {
+        prepareArchiveController(controller);
+        return;
+    }
+
+    // The setup task stays current while the panel is open: the next job waits.
+    QFileDialog *dialog = CustomePanel::openPanelWithTitleMessage(
+        tr("Please select the extracted destination"), tr("Extract"), false, false, true, true,
+        remembered, QStringList(), mainwindow);
+    dialog->setObjectName(QStringLiteral("destinationPanel"));
+    panel = dialog;
+    bringTaskWindowToFront();
+    const QPointer<AppDelegate> self(this);
+    connect(dialog, &QDialog::finished, dialog, [self, dialog, controller](int result) {
+        dialog->deleteLater();
+        if (self)
+            self->archiveDestinationPanelDidEnd(dialog, result, controller);
+    });
+    dialog->open();
+}
+
+void AppDelegate::archiveDestinationPanelDidEnd(QFileDialog *dialog, int returnCode,
+                                                const Job &controller)
+{
+    if (panel == dialog)
+        panel = nullptr;
+    const QString chosen = dialog->selectedFiles().value(0);
+    if (returnCode == QDialog::Accepted && !chosen.isEmpty()) {
+        selectedDestinaion = chosen;
+        ORPrefsDefault::setLastDestination(chosen);
+        controller->setDestination(chosen);
+        // A folder that turns out not to be writable either shows the panel again.
+        QMetaObject::invokeMethod(
+            this, [this, controller] { checkDestPathForArchiveControllerAgain(controller); },
+            Qt::QueuedConnection);
+    } else {
+        QMetaObject::invokeMethod(
+            this, [this, controller] { cancelSetupForArchiveController(controller); },
+            Qt::QueuedConnection);
+    }
+}
+
+void AppDelegate::prepareArchiveController(const Job &controller)
+{
+    controller->prepare();
+    // The folder could not be scanned for the other volumes: once more. (Access to the
+    // folder needs no grant here.)
+    if (controller->volumeScanningFailed())
+        controller->prepare();
+    finishSetupForArchiveController(controller);
+}
+
+void AppDelegate::finishSetupForArchiveController(const Job &controller)
+{
+    if (ORArchiveTaskView *view = taskViewForController(controller.get())) {
+        view->updateWaitView();
+        view->setCancelAction("cancelArchiveTaskViewBeforeExtract", this);
+    }
+    extracttasks->taskWithTarget(this).record(&AppDelegate::beginExtractForArchiveController,
+                                              controller);
+    setuptasks->finishCurrentTask();
+}
+
+void AppDelegate::cancelSetupForArchiveController(Job controller)
+{
+    removeTaskViewOf(controller.get());
+    removeJob(controller.get());
+    setuptasks->finishCurrentTask();
+}
+
+void AppDelegate::cancelArchiveTaskViewBeforeSetup(QObject *sender)
+{
+    auto *view = qobject_cast<ORArchiveTaskView *>(sender);
+    if (!view)
+        return;
+    // The job stays queued; its task sees the mark and drops it.
+    Job controller = view->archiveController();
+    removeTaskView(view);
+    if (controller)
+        controller->setIsCancelled(true);
+}
+
+void AppDelegate::cancelArchiveTaskViewBeforeExtract(QObject *sender)
+{
+    cancelArchiveTaskViewBeforeSetup(sender);
+}
+
+// ---- extraction ----
+
+void AppDelegate::beginExtractForArchiveController(Job controller)
+{
+    if (controller->isCancelled()) {
+        removeJob(controller.get());
+        extracttasks->finishCurrentTask();
+        return;
+    }
+    if (ORArchiveTaskView *view = taskViewForController(controller.get()))
+        view->setupProgressViewInPreparingMode();
+    // The task stays current until the job's finish action.
+    controller->runWithFinishAction("archiveControllerFinished", this);
+}
+
+void AppDelegate::archiveControllerFinished(QObject *sender)
+{
+    auto *controller = qobject_cast<ORArchiveManageController *>(sender);
+    // Holds the job until this handler is done with it.
+    Job keep;
+    for (const Job &job : std::as_const(archivecontrollerArray)) {
+        if (job.get() == controller)
+            keep = job;
+    }
+    removeJob(controller);
+    removeTaskViewOf(controller);
+    extracttasks->finishCurrentTask();
+}
+
+// ---- idle ----
+
+void AppDelegate::setupQueueEmpty(QObject *)
+{
+    if (extracttasks->isEmpty())
+        becameIdle();
+    // The folder chosen in the panel serves one batch only.
+    selectedDestinaion.clear();
+}
+
+void AppDelegate::extractQueueEmpty(QObject *)
+{
+    if (setuptasks->isEmpty())
+        becameIdle();
+    // A password applied to all archives lasts as long as the batch.
+    ORArchiveManageController::clearGlobalPassword();
+}
+
+void AppDelegate::becameIdle()
+{
+    hideTaskWindow();
+    emit idle();
+    if (quitWhenIdle)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+}
+
+void AppDelegate::hideTaskWindow()
+{
+    if (mainwindow->isMinimized())
+        mainwindow->close();
+    else
+        mainwindow->hide();
+}
+
+void AppDelegate::bringTaskWindowToFront()
+{
+    mainwindow->show();
+    mainwindow->raise();
+    mainwindow->activateWindow();
+}
+
+void AppDelegate::listResized(QObject *)
+{
+    mainwindow->fitToList();
+}
+
+// ---- jobs and rows ----
+
+ORArchiveTaskView *
+AppDelegate::taskViewForController(const ORArchiveManageController *controller) const
+{
+    if (!controller)
+        return nullptr;
+    for (DDTaskView *row : taskListsView()->taskViews()) {
+        auto *view = qobject_cast<ORArchiveTaskView *>(row);
+        if (view && view->archiveController().get() == controller)
+            return view;
+    }
+    return nullptr;
+}
+
+void AppDelegate::removeJob(const ORArchiveManageController *controller)
+{
+    for (qsizetype i = 0; i < archivecontrollerArray.size(); ++i) {
+        if (archivecontrollerArray.at(i).get() == controller) {
+            archivecontrollerArray.removeAt(i);
+            return;
+        }
+    }
+}
+
+void AppDelegate::removeTaskViewOf(const ORArchiveManageController *controller)
+{
+    removeTaskView(taskViewForController(controller));
+}
+
+void AppDelegate::removeTaskView(ORArchiveTaskView *view)
+{
+    if (!view)
+        return;
+    // The job must not reach its row once the row is gone.
+    if (Job controller = view->archiveController(); controller && controller->taskView() == view)
+        controller->setTaskView(nullptr);
+    taskListsView()->removeTaskView(view);
+    view->deleteLater();
+}

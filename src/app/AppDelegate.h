@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class ORArchiveManageController;
+class ORArchiveTaskView;
+class OREncodePopButton;
+class ORTaskListsView;
+class ORTaskQueueObject;
+class ORTaskWindow;
+
+// The application's delegate: turns archive paths into extraction jobs and drives each
+// job through the setup queue (destination and preparation, one at a time, so that at
+// most one destination panel is open) and the extract queue (one extraction at a
+// time). Jobs are shown in the task window, which is hidden whenever both queues are
+// idle. Everything here runs on the main thread.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    using Job = std::shared_ptr<ORArchiveManageController>;
+
+    // Destination kinds of the entry points: next to the archive, the desktop setting's
+    // folder, or asked for with the destination panel. Any other value means NextToArchive.
+    enum DestinationKind { NextToArchive = 1, DesktopFolder = 2, AskUser = 3 };
+
+    explicit AppDelegate(QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    // ---- start-up ----
+    // The interface has loaded: the list's resize action, the encoding pop-up, leftovers.
+    void awakeFromNib();
+    // Writes the launch values of the settings.
+    void applicationDidFinishLaunching();
+    // Deletes the temporary folders that an earlier run left behind.
+    void clearTempFolders();
+
+    // ---- entry points ----
+    // An archive to open (command line, a second launch, a file-open event). Always true.
+    bool applicationOpenFile(const QString &path);
+    void unarchiveZip(const QString &path);
+    void unarchiveZip(const QString &path, const QList<int> &indices);
+    // The three extraction services: only paths with a supported extension are taken.
+    void extractToCurrentFolderWithPasteboard(const QStringList &paths);
+    void extractToDesktopWithPasteboard(const QStringList &paths);
+    void extractToOthersWithPasteboard(const QStringList &paths);
+    // A launch request: kind 0 opens each path as a file; kinds 1-3 are the services.
+    void handleLaunchRequest(int kind, const QStringList &paths);
+
+    // ---- job scheduling ----
+    void createArchiveForPath(const QString &path, int destination);
+    void createArchiveForPaths(const QStringList &paths, int destination);
+    void createArchiveForUrls(const QList<QUrl> &urls, int destination);
+    QString destPathForFileName(const QString &path, int type) const;
+    Job archiveControllerForFile(const QString &path) const;
+    void addArchiveController(const Job &controller);
+    void setupExtractArchiveController(Job controller);
+    void checkDestPathForArchiveController(Job controller);
+    void checkDestPathForArchiveControllerAgain(Job controller);
+    void checkDestPathForArchiveController(const Job &controller, bool secondAttempt);
+    void archiveDestinationPanelDidEnd(QFileDialog *panel, int returnCode, const Job &controller);
+    void prepareArchiveController(const Job &controller);
+    void finishSetupForArchiveController(const Job &controller);
+    void cancelSetupForArchiveController(Job controller);
+    void beginExtractForArchiveController(Job controller);
+
+    Q_INVOKABLE void cancelArchiveTaskViewBeforeSetup(QObject *view);
+    Q_INVOKABLE void cancelArchiveTaskViewBeforeExtract(QObject *view);
+    Q_INVOKABLE void archiveControllerFinished(QObject *controller);
+    Q_INVOKABLE void setupQueueEmpty(QObject *queue);
+    Q_INVOKABLE void extractQueueEmpty(QObject *queue);
+    Q_INVOKABLE void listResized(QObject *list);
+
+    // True while any job exists.
+    bool isRunning() const { return !archivecontrollerArray.isEmpty(); }
+
+    // With quitWhenIdle the program ends once both queues are idle (--batch).
+    void setQuitWhenIdle(bool quit) { quitWhenIdle = quit; }
+    // The browser lists archives when listing is on; until it is there, null (extract).
+    void setArchiveLister(std::function<void(const QString &)> lister)
+    {
+        archiveLister = std::move(lister);
+    }
+
+    QList<Job> archiveControllers() const { return archivecontrollerArray; }
+    ORTaskQueueObject *setupQueue() const { return setuptasks; }
+    ORTaskQueueObject *extractQueue() const { return extracttasks; }
+    ORTaskWindow *taskWindow() const { return mainwindow; }
+    ORTaskListsView *taskListsView() const;
+    OREncodePopButton *encodePopButton() const { return btnEncodePopButton.get(); }
+    QString selectedDestination() const { return selectedDestinaion; }
+    // The destination panel while it is open.
+    QFileDialog *destinationPanel() const { return panel; }
+    ORArchiveTaskView *taskViewForController(const ORArchiveManageController *controller) const;
+
+signals:
+    // Both queues have become idle.
+    void idle();
+
+private:
+    void removeJob(const ORArchiveManageController *controller);
+    void removeTaskViewOf(const ORArchiveManageController *controller);
+    void removeTaskView(ORArchiveTaskView *view);
+    void hideTaskWindow();
+    void becameIdle();
+    void bringTaskWindowToFront();
+
+    ORTaskQueueObject *setuptasks;
+    ORTaskQueueObject *extracttasks;
+    QList<Job> archivecontrollerArray;
+    QString selectedDestinaion;
+    ORTaskWindow *mainwindow;
+    std::unique_ptr<OREncodePopButton> btnEncodePopButton;
+    QPointer<QFileDialog> panel;
+    bool quitWhenIdle = false;
+    std::function<void(const QString &)> archiveLister;
+};
