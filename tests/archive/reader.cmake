@@ -6,5 +6,7 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFormatsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFixturesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderSafetyTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderOptionsTest.cpp
     LIBS tarnvale_archive PkgConfig::LIBARCHIVE
     QT)
