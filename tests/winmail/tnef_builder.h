@@ -257,17 +257,24 @@ inline Bytes rtf_value(uint32_t magic, uint32_t raw_size, const Bytes &contents,
 }
 
 // Greedy LZ compression into the MS-OXRTFCP token stream (without header),
-// ending with the end-marker reference.
-inline Bytes rtf_compress_contents(const Bytes &text)
+// ending with the end-marker reference. Candidates come from chains of
+// dictionary positions that began with the same two bytes; each is checked
+// against the dictionary as the decoder will see it.
+inline Bytes rtf_compress_contents(const Bytes &text, int max_candidates = 64)
 {
     constexpr unsigned MASK = 4095;
     unsigned char dict[4096] = {};
     memcpy(dict, rtf_initial_text().data(), 207);
     unsigned w = 207;
-    // Last dictionary position at which each 2-byte prefix was written.
-    std::vector<int> last(65536, -1);
+    std::vector<int> head(65536, -1);
+    std::vector<int> prev(4096, -1);
+    auto link = [&](unsigned pos) {
+        unsigned key = dict[pos] | (dict[(pos + 1) & MASK] << 8);
+        prev[pos] = head[key];
+        head[key] = static_cast<int>(pos);
+    };
     for (unsigned i = 0; i + 1 < 207; ++i) {
-        last[dict[i] | (dict[i + 1] << 8)] = static_cast<int>(i);
+        link(i);
     }
     Bytes out;
     size_t control_at = 0;
@@ -284,38 +291,43 @@ inline Bytes rtf_compress_contents(const Bytes &text)
         ++tokens;
     };
     auto put = [&](unsigned char c) {
-        last[dict[(w - 1) & MASK] | (c << 8)] = static_cast<int>((w - 1) & MASK);
         dict[w] = c;
+        // The pair that now ends at w starts one position earlier.
+        link((w - 1) & MASK);
         w = (w + 1) & MASK;
+    };
+    auto match_length = [&](unsigned p, size_t pos) {
+        size_t len = 0;
+        while (len < 17 && pos + len < text.size()) {
+            unsigned at = (p + static_cast<unsigned>(len)) & MASK;
+            unsigned written = (at - w) & MASK;
+            unsigned char c =
+                written < len ? static_cast<unsigned char>(text[pos + written]) : dict[at];
+            if (c != static_cast<unsigned char>(text[pos + len])) {
+                break;
+            }
+            ++len;
+        }
+        return len;
     };
     size_t pos = 0;
     while (pos < text.size()) {
         size_t best_len = 0;
         unsigned best_p = 0;
         if (pos + 1 < text.size()) {
-            int cand = last[static_cast<unsigned char>(text[pos]) |
-                            (static_cast<unsigned char>(text[pos + 1]) << 8)];
-            // Also try the position right after the initial text's start, which
-            // holds "{\rtf1" for most bodies.
-            for (int p : {cand, 0}) {
-                if (p < 0 || static_cast<unsigned>(p) == w) {
-                    continue;
-                }
-                size_t len = 0;
-                while (len < 17 && pos + len < text.size()) {
-                    unsigned at = (static_cast<unsigned>(p) + len) & MASK;
-                    unsigned written = (at - w) & MASK;
-                    unsigned char c =
-                        written < len ? static_cast<unsigned char>(text[pos + written]) : dict[at];
-                    if (c != static_cast<unsigned char>(text[pos + len])) {
-                        break;
+            unsigned key = static_cast<unsigned char>(text[pos]) |
+                           (static_cast<unsigned char>(text[pos + 1]) << 8);
+            int p = head[key];
+            for (int tried = 0; p >= 0 && tried < max_candidates && best_len < 17; ++tried) {
+                if (static_cast<unsigned>(p) != w) {
+                    size_t len = match_length(static_cast<unsigned>(p), pos);
+                    if (len > best_len) {
+                        best_len = len;
+                        best_p = static_cast<unsigned>(p);
                     }
-                    ++len;
                 }
-                if (len > best_len) {
-                    best_len = len;
-                    best_p = static_cast<unsigned>(p);
-                }
+                int next = prev[static_cast<unsigned>(p)];
+                p = next == p ? -1 : next;
             }
         }
         if (best_len >= 2) {

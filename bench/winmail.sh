@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Times tarnvale-winmail against ytnef (Debian ytnef-tools, an independent
+# decoder) on a large winmail file: one 200 MB attachment, several small ones
+# and a compressed RTF body of 2.5 MB. Each tool decodes the attachments and the
+# RTF body into a fresh folder, several runs each, alternating; the last line
+# is the median time of ours divided by the median time of ytnef (goal: at
+# most 1.0). Also prints the RTF decompression speed.
+#
+# Usage: bench/winmail.sh [RUNS] [ATTACHMENT_MB]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+runs=${1:-5}
+attachment_mb=${2:-200}
+build=${TARNVALE_BENCH_BUILD_DIR:-$root/build-bench-winmail}
+
+command -v ytnef >/dev/null || { echo "winmail.sh: ytnef is missing (apt-get install ytnef-tools)" >&2; exit 1; }
+
+# The decoder and its command, optimised, without Qt.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNVALE_DECODER_ONLY=ON \
+    -DTARNVALE_TESTS=OFF >/dev/null
+cmake --build "$build" -j2 --target tarnvale-winmail tarnvale_tnef >/dev/null
+ours=$build/src/winmail/tool/tarnvale-winmail
+helper=$build/winmail_bench
+if [ ! -x "$helper" ] || [ "$root/bench/winmail/winmail_bench.cpp" -nt "$helper" ] ||
+   [ "$build/src/winmail/lib/libtarnvale_tnef.a" -nt "$helper" ]; then
+    c++ -std=c++20 -O2 -I"$root/src" -I"$root/tests" "$root/bench/winmail/winmail_bench.cpp" \
+        "$build/src/winmail/lib/libtarnvale_tnef.a" -lpthread -o "$helper"
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/winmail-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+input=$work/winmail.dat
+"$helper" make "$input" "$attachment_mb"
+echo "input: $(du -m "$input" | cut -f1) MB ($attachment_mb MB attachment, 6 small ones, 2.5 MB RTF body)"
+
+# Both decode the attachments and the RTF body; ytnef needs its attachment
+# size limit raised above the big attachment.
+run_ours() { "$ours" --body-pref=r -C "$1" "$input" >/dev/null; }
+run_ytnef() { ytnef -s $((attachment_mb * 2)) -F -f "$1" "$input" >/dev/null 2>&1; }
+
+seconds() { date +%s.%N; }
+time_one() { # NAME: runs it into a fresh folder, prints the seconds taken
+    local out=$work/out-$1
+    rm -rf "$out"; mkdir "$out"; sync
+    local start end
+    start=$(seconds)
+    "run_$1" "$out"
+    end=$(seconds)
+    # Check the output once per run, outside the timing.
+    [ "$(stat -c %s "$out"/video* 2>/dev/null | head -1)" = $((attachment_mb << 20)) ] ||
+        { echo "winmail.sh: $1 did not write the big attachment" >&2; exit 1; }
+    awk -v a="$start" -v b="$end" 'BEGIN {printf "%.4f\n", b - a}'
+}
+
+median() { sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+
+# A warm-up run each (page cache), then alternating timed runs.
+time_one ours >/dev/null
+time_one ytnef >/dev/null
+: >"$work/t-ours"; : >"$work/t-ytnef"
+for ((i = 1; i <= runs; i++)); do
+    time_one ours >>"$work/t-ours"
+    time_one ytnef >>"$work/t-ytnef"
+done
+m_ours=$(median <"$work/t-ours")
+m_ytnef=$(median <"$work/t-ytnef")
+"$helper" rtf-speed
+printf 'tarnvale-winmail: median %.3f s over %d runs (%s)\n' "$m_ours" "$runs" "$(tr '\n' ' ' <"$work/t-ours")"
+printf 'ytnef:            median %.3f s over %d runs (%s)\n' "$m_ytnef" "$runs" "$(tr '\n' ' ' <"$work/t-ytnef")"
+awk -v a="$m_ours" -v b="$m_ytnef" 'BEGIN {printf "ratio ours/ytnef (median): %.3f\n", a / b}'
