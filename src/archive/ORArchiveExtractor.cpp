@@ -13,9 +13,9 @@ std::unique_ptr<ORArchiveExtractor> ORArchiveExtractor::open(const QString &path
     const ORArchiveVolumes::Set volumes = ORArchiveVolumes::find(path);
     std::unique_ptr<ORArchiveBackend> backend = ORArchiveBackend::open(volumes);
     if (!backend) {
-        // A volume set without its first volume is still an archive: parse() tells why it
-        // cannot be read.
-        if (volumes.isVolumeSet && volumes.missingVolume)
+        // A volume set without its first volume, or whose folder could not be searched for
+        // it, is still an archive: parse() tells why it cannot be read.
+        if (volumes.isVolumeSet && (volumes.missingVolume || volumes.scanningFailed))
             return std::make_unique<ORBackendExtractor>(volumes, nullptr);
         return nullptr;
     }

@@ -36,7 +36,7 @@ Set find(const QString &path)
 
     static const QRegularExpression partRar(QStringLiteral("^(.+)\\.part(\\d+)\\.rar$"),
                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression oldRar(QStringLiteral("^(.+)\\.(rar|[r-z]\\d\\d)$"),
+    static const QRegularExpression oldRar(QStringLiteral("^(.+)\\.(rar|[r-y]\\d\\d)$"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression numbered(QStringLiteral("^(.+)\\.(\\d{3})$"));
     static const QRegularExpression splitZip(QStringLiteral("^(.+)\\.(zip|z\\d\\d)$"),
@@ -49,10 +49,10 @@ Set find(const QString &path)
         scheme = Scheme::PartRar;
     else if ((m = numbered.match(name)).hasMatch())
         scheme = Scheme::Numbered;
-    else if ((m = oldRar.match(name)).hasMatch())
-        scheme = Scheme::OldRar;
     else if ((m = splitZip.match(name)).hasMatch())
         scheme = Scheme::SplitZip;
+    else if ((m = oldRar.match(name)).hasMatch())
+        scheme = Scheme::OldRar;
 
     Set set;
     set.first = info.absoluteFilePath();
@@ -100,13 +100,13 @@ Set find(const QString &path)
             firstPosition = 1;
             break;
         case Scheme::OldRar:
-            // name.rar comes first, then .r00 … .r99, .s00 …
+            // name.rar comes first, then .r00 … .r99, .s00 … (.z01 belongs to zip)
             if (rest.compare(QLatin1String("rar"), Qt::CaseInsensitive) == 0) {
                 position = 0;
                 ok = true;
             } else if (rest.size() == 3 && rest.at(1).isDigit() && rest.at(2).isDigit()) {
                 const QChar letter = rest.at(0).toLower();
-                if (letter >= QLatin1Char('r') && letter <= QLatin1Char('z')) {
+                if (letter >= QLatin1Char('r') && letter <= QLatin1Char('y')) {
                     position = 1 + (letter.unicode() - 'r') * 100 + rest.mid(1).toInt();
                     ok = true;
                 }

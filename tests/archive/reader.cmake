@@ -8,5 +8,7 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFixturesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderSafetyTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderOptionsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderVolumesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderPasswordsTest.cpp
     LIBS tarnvale_archive PkgConfig::LIBARCHIVE
     QT)

@@ -1,0 +1,226 @@
+// Encrypted entries: the delegate is asked for a password when one is needed, a wrong one
+// ends in an error that says so, and the password's text encoding counts only where the
+// format lets it.
+
+#include "ReaderTestSupport.h"
+
+#include "archive/ORArchiveError.h"
+#include "archive/ORArchiveExtractor.h"
+#include "archive/OREncodings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <archive.h>
+#include <gtest/gtest.h>
+
+using namespace ReaderTest;
+
+namespace {
+
+struct EncryptedKind
+{
+    const char *name;
+    bool passwordEncodingMatters;
+    // Makes archive from the files a.txt and b.txt in source with the password "secret".
+    std::function<void(const QString &source, const QString &archive)> make;
+};
+
+void PrintTo(const EncryptedKind &kind, std::ostream *os)
+{
+    *os << kind.name;
+}
+
+const EncryptedKind kinds[] = {
+    {"InfoZipTraditional", true,
+     [](const QString &source, const QString &archive) {
+         run(QStringLiteral("zip"), {"-q", "-P", "secret", archive, "a.txt", "b.txt"}, source);
+     }},
+    {"SevenZipAes256", false,
+     [](const QString &source, const QString &archive) {
+         run(QStringLiteral("7zz"),
+             {"a", "-bd", "-tzip", "-psecret", "-mem=AES256", archive, "a.txt", "b.txt"}, source);
+     }},
+    {"LibarchiveTraditional", true,
+     [](const QString &source, const QString &archive) {
+         writeArchive(archive,
+                      {Item::file("a.txt", readFile(source + "/a.txt")),
+                       Item::file("b.txt", readFile(source + "/b.txt"))},
+                      {ARCHIVE_FORMAT_ZIP, 0, "zip:encryption=zipcrypt", "secret"});
+     }},
+    {"LibarchiveAes128", false,
+     [](const QString &source, const QString &archive) {
+         writeArchive(archive,
+                      {Item::file("a.txt", readFile(source + "/a.txt")),
+                       Item::file("b.txt", readFile(source + "/b.txt"))},
+                      {ARCHIVE_FORMAT_ZIP, 0, "zip:encryption=aes128", "secret"});
+     }},
+};
+
+// A delegate that, like a remembered password for a whole batch, gives the same one on
+// every request.
+class SamePasswordDelegate : public RecordingDelegate
+{
+public:
+    void extractionNeedsPassword(ORArchiveExtractor *extractor) override
+    {
+        ++passwordRequests;
+        extractor->setPassword(QStringLiteral("nope"));
+    }
+};
+
+class ReaderPasswords : public ::testing::TestWithParam<EncryptedKind>
+{
+protected:
+    void SetUp() override
+    {
+        source = work.filePath(QStringLiteral("source"));
+        makeFile(source + QStringLiteral("/a.txt"), QByteArray("alpha ").repeated(1000));
+        makeFile(source + QStringLiteral("/b.txt"), "beta\n");
+        archive = work.filePath(QStringLiteral("locked.zip"));
+        GetParam().make(source, archive);
+        destination = work.filePath(QStringLiteral("out"));
+        QDir().mkpath(destination);
+    }
+
+    QTemporaryDir work;
+    QString source;
+    QString archive;
+    QString destination;
+};
+
+TEST_P(ReaderPasswords, AsksOnceAndRemembersTheRightPassword)
+{
+    RecordingDelegate delegate;
+    delegate.passwords = {QStringLiteral("secret")};
+    const Extraction result = extract(archive, destination, &delegate);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_EQ(delegate.passwordRequests, 1);
+    EXPECT_TRUE(delegate.errorCodes().isEmpty());
+    EXPECT_EQ(difference(snapshot(result.createdItem), snapshot(source)), "");
+
+    const auto reader = ORArchiveExtractor::open(archive);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->caresAboutPasswordEncoding(), GetParam().passwordEncodingMatters);
+}
+
+TEST_P(ReaderPasswords, APasswordGivenBeforehandIsUsedWithoutAsking)
+{
+    RecordingDelegate delegate;
+    const Extraction result =
+        extract(archive, destination, &delegate, false,
+                [](ORArchiveExtractor &reader) { reader.setPassword(QStringLiteral("secret")); });
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_EQ(delegate.passwordRequests, 0);
+    EXPECT_EQ(difference(snapshot(result.createdItem), snapshot(source)), "");
+}
+
+TEST_P(ReaderPasswords, AWrongPasswordIsAskedAgain)
+{
+    RecordingDelegate delegate;
+    delegate.passwords = {QStringLiteral("nope"), QStringLiteral("secret")};
+    const Extraction result = extract(archive, destination, &delegate);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_EQ(delegate.passwordRequests, 2);
+    EXPECT_TRUE(delegate.errorCodes().isEmpty());
+    EXPECT_EQ(difference(snapshot(result.createdItem), snapshot(source)), "");
+}
+
+TEST_P(ReaderPasswords, OnlyWrongPasswordsFailTheEntriesAndLeaveNothing)
+{
+    SamePasswordDelegate delegate;
+    const Extraction result = extract(archive, destination, &delegate);
+    // Each entry fails on its own; the same password is not tried over and over.
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_EQ(delegate.errorCodes(),
+              (QList<int>{ORArchiveError::WrongPassword, ORArchiveError::WrongPassword}));
+    EXPECT_LE(delegate.passwordRequests, 4);
+    EXPECT_TRUE(ORArchiveError::describe(ORArchiveError::WrongPassword)
+                    .contains(QLatin1String("password")));
+    EXPECT_TRUE(snapshot(result.createdItem).isEmpty());
+}
+
+TEST_P(ReaderPasswords, NoPasswordAtAll)
+{
+    RecordingDelegate delegate;
+    const Extraction result = extract(archive, destination, &delegate);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    const QList<int> codes = delegate.errorCodes();
+    ASSERT_EQ(codes.size(), 2);
+    for (int code : codes)
+        EXPECT_TRUE(code == ORArchiveError::NeedsPassword || code == ORArchiveError::WrongPassword)
+            << code;
+}
+
+TEST_P(ReaderPasswords, StoppingAtThePasswordQuestionStops)
+{
+    RecordingDelegate delegate;
+    delegate.stopWhenOutOfPasswords = true;
+    const Extraction result = extract(archive, destination, &delegate);
+    EXPECT_EQ(result.code, ORArchiveError::Stopped);
+    EXPECT_EQ(delegate.passwordRequests, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zip, ReaderPasswords, ::testing::ValuesIn(kinds),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ReaderPasswordEncoding, TraditionalEncryptionUsesTheChosenEncodingForThePassword)
+{
+    QTemporaryDir work;
+    const QString archive = work.filePath(QStringLiteral("latin1.zip"));
+    // Written with the Latin-1 bytes of "café", as an old Windows tool would.
+    writeArchive(archive, {Item::file("a.txt", "alpha\n")},
+                 {ARCHIVE_FORMAT_ZIP, 0, "zip:encryption=zipcrypt", "caf\xe9"});
+    const QString latin1 = OREncodings::nameForEncoding(OREncodings::ISOLatin1);
+    ASSERT_FALSE(latin1.isEmpty());
+
+    const QString withEncoding = work.filePath(QStringLiteral("with"));
+    RecordingDelegate right;
+    right.passwords = {QStringLiteral("café")};
+    right.passwordEncodingName = latin1;
+    Extraction result = extract(archive, withEncoding, &right);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_TRUE(right.errorCodes().isEmpty());
+    EXPECT_EQ(readFile(result.createdItem + QStringLiteral("/a.txt")), QByteArray("alpha\n"));
+
+    // As UTF-8, the same text is other bytes.
+    const QString withoutEncoding = work.filePath(QStringLiteral("without"));
+    RecordingDelegate utf8;
+    utf8.passwords = {QStringLiteral("café")};
+    result = extract(archive, withoutEncoding, &utf8);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_EQ(utf8.errorCodes(), QList<int>{ORArchiveError::WrongPassword});
+}
+
+TEST(ReaderPasswordEncoding, OnlyTraditionalZipEncryptionCares)
+{
+    QTemporaryDir work;
+    const QString plain = work.filePath(QStringLiteral("plain.zip"));
+    writeArchive(plain, {Item::file("a", "a")}, {ARCHIVE_FORMAT_ZIP, 0, {}, {}});
+    const QString tar = work.filePath(QStringLiteral("plain.tar"));
+    writeArchive(tar, {Item::file("a", "a")});
+    const QString sevenZip = work.filePath(QStringLiteral("plain.7z"));
+    writeArchive(sevenZip, {Item::file("a", "a")}, {ARCHIVE_FORMAT_7ZIP, 0, {}, {}});
+    for (const QString &path : {plain, tar, sevenZip}) {
+        const auto reader = ORArchiveExtractor::open(path);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_FALSE(reader->caresAboutPasswordEncoding()) << path.toStdString();
+    }
+}
+
+TEST(ReaderPasswordEncoding, EncryptionTheReaderCannotDecryptSaysSo)
+{
+    // libarchive reads 7z headers but not 7z AES data.
+    QTemporaryDir work;
+    makeFile(work.filePath(QStringLiteral("a.txt")), "alpha\n");
+    const QString archive = work.filePath(QStringLiteral("locked.7z"));
+    run(QStringLiteral("7zz"), {"a", "-bd", "-psecret", "-mhe=off", archive, "a.txt"}, work.path());
+    RecordingDelegate delegate;
+    delegate.passwords = {QStringLiteral("secret")};
+    const Extraction result = extract(archive, work.filePath(QStringLiteral("out")), &delegate);
+    QList<int> codes = delegate.errorCodes();
+    codes.append(result.code);
+    EXPECT_TRUE(codes.contains(ORArchiveError::UnsupportedEncryption));
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+// Multi-volume archives: any volume of a set opens the whole set in order, the first volume
+// is reported as the file name, a missing volume ends in its own error, and a folder that
+// cannot be listed is reported.
+
+#include "ReaderTestSupport.h"
+
+#include "archive/ORArchiveError.h"
+#include "archive/ORArchiveExtractor.h"
+#include "archive/ORArchiveVolumes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace ReaderTest;
+
+namespace {
+
+QByteArray noise(int size)
+{
+    QByteArray data(size, '\0');
+    QRandomGenerator generator(11);
+    for (char &c : data)
+        c = char(generator.bounded(256));
+    return data;
+}
+
+// Runs work on a thread that has no file access capabilities, so that permissions apply
+// even when the tests run as root. (Capabilities belong to each thread on Linux.)
+void runWithoutFileCapabilities(const std::function<void()> &work)
+{
+    std::thread thread([&] {
+        if (::geteuid() == 0) {
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct data[2] = {};
+            ASSERT_EQ(::syscall(SYS_capget, &header, data), 0);
+            for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+                data[0].effective &= ~(1u << capability);
+            ASSERT_EQ(::syscall(SYS_capset, &header, data), 0);
+        }
+        work();
+    });
+    thread.join();
+}
+
+class ReaderVolumes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        source = work.filePath(QStringLiteral("source"));
+        makeFile(source + QStringLiteral("/payload.bin"), noise(180000));
+        makeFile(source + QStringLiteral("/notes.txt"), "notes\n");
+        sets = work.filePath(QStringLiteral("sets"));
+        QDir().mkpath(sets);
+    }
+
+    QStringList inSets(const QStringList &names) const
+    {
+        QStringList paths;
+        for (const QString &name : names)
+            paths.append(sets + QLatin1Char('/') + name);
+        return paths;
+    }
+
+    // Extracts the archive given by one of its volumes and checks the payload.
+    void expectExtracts(const QString &given)
+    {
+        const QString destination = work.filePath(QStringLiteral("out"));
+        removeAll(destination);
+        QDir().mkpath(destination);
+        RecordingDelegate delegate;
+        const Extraction result = extract(given, destination, &delegate);
+        ASSERT_EQ(result.code, ORArchiveError::NoError)
+            << ORArchiveError::describe(result.code).toStdString();
+        EXPECT_TRUE(delegate.errorCodes().isEmpty());
+        EXPECT_EQ(difference(snapshot(result.createdItem), snapshot(source)), "");
+    }
+
+    static void removeAll(const QString &path) { QDir(path).removeRecursively(); }
+
+    QTemporaryDir work;
+    QString source;
+    QString sets;
+};
+
+TEST_F(ReaderVolumes, SevenZipSplitOpensFromAnyVolume)
+{
+    run(QStringLiteral("7zz"), {"a", "-bd", "-v70k", sets + "/s.7z", "payload.bin", "notes.txt"},
+        source);
+    const QStringList volumes = inSets({"s.7z.001", "s.7z.002", "s.7z.003"});
+    for (const QString &given : volumes) {
+        const auto reader = ORArchiveExtractor::open(given);
+        ASSERT_NE(reader, nullptr) << given.toStdString();
+        EXPECT_EQ(reader->filename(), volumes.first());
+        EXPECT_EQ(reader->allFilenames(), volumes);
+        EXPECT_FALSE(reader->volumeScanningFailed());
+        EXPECT_EQ(reader->defaultEnclosingDirectoryName(), QStringLiteral("s"));
+    }
+    expectExtracts(volumes.at(1));
+}
+
+TEST_F(ReaderVolumes, ZipSplitIntoNumberedPiecesOpensFromAnyVolume)
+{
+    run(QStringLiteral("7zz"),
+        {"a", "-bd", "-tzip", "-v70k", sets + "/z.zip", "payload.bin", "notes.txt"}, source);
+    const QStringList volumes = inSets({"z.zip.001", "z.zip.002", "z.zip.003"});
+    const auto reader = ORArchiveExtractor::open(volumes.last());
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->filename(), volumes.first());
+    EXPECT_EQ(reader->allFilenames(), volumes);
+    expectExtracts(volumes.last());
+}
+
+TEST_F(ReaderVolumes, SpannedZipReadsTheZNumberedPartsThenTheZip)
+{
+    run(QStringLiteral("zip"), {"-q", "-s", "64k", sets + "/sp.zip", "payload.bin", "notes.txt"},
+        source);
+    const QStringList volumes = inSets({"sp.z01", "sp.z02", "sp.zip"});
+    for (const QString &given : volumes) {
+        const auto reader = ORArchiveExtractor::open(given);
+        ASSERT_NE(reader, nullptr) << given.toStdString();
+        EXPECT_EQ(reader->filename(), volumes.first());
+        EXPECT_EQ(reader->allFilenames(), volumes);
+        EXPECT_EQ(reader->defaultEnclosingDirectoryName(), QStringLiteral("sp"));
+    }
+    expectExtracts(volumes.last());
+}
+
+TEST_F(ReaderVolumes, RarPartNamesWithAnyNumberOfDigits)
+{
+    const QString rar5 = fixturesDir() + QStringLiteral("/archives/rar5/");
+    QStringList volumes;
+    for (int i = 1; i <= 8; ++i)
+        volumes << rar5 + QStringLiteral("test_read_format_rar5_multiarchive.part0%1.rar").arg(i);
+    const QString rar4 = fixturesDir() + QStringLiteral("/archives/rar/");
+    QStringList fourDigits;
+    for (int i = 1; i <= 4; ++i)
+        fourDigits << rar4 +
+                          QStringLiteral("test_read_format_rar_multivolume.part000%1.rar").arg(i);
+
+    for (const QStringList &set : {volumes, fourDigits}) {
+        const auto reader = ORArchiveExtractor::open(set.at(set.size() / 2));
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->filename(), set.first());
+        EXPECT_EQ(reader->allFilenames(), set);
+    }
+    const QString destination = work.filePath(QStringLiteral("out"));
+    QDir().mkpath(destination);
+    RecordingDelegate delegate;
+    const Extraction result = extract(volumes.at(4), destination, &delegate);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_TRUE(delegate.errorCodes().isEmpty());
+    EXPECT_FALSE(delegate.done.isEmpty());
+}
+
+TEST_F(ReaderVolumes, OldStyleRarNamesStartWithTheRar)
+{
+    // The same volumes as a .partNN set, renamed to name.rar, name.r00, name.r01 …
+    const QString rar4 = fixturesDir() + QStringLiteral("/archives/rar/");
+    QStringList renamed;
+    for (int i = 1; i <= 10; ++i) {
+        const QString from =
+            rar4 + QStringLiteral("test_rar_multivolume_uncompressed_files.part%1.rar")
+                       .arg(i, 2, 10, QLatin1Char('0'));
+        const QString to =
+            sets + (i == 1 ? QStringLiteral("/old.rar")
+                           : QStringLiteral("/old.r%1").arg(i - 2, 2, 10, QLatin1Char('0')));
+        ASSERT_TRUE(QFile::copy(from, to));
+        renamed << to;
+    }
+    const auto reader = ORArchiveExtractor::open(renamed.at(5));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->filename(), renamed.first());
+    EXPECT_EQ(reader->allFilenames(), renamed);
+
+    const QString viaParts = work.filePath(QStringLiteral("parts"));
+    const QString viaOld = work.filePath(QStringLiteral("old"));
+    QDir().mkpath(viaParts);
+    QDir().mkpath(viaOld);
+    const Extraction a = extract(
+        rar4 + QStringLiteral("test_rar_multivolume_uncompressed_files.part01.rar"), viaParts);
+    const Extraction b = extract(renamed.at(3), viaOld);
+    ASSERT_EQ(a.code, ORArchiveError::NoError);
+    ASSERT_EQ(b.code, ORArchiveError::NoError);
+    EXPECT_EQ(difference(snapshot(b.createdItem), snapshot(a.createdItem)), "");
+}
+
+TEST_F(ReaderVolumes, APlainArchiveIsItsOwnOnlyVolume)
+{
+    for (const char *name : {"plain.rar", "plain.zip", "plain.tar", "plain.part1.rar", "x.001"}) {
+        const ORArchiveVolumes::Set set =
+            ORArchiveVolumes::find(sets + QLatin1Char('/') + QLatin1String(name));
+        EXPECT_EQ(set.volumes, QStringList{sets + QLatin1Char('/') + QLatin1String(name)}) << name;
+        EXPECT_FALSE(set.missingVolume) << name;
+        EXPECT_FALSE(set.scanningFailed) << name;
+    }
+}
+
+TEST_F(ReaderVolumes, AMissingVolumeIsReportedAsSuch)
+{
+    run(QStringLiteral("7zz"), {"a", "-bd", "-v50k", sets + "/s.7z", "payload.bin", "notes.txt"},
+        source);
+    const QString destination = work.filePath(QStringLiteral("out"));
+    QDir().mkpath(destination);
+
+    // A gap in the numbering: known before reading.
+    ASSERT_TRUE(QFile::rename(sets + "/s.7z.002", work.filePath("s.7z.002")));
+    Extraction result = extract(sets + "/s.7z.001", destination);
+    EXPECT_EQ(result.parseCode, ORArchiveError::MissingVolume);
+
+    // The first volume absent: there is still a reader, which says so.
+    ASSERT_TRUE(QFile::rename(work.filePath("s.7z.002"), sets + "/s.7z.002"));
+    ASSERT_TRUE(QFile::rename(sets + "/s.7z.001", work.filePath("s.7z.001")));
+    const auto reader = ORArchiveExtractor::open(sets + "/s.7z.003");
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->parse(), ORArchiveError::MissingVolume);
+
+    // The last volumes absent: found out while reading.
+    ASSERT_TRUE(QFile::rename(work.filePath("s.7z.001"), sets + "/s.7z.001"));
+    QFile::remove(sets + "/s.7z.004");
+    ASSERT_TRUE(QFile::remove(sets + "/s.7z.003"));
+    RecordingDelegate delegate;
+    result = extract(sets + "/s.7z.001", destination, &delegate);
+    QList<int> codes = delegate.errorCodes();
+    codes.append(result.code);
+    EXPECT_TRUE(codes.contains(ORArchiveError::MissingVolume));
+}
+
+TEST_F(ReaderVolumes, MissingRarVolumesCutTheDataShort)
+{
+    const QString rar5 = fixturesDir() + QStringLiteral("/archives/rar5/");
+    for (int i = 1; i <= 4; ++i) {
+        const QString name = QStringLiteral("cut.part0%1.rar").arg(i);
+        ASSERT_TRUE(QFile::copy(
+            rar5 + QStringLiteral("test_read_format_rar5_multiarchive.part0%1.rar").arg(i),
+            sets + QLatin1Char('/') + name));
+    }
+    const QString destination = work.filePath(QStringLiteral("out"));
+    QDir().mkpath(destination);
+    RecordingDelegate delegate;
+    const Extraction result = extract(sets + "/cut.part01.rar", destination, &delegate);
+    QList<int> codes = delegate.errorCodes();
+    codes.append(result.code);
+    EXPECT_TRUE(codes.contains(ORArchiveError::MissingVolume));
+    EXPECT_EQ(ORArchiveError::describe(ORArchiveError::MissingVolume),
+              QStringLiteral("A volume of the archive is missing."));
+}
+
+TEST_F(ReaderVolumes, AFolderThatCannotBeListedIsReported)
+{
+    run(QStringLiteral("7zz"), {"a", "-bd", "-v70k", sets + "/s.7z", "payload.bin", "notes.txt"},
+        source);
+    run(QStringLiteral("zip"), {"-q", sets + "/plain.zip", "notes.txt"}, source);
+    ASSERT_EQ(::chmod(QFile::encodeName(sets).constData(), 0311), 0);
+
+    runWithoutFileCapabilities([&] {
+        const QString given = sets + QStringLiteral("/s.7z.002");
+        const auto reader = ORArchiveExtractor::open(given);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_TRUE(reader->volumeScanningFailed());
+        EXPECT_EQ(reader->filename(), given);
+        EXPECT_EQ(reader->allFilenames(), QStringList{given});
+
+        // A plain zip needs no listing: its second volume is looked for by name.
+        const auto plain = ORArchiveExtractor::open(sets + QStringLiteral("/plain.zip"));
+        ASSERT_NE(plain, nullptr);
+        EXPECT_FALSE(plain->volumeScanningFailed());
+    });
+    ::chmod(QFile::encodeName(sets).constData(), 0755);
+}
+
+} // namespace
