@@ -377,6 +377,22 @@ TEST_F(Scheduling, OpeningAFileResolvesLinksAndUsesTheDestinationSetting)
     EXPECT_FALSE(QFile::exists(out("real.txt")));
 }
 
+TEST_F(Scheduling, OpenedArchiveAfterLaunchAsksWhereToExtract)
+{
+    delegate->applicationDidFinishLaunching(); // extractToFolder becomes 3
+    const QString archive = makeZip("asked.zip");
+    delegate->applicationOpenFile(archive);
+    QFileDialog *panel = waitForPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(delegate->taskWindow()->isVisible());
+    EXPECT_EQ(panel->parentWidget(), delegate->taskWindow()) << "a sheet of the task window";
+    EXPECT_EQ(panel->windowModality(), Qt::WindowModal);
+    choose(panel, out());
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(outEntries(), QStringList{"asked.txt"});
+    EXPECT_FALSE(delegate->taskWindow()->isVisible());
+}
+
 TEST(StartUp, LeftoversAreDeletedAndTheLaunchValuesWritten)
 {
     QTemporaryDir config, work;
