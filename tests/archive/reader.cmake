@@ -10,5 +10,6 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderOptionsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderVolumesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderPasswordsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderNamesTest.cpp
     LIBS tarnvale_archive PkgConfig::LIBARCHIVE
     QT)

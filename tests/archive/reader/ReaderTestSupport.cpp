@@ -216,7 +216,11 @@ bool RecordingDelegate::extractionShouldStop(ORArchiveExtractor *)
 QString RecordingDelegate::encodingNameForRawName(ORArchiveExtractor *, const ORRawName &name)
 {
     encodingQuestions.append(name);
-    return encodingAnswer;
+    if (!encodingAnswers.isEmpty())
+        lastEncodingAnswer = encodingAnswers.takeFirst();
+    else
+        lastEncodingAnswer = encodingAnswer;
+    return lastEncodingAnswer;
 }
 
 void RecordingDelegate::extractionNeedsPassword(ORArchiveExtractor *extractor)
@@ -270,8 +274,8 @@ void RecordingDelegate::didExtractEntry(ORArchiveExtractor *, const OREntryPrope
     QString name;
     if (raw.encoding() == OREncodings::UTF8 && raw.confidence() == 1.0f)
         name = QString::fromUtf8(raw.bytes());
-    else if (!encodingAnswer.isEmpty())
-        name = raw.stringWithEncoding(OREncodings::encodingForName(encodingAnswer));
+    else if (!lastEncodingAnswer.isEmpty())
+        name = raw.stringWithEncoding(OREncodings::encodingForName(lastEncodingAnswer));
     else
         name = raw.string();
     done.append({entry.index, name, targetPath, errorCode, entry.isResourceFork});

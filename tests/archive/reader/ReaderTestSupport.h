@@ -106,6 +106,8 @@ public:
     QString passwordEncodingName;
     // Answer to the name-encoding question; empty = none.
     QString encodingAnswer;
+    // Answers given first, in turn, before encodingAnswer.
+    QStringList encodingAnswers;
     // Stop once this many entries were reported done (-1: never).
     int stopAfterEntries = -1;
 
@@ -138,6 +140,7 @@ public:
 
 private:
     bool m_stop = false;
+    QString lastEncodingAnswer;
 };
 
 // Extracts archive into destination with the controller's usual options; enclosing
