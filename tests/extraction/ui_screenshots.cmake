@@ -1,6 +1,7 @@
 # Pictures of every row state and of the task window with three jobs, saved as PNG
-# files under <build>/screenshots. Under ctest they are drawn offscreen; the target
-# ui_screenshots takes them from the real windows on an Xvfb display:
+# files. Under ctest they are drawn offscreen into <build>/screenshots-offscreen; the
+# target ui_screenshots takes them from the real windows on an Xvfb display into
+# <build>/screenshots:
 #   cmake --build <build> --target ui_screenshots
 tarnvale_test(ui_screenshots_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/screenshots/ScreenshotsTest.cpp

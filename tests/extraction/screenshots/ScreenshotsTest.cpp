@@ -29,7 +29,10 @@ namespace {
 
 QString shotsFolder()
 {
-    const QString folder = QStringLiteral(TARNVALE_BINARY_DIR) + "/screenshots";
+    // The pictures of a real display are kept apart from those drawn offscreen by ctest.
+    const bool real = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QString folder =
+        QStringLiteral(TARNVALE_BINARY_DIR) + (real ? "/screenshots" : "/screenshots-offscreen");
     QDir().mkpath(folder);
     return folder;
 }
