@@ -11,5 +11,7 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderVolumesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderPasswordsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderNamesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderListingTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFilesTest.cpp
     LIBS tarnvale_archive PkgConfig::LIBARCHIVE
     QT)

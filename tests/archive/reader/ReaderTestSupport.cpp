@@ -49,6 +49,7 @@ void writeArchive(const QString &path, const QList<Item> &items, const WriteOpti
         archive_entry_copy_pathname(e, item.name.constData());
         archive_entry_set_mtime(e, item.mtime, 0);
         archive_entry_set_perm(e, mode_t(item.mode));
+        archive_entry_set_size(e, 0);
         switch (item.type) {
         case Item::File:
             archive_entry_set_filetype(e, AE_IFREG);
