@@ -152,10 +152,13 @@ TEST_P(ReaderSafety, LinksThatLeadOutAreRefusedAndNothingIsWrittenThroughLinks)
     EXPECT_EQ(items.value(QStringLiteral("absolute")), QStringLiteral("dir"));
 }
 
-TEST_P(ReaderSafety, HardLinksOnlyReachFilesOfThisExtraction)
+// Hard links, device nodes and fifos exist in tar, not in zip.
+class ReaderSafetyTar : public ReaderSafety
 {
-    if (QByteArray(GetParam().name) == "zip")
-        GTEST_SKIP() << "zip has no hard links";
+};
+
+TEST_P(ReaderSafetyTar, HardLinksOnlyReachFilesOfThisExtraction)
+{
     const Extraction result = extractItems({
         Item::linkItem(Item::Hardlink, "climbing", "../outside/secret"),
         Item::linkItem(Item::Hardlink, "absolute", QFile::encodeName(outside) + "/secret"),
@@ -191,10 +194,8 @@ TEST_P(ReaderSafety, SetIdAndStickyBitsAreDropped)
     EXPECT_EQ(st.st_mode & 07000, 0u);
 }
 
-TEST_P(ReaderSafety, DeviceNodesAndFifosAreNotCreated)
+TEST_P(ReaderSafetyTar, DeviceNodesAndFifosAreNotCreated)
 {
-    if (QByteArray(GetParam().name) == "zip")
-        GTEST_SKIP() << "zip has no device nodes";
     Item fifo;
     fifo.name = "pipe";
     fifo.type = Item::Fifo;
@@ -257,6 +258,8 @@ TEST_P(ReaderSafety, RepeatedNamesInTheArchiveTakeFreeNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, ReaderSafety, ::testing::ValuesIn(formats),
+                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, ReaderSafetyTar, ::testing::Values(formats[0], formats[1]),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReaderSafetyNames, AnEnclosingFolderNameCannotLeadElsewhere)
