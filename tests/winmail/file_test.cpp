@@ -339,6 +339,9 @@ TEST(OutputFiles, LaterNameAndDataWin)
     unicode_name.counted(0x001F, 0x3707, {utf16le(u"\u65e5\u672c.txt") + Bytes(2, '\0')});
     MapiBlock data_obj;
     data_obj.counted(0x0102, 0x3701, {"from property"});
+    // The stored UTF-16 count is longer than the converted text.
+    MapiBlock unicode_data_obj;
+    unicode_data_obj.counted(0x001F, 0x3701, {utf16le(u"text data") + Bytes(2, '\0')});
     const struct
     {
         const char *what;
@@ -364,6 +367,10 @@ TEST(OutputFiles, LaterNameAndDataWin)
         {"data attribute after data property",
          stream({att_renddata(), att_title("a"), attachment_props(data_obj), att_data("attr")}),
          "a", "attr"},
+        {"unicode data property",
+         stream({att_renddata(), att_title("a"), att_data("attr"),
+                 attachment_props(unicode_data_obj)}),
+         "a", "text data"},
         {"title without a zero byte",
          stream({att_renddata(), attribute(2, 1, 0x8010, "raw-title"), att_data("d")}), "raw-title",
          "d"},

@@ -49,13 +49,10 @@ char *copy_text(const unsigned char *bytes, uint64_t n)
 
 char *value_text(const MapiProperty *prop, const MapiValue *value)
 {
-    // A converted unicode string can be longer than its stored UTF-16 count;
-    // its text is everything up to the terminating zero.
-    if (prop->type == szMAPI_UNICODE_STRING) {
-        return xstrdup(reinterpret_cast<const char *>(value->data.buf));
-    }
     unsigned char scratch[16];
-    return copy_text(mapi_value_bytes(prop, value, scratch), value->len);
+    uint64_t size = 0;
+    const unsigned char *bytes = mapi_value_bytes(prop, value, scratch, &size);
+    return copy_text(bytes, size);
 }
 
 void add_properties(OutputFile *file, const TnefAttribute *attr)
@@ -74,13 +71,13 @@ void add_properties(OutputFile *file, const TnefAttribute *attr)
             switch (prop->id) {
             case MAPI_ATTACH_DATA_OBJ: {
                 unsigned char scratch[16];
-                const unsigned char *bytes = mapi_value_bytes(prop, value, scratch);
-                auto *copy =
-                    static_cast<unsigned char *>(checked_xmalloc(value->len ? value->len : 1));
-                memcpy(copy, bytes, value->len);
+                uint64_t size = 0;
+                const unsigned char *bytes = mapi_value_bytes(prop, value, scratch, &size);
+                auto *copy = static_cast<unsigned char *>(checked_xmalloc(size ? size : 1));
+                memcpy(copy, bytes, size);
                 free(file->data);
                 file->data = copy;
-                file->len = value->len;
+                file->len = size;
                 break;
             }
             case MAPI_ATTACH_LONG_FILENAME: {

@@ -444,8 +444,13 @@ const char *mapi_prop_name(uint32_t id)
 }
 
 const unsigned char *mapi_value_bytes(const MapiProperty *prop, const MapiValue *value,
-                                      unsigned char scratch[16])
+                                      unsigned char scratch[16], uint64_t *size)
 {
+    if (prop->type == szMAPI_UNICODE_STRING) {
+        *size = strlen(reinterpret_cast<const char *>(value->data.buf));
+        return value->data.buf;
+    }
+    *size = value->len;
     if (mapi_type_is_counted(prop->type)) {
         return value->data.buf;
     }

@@ -93,9 +93,11 @@ const char *mapi_prop_name(uint32_t id);
 // Whether values of this type own a byte buffer (the counted types).
 bool mapi_type_is_counted(uint32_t type);
 
-// The bytes of a value: the buffer of a counted type, or the stored
-// little-endian form of a single value written into `scratch`.
+// The bytes of a value, their number in `size`: the buffer of a counted type,
+// or the stored little-endian form of a single value written into `scratch`.
+// A unicode string gives its converted text up to its terminating zero: its
+// stored UTF-16 count runs past the text into bytes that were never written.
 const unsigned char *mapi_value_bytes(const MapiProperty *prop, const MapiValue *value,
-                                      unsigned char scratch[16]);
+                                      unsigned char scratch[16], uint64_t *size);
 
 } // namespace tnef

@@ -181,8 +181,9 @@ BodyBuffer **extract_rtf_bodies(const MapiProperty *prop)
     try {
         for (uint64_t j = 0; j < prop->num_values; ++j) {
             unsigned char scratch[16];
-            const MapiValue *value = &prop->values[j];
-            list[j] = get_rtf_data_from_buf(value->len, mapi_value_bytes(prop, value, scratch));
+            uint64_t size = 0;
+            const unsigned char *bytes = mapi_value_bytes(prop, &prop->values[j], scratch, &size);
+            list[j] = get_rtf_data_from_buf(size, bytes);
         }
     } catch (...) {
         for (uint64_t j = 0; j < prop->num_values; ++j) {

@@ -240,12 +240,8 @@ struct decode_state
                     for (uint64_t j = 0; j < prop->num_values; ++j) {
                         const MapiValue *value = &prop->values[j];
                         unsigned char scratch[16];
-                        const unsigned char *bytes = mapi_value_bytes(prop, value, scratch);
-                        // A unicode HTML body is its converted text, which ends
-                        // at its terminating zero rather than at the UTF-16 count.
-                        uint64_t len = prop->type == szMAPI_UNICODE_STRING
-                                           ? strlen(reinterpret_cast<const char *>(bytes))
-                                           : value->len;
+                        uint64_t len = 0;
+                        const unsigned char *bytes = mapi_value_bytes(prop, value, scratch, &len);
                         entries[j] = copy_body(bytes, len);
                     }
                 }
