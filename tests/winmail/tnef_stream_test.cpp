@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <sys/resource.h>
 
 using namespace tnef_test;
@@ -71,6 +74,52 @@ TEST(TnefStream, ShortInputStopsWithUnexpectedEnd)
     }
 }
 
+namespace {
+
+// A stream without a size that hands out `bytes` and then fails with EIO, as
+// a file on a failing disk or network share does.
+FILE *stream_failing_after(const Bytes &bytes)
+{
+    struct source
+    {
+        Bytes bytes;
+        size_t at = 0;
+    };
+    cookie_io_functions_t io{};
+    io.read = [](void *cookie, char *buffer, size_t size) -> ssize_t {
+        auto *s = static_cast<source *>(cookie);
+        if (s->at == s->bytes.size()) {
+            errno = EIO;
+            return -1;
+        }
+        size_t n = std::min(size, s->bytes.size() - s->at);
+        memcpy(buffer, s->bytes.data() + s->at, n);
+        s->at += n;
+        return static_cast<ssize_t>(n);
+    };
+    io.close = [](void *cookie) {
+        delete static_cast<source *>(cookie);
+        return 0;
+    };
+    return fopencookie(new source{bytes}, "rb", io);
+}
+
+} // namespace
+
+TEST(TnefStream, ReadErrorBetweenAttributesIsNoEnd)
+{
+    TempDir dir;
+    FILE *in = stream_failing_after(stream({att_renddata(), att_title("a.txt"), att_data("A")}));
+    ASSERT_NE(in, nullptr);
+    testing::internal::CaptureStderr();
+    int rc = tnef::decode_tnef_stream(in, dir.path().c_str(), "MailBody", "all", PANE_FLAGS);
+    std::string err = testing::internal::GetCapturedStderr();
+    fclose(in);
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(err, "Unexpected end of input: Input/output error\n");
+    EXPECT_TRUE(files_in(dir.path()).empty()) << "the open attachment is not written";
+}
+
 TEST(TnefStream, SignatureAndKeyAloneDecodeToNothing)
 {
     TempDir dir;
@@ -81,9 +130,6 @@ TEST(TnefStream, SignatureAndKeyAloneDecodeToNothing)
     EXPECT_TRUE(files_in(dir.path()).empty());
 }
 
-// The length field is read before the data: a tiny file that claims a huge
-// attribute must end with the end-of-input report, not with gigabytes of
-// allocation. Run in a child whose address space is too small for them.
 // Decodes in a child whose address space is too small for a huge allocation;
 // exits 0 when the decode reported the short stream with result 1.
 [[noreturn]] void decode_with_small_address_space(const Bytes &input, const std::string &dir,

@@ -262,8 +262,13 @@ struct decode_state
     void read_attributes()
     {
         for (;;) {
+            errno = 0;
             int c = fgetc(stream);
             if (c == EOF) {
+                // A failed read is no end: what follows would be lost unseen.
+                if (ferror(stream)) {
+                    unexpected_end(stream);
+                }
                 break;
             }
             ungetc(c, stream);
