@@ -254,6 +254,21 @@ TEST(OutputFiles, NoDirectoryWritesIntoTheCurrentOne)
     EXPECT_EQ(read_file(dir / "here.txt"), "h");
 }
 
+TEST(OutputFiles, KeptAbsoluteFolderStaysBelowTheCurrentOne)
+{
+    TempDir dir;
+    fs::create_directory(dir / "tarnvale-absolute-test");
+    fs::path saved = fs::current_path();
+    fs::current_path(dir.path());
+    DecodeRun run = decode_bytes(
+        stream({attachment("\\tarnvale-absolute-test\\k.txt", "k")}), nullptr,
+        with_flags(tnef::FLAG_WINDOWS_PATHS | tnef::FLAG_KEEP_ABSOLUTE | tnef::FLAG_WARN));
+    fs::current_path(saved);
+    EXPECT_EQ(run.rc, 0) << run.err;
+    EXPECT_EQ(run.out, "\\tarnvale-absolute-test\\k.txt\t|\t./tarnvale-absolute-test/k.txt\n");
+    EXPECT_EQ(read_file(dir / "tarnvale-absolute-test/k.txt"), "k");
+}
+
 TEST(OutputFiles, ListingLines)
 {
     MapiBlock props;

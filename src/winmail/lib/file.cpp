@@ -291,6 +291,11 @@ void file_write(OutputFile *file, const char *directory)
             trace("No path name available, using default %s.\n", DEFAULT_FILE_NAME);
         }
     }
+    // A kept absolute folder part (FLAG_KEEP_ABSOLUTE) still goes below the
+    // output folder, which is the current one when none is given.
+    if ((directory == nullptr || *directory == '\0') && file->path[0] == '/') {
+        directory = ".";
+    }
     owned_text full(join_path(directory, file->path));
     if (full.p == nullptr) {
         full.reset(xstrdup(DEFAULT_FILE_NAME));

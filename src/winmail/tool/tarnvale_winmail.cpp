@@ -189,11 +189,6 @@ int main(int argc, char **argv)
     if (body_pref[0] == '\0') {
         return usage_error("--body-pref needs \"all\" or some of the letters r, h, t");
     }
-    // An absolute name that is kept must still land below the output folder,
-    // which is "." when none was given.
-    if ((flags & tnef::FLAG_KEEP_ABSOLUTE) && (directory == nullptr || directory[0] == '\0')) {
-        directory = ".";
-    }
 
     FILE *stream = from_stdin ? stdin : fopen(path, "rb");
     if (stream == nullptr) {
