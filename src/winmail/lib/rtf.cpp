@@ -186,13 +186,7 @@ BodyBuffer **extract_rtf_bodies(const MapiProperty *prop)
             list[j] = get_rtf_data_from_buf(size, bytes);
         }
     } catch (...) {
-        for (uint64_t j = 0; j < prop->num_values; ++j) {
-            if (list[j] != nullptr) {
-                free(list[j]->data);
-                free(list[j]);
-            }
-        }
-        free(list);
+        free_body_list(list, prop->num_values);
         throw;
     }
     return list;
