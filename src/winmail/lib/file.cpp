@@ -47,6 +47,13 @@ char *copy_text(const unsigned char *bytes, uint64_t n)
     return text;
 }
 
+// Replaces an owned text field of the record.
+void replace_text(char **field, char *text)
+{
+    free(*field);
+    *field = text;
+}
+
 char *value_text(const MapiProperty *prop, const MapiValue *value)
 {
     unsigned char scratch[16];
@@ -80,24 +87,15 @@ void add_properties(OutputFile *file, const TnefAttribute *attr)
                 file->len = size;
                 break;
             }
-            case MAPI_ATTACH_LONG_FILENAME: {
-                char *text = value_text(prop, value);
-                free(file->name);
-                file->name = text;
+            case MAPI_ATTACH_LONG_FILENAME:
+                replace_text(&file->name, value_text(prop, value));
                 break;
-            }
-            case MAPI_ATTACH_MIME_TAG: {
-                char *text = value_text(prop, value);
-                free(file->mime_type);
-                file->mime_type = text;
+            case MAPI_ATTACH_MIME_TAG:
+                replace_text(&file->mime_type, value_text(prop, value));
                 break;
-            }
-            case MAPI_ATTACH_CONTENT_ID: {
-                char *text = value_text(prop, value);
-                free(file->content_id);
-                file->content_id = text;
+            case MAPI_ATTACH_CONTENT_ID:
+                replace_text(&file->content_id, value_text(prop, value));
                 break;
-            }
             default:
                 break;
             }
@@ -259,12 +257,9 @@ void file_add_attr(OutputFile *file, TnefAttribute *attr)
         file->data = attr->data;
         attr->data = nullptr;
         break;
-    case ATT_ATTACH_TITLE: {
-        char *name = copy_text(attr->data, attr->len);
-        free(file->name);
-        file->name = name;
+    case ATT_ATTACH_TITLE:
+        replace_text(&file->name, copy_text(attr->data, attr->len));
         break;
-    }
     case ATT_ATTACH_MODIFY_DATE:
         // A malformed date (not szDATE, or short) leaves the date at zero.
         copy_date_from_attr(attr, &file->date);
