@@ -8,6 +8,7 @@
 #include <QFileOpenEvent>
 #include <QIcon>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -115,5 +116,14 @@ int main(int argc, char *argv[])
     delegate.handleLaunchRequest(request.kind, request.paths);
     if (parser.isSet(batch) && !delegate.isRunning())
         return 0;
-    return app.exec();
+    const int status = app.exec();
+    if (delegate.isRunning()) {
+        // Told to quit (the session ends) while a job exists: its worker may be writing,
+        // or asleep on its row's condition until an answer that will never come, and
+        // destroying the row under it would hang or crash. End here instead; the
+        // temporary folders it leaves are listed for the next start to remove.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
