@@ -93,9 +93,12 @@ bool ORSingleInstance::send(const QByteArray &message)
     out << message;
     if (!socket.waitForBytesWritten(kTimeout))
         return false;
-    // The running program confirms, so that a request is never lost on the way.
+    // The running program confirms, so that a request is never lost on the way. It took
+    // the connection, so it is alive, though it may be busy for a while: wait as long as
+    // the connection lasts. Giving up early would take its socket away and run the
+    // request twice, here and there.
     while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(kTimeout))
+        if (!socket.waitForReadyRead(-1))
             return false;
     }
     char answer = 0;

@@ -1,7 +1,13 @@
 #include "app/ORSingleInstance.h"
 #include "app/ORSupportedFormats.h"
 
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -36,6 +42,37 @@ TEST(HandOff, RequestsSurviveTheTripAndRubbishIsRefused)
     EXPECT_EQ(got.paths, sent.paths);
     for (const char *bad : {"", "not json", "[1,2]", "{\"kind\":1}", "{\"kind\":1,\"paths\":[3]}"})
         EXPECT_FALSE(ORSingleInstance::decode(bad, &got)) << bad;
+}
+
+TEST(HandOff, BusyRunningProgramGetsTheRequestAndKeepsItsSocket)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("running");
+    // The running program: it takes the connection at once but is busy for longer than
+    // a launch used to wait before it took the socket over.
+    QByteArray received;
+    std::thread running([&name, &received] {
+        QLocalServer server;
+        ASSERT_TRUE(server.listen(name));
+        ASSERT_TRUE(server.waitForNewConnection(30000));
+        QLocalSocket *socket = server.nextPendingConnection();
+        ASSERT_NE(socket, nullptr);
+        ASSERT_TRUE(socket->waitForReadyRead(30000));
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        received = socket->readAll();
+        socket->putChar('A');
+        socket->waitForBytesWritten(30000);
+        socket->waitForDisconnected(30000);
+    });
+    // Connects only once the running program listens.
+    ASSERT_TRUE(QTest::qWaitFor([&name] { return QFileInfo::exists(name); }, 30000));
+
+    ORSingleInstance launch(name);
+    const ORSingleInstance::Request request{1, {"/a/b.zip"}};
+    EXPECT_TRUE(launch.handOffOrListen(request)) << "handed to the running program";
+    EXPECT_FALSE(launch.isListening()) << "no second running program";
+    running.join();
+    EXPECT_TRUE(received.contains("/a/b.zip"));
 }
 
 } // namespace
