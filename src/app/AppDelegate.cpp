@@ -75,21 +75,17 @@ bool AppDelegate::applicationOpenFile(const QString &path)
 {
     if (path.isNull())
         return true;
-    if (!ORPrefsDefault::listArchive() || ORPrefsDefault::changeViewMode() || !archiveLister) {
-        ORArchiveManageController::setEntrySelectionList({});
-        // A path whose links cannot be resolved (it is gone) is dropped.
-        const QString resolved = QFileInfo(path).canonicalFilePath();
-        if (!resolved.isEmpty())
-            createArchiveForPath(resolved, int(ORPrefsDefault::extractToFolder()));
-    } else {
+    if (!ORPrefsDefault::listArchive() || ORPrefsDefault::changeViewMode() || !archiveLister)
+        unarchiveZip(path);
+    else
         archiveLister(path);
-    }
     return true;
 }
 
 void AppDelegate::unarchiveZip(const QString &path)
 {
     ORArchiveManageController::setEntrySelectionList({});
+    // A path whose links cannot be resolved (it is gone) is dropped.
     const QString resolved = QFileInfo(path).canonicalFilePath();
     if (!resolved.isEmpty())
         createArchiveForPath(resolved, int(ORPrefsDefault::extractToFolder()));
