@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <atomic>
 #include <future>
 #include <gtest/gtest.h>
 #include <thread>
@@ -36,16 +37,6 @@ public:
     QList<QObject *> finishes;
 };
 
-// Runs fn on a thread of its own, as the job's worker does.
-template <typename F> auto onWorker(F fn)
-{
-    using R = decltype(fn());
-    auto task = std::make_shared<std::packaged_task<R()>>(std::move(fn));
-    std::future<R> result = task->get_future();
-    std::thread([task] { (*task)(); }).detach();
-    return result;
-}
-
 template <typename R> R waitFor(std::future<R> &result)
 {
     EXPECT_TRUE(QTest::qWaitFor(
@@ -53,6 +44,13 @@ template <typename R> R waitFor(std::future<R> &result)
         20000));
     return result.get();
 }
+
+struct PasswordAnswer
+{
+    QString password;
+    bool applyToAll = false;
+    quint32 encoding = 99;
+};
 
 class TaskView : public ::testing::Test
 {
@@ -67,6 +65,53 @@ protected:
         window.resize(420, 200);
         window.show();
         row = new ORArchiveTaskView;
+    }
+
+    void TearDown() override
+    {
+        // A failed check may leave a question open: stop it, so that its asker ends
+        // before the row is destroyed (a row destroyed under a waiting asker hangs).
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] {
+                for (const char *name : {"errorStopButton", "openErrorOkButton",
+                                         "passwordStopButton", "encodingStopButton"}) {
+                    auto *button = row->findChild<QAbstractButton *>(name);
+                    if (button && button->isVisible() && button->isEnabled())
+                        button->click();
+                }
+                return *askers == 0 && receiver.finishes.size() == jobsStarted;
+            },
+            20000));
+    }
+
+    // Runs fn on a thread of its own, as the job's worker does.
+    template <typename F> auto onWorker(F fn)
+    {
+        using R = decltype(fn());
+        auto task = std::make_shared<std::packaged_task<R()>>(std::move(fn));
+        std::future<R> result = task->get_future();
+        ++*askers;
+        std::thread([task, count = askers] {
+            (*task)();
+            --*count;
+        }).detach();
+        return result;
+    }
+
+    std::future<PasswordAnswer> askPassword()
+    {
+        return onWorker([row = row] {
+            PasswordAnswer answer;
+            answer.password = row->displayPasswordInputWithApplyToAllPointer(&answer.applyToAll,
+                                                                             &answer.encoding);
+            return answer;
+        });
+    }
+
+    void start(const std::shared_ptr<ORArchiveManageController> &job)
+    {
+        ++jobsStarted;
+        job->runWithFinishAction("finished", &receiver);
     }
 
     void writeFile(const QString &name, const QByteArray &data)
@@ -135,6 +180,8 @@ protected:
     ORTaskListsView *list = new ORTaskListsView;
     ORArchiveTaskView *row = nullptr;
     Receiver receiver;
+    std::shared_ptr<std::atomic<int>> askers = std::make_shared<std::atomic<int>>(0);
+    qsizetype jobsStarted = 0;
 };
 
 TEST_F(TaskView, WaitingRowNamesTheArchiveAndItsOtherVolumes)
@@ -208,23 +255,6 @@ TEST_F(TaskView, FirstProgressReportMakesTheBarDeterminate)
     EXPECT_EQ(name->text(), "dir/second.jpg");
 }
 
-struct PasswordAnswer
-{
-    QString password;
-    bool applyToAll = false;
-    quint32 encoding = 99;
-};
-
-std::future<PasswordAnswer> askPassword(ORArchiveTaskView *row)
-{
-    return onWorker([row] {
-        PasswordAnswer answer;
-        answer.password =
-            row->displayPasswordInputWithApplyToAllPointer(&answer.applyToAll, &answer.encoding);
-        return answer;
-    });
-}
-
 TEST_F(TaskView, PasswordRowWithTheEncodingPopUpWhenTheEncodingMatters)
 {
     auto job = preparedJob(makeZip("locked.zip", "pw"));
@@ -232,7 +262,7 @@ TEST_F(TaskView, PasswordRowWithTheEncodingPopUpWhenTheEncodingMatters)
     listRow();
     row->setupProgressViewInPreparingMode();
 
-    auto answer = askPassword(row);
+    auto answer = askPassword();
     auto *field = shown<QLineEdit>("passwordfield");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(row->height(), ORArchiveTaskView::PasswordViewWithEncodingHeight);
@@ -265,7 +295,7 @@ TEST_F(TaskView, PasswordRowWithoutThePopUpWhenTheEncodingDoesNotMatter)
     listRow();
 
     // Stop gives a null password.
-    auto stopped = askPassword(row);
+    auto stopped = askPassword();
     ASSERT_NE(shown("passwordStopButton"), nullptr);
     EXPECT_EQ(row->height(), ORArchiveTaskView::PasswordViewHeight);
     EXPECT_FALSE(row->findChild<OREncodePopButton *>("passwordpopup")->isVisible());
@@ -277,7 +307,7 @@ TEST_F(TaskView, PasswordRowWithoutThePopUpWhenTheEncodingDoesNotMatter)
     EXPECT_EQ(stop.encoding, 0u);
 
     // Continue with an empty field gives an empty password, not a stop.
-    auto empty = askPassword(row);
+    auto empty = askPassword();
     ASSERT_NE(shown("passwordContinueButton"), nullptr);
     auto *field = shown<QLineEdit>("passwordfield");
     EXPECT_TRUE(field->text().isEmpty()) << "the field starts empty for each question";
@@ -436,7 +466,7 @@ TEST_F(TaskView, RealJobAsksForThePasswordInTheRowAndExtracts)
     ORArchiveManageController::clearGlobalPassword();
     listRow();
     row->setupProgressViewInPreparingMode();
-    job->runWithFinishAction("finished", &receiver);
+    start(job);
 
     auto *field = shown<QLineEdit>("passwordfield");
     ASSERT_NE(field, nullptr);
@@ -457,7 +487,7 @@ TEST_F(TaskView, CancelWhileExtractingStopsTheRealJob)
     ORArchiveManageController::clearGlobalPassword();
     listRow();
     row->setupProgressViewInPreparingMode();
-    job->runWithFinishAction("finished", &receiver);
+    start(job);
     // The job waits in its password question; stopping there cancels it.
     click("passwordStopButton");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !receiver.finishes.isEmpty(); }, 30000));
