@@ -519,5 +519,5 @@ QString ORArchiveTaskView::displayPasswordInputWithApplyToAllPointer(bool *apply
         return QString();
     const QString result = password;
     password.clear();
-    return result.isNull() ? QLatin1String("") : result;
+    return result;
 }
