@@ -530,10 +530,10 @@ int ORBackendExtractor::extractEntry(ORExtractionTarget &target, const ORBackend
             if (code != ORArchiveError::LinkTargetMissing && m_delegate)
                 m_delegate->willExtractEntry(this, properties, *path);
             if (code == ORArchiveError::NoError) {
-                const int fd = ::open(QFile::encodeName(*path).constData(),
-                                      O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-                if (fd < 0)
-                    return ORExtractionTarget::codeForErrno(errno);
+                int fd = -1;
+                code = target.reopenFile(*path, &fd);
+                if (code != ORArchiveError::NoError)
+                    return code;
                 code = writeData(fd, entry, properties);
                 if (code != ORArchiveError::NoError) {
                     ::close(fd);

@@ -372,6 +372,20 @@ int ORExtractionTarget::makeHardlink(const QStringList &components,
     return ORArchiveError::NoError;
 }
 
+int ORExtractionTarget::reopenFile(const QString &path, int *fd)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    const int flags = O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
+    *fd = ::open(bytes.constData(), flags);
+    if (*fd < 0 && errno == EACCES) {
+        struct stat st;
+        if (::lstat(bytes.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ::chmod(bytes.constData(), (st.st_mode & 0777) | S_IWUSR) == 0)
+            *fd = ::open(bytes.constData(), flags);
+    }
+    return *fd >= 0 ? int(ORArchiveError::NoError) : codeForErrno(errno);
+}
+
 void ORExtractionTarget::finish()
 {
     // Children were made after their parents; setting a folder's date does not touch its

@@ -46,6 +46,10 @@ public:
     // A hard link to an earlier file of this extraction (copied when linking fails).
     int makeHardlink(const QStringList &components, const QStringList &targetComponents,
                      QString *path);
+    // Opens a file of this extraction again to write its data anew (a hard link that
+    // carries the data of all its names). A file that an earlier entry made read-only is
+    // made writable for its owner; finishFile() then gives it its own permissions.
+    int reopenFile(const QString &path, int *fd);
 
     // Gives the folders their permissions and dates; call when all contents are written.
     void finish();

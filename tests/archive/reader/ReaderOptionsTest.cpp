@@ -15,6 +15,7 @@
 #include <ctime>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 using namespace ReaderTest;
@@ -313,6 +314,33 @@ TEST_F(ReaderOptions, PropagatedMetadataGivesEntriesTheirDatesAndPermissions)
     EXPECT_EQ(st.st_mode & 0700, 0700u);
     ::stat(QFile::encodeName(root + "/dir").constData(), &st);
     EXPECT_EQ(st.st_mode & 0770, 0750u & 0770u);
+}
+
+TEST_F(ReaderOptions, ReadOnlyFilesLinkedInACpioGetTheirData)
+{
+    // newc gives the data of hard-linked files to their last name: the first name is
+    // written empty, and read-only, before the data arrives.
+    const QString source = work.filePath(QStringLiteral("source"));
+    makeFile(source + QStringLiteral("/a"), "shared data\n", 0444);
+    ASSERT_EQ(::link(QFile::encodeName(source + QStringLiteral("/a")).constData(),
+                     QFile::encodeName(source + QStringLiteral("/b")).constData()),
+              0);
+    const QString archive = work.filePath(QStringLiteral("linked.cpio"));
+    run(QStringLiteral("bsdtar"), {"--format", "newc", "-cf", archive, "a", "b"}, source);
+
+    runWithoutFileCapabilities([&] {
+        RecordingDelegate delegate;
+        const Extraction result = extract(archive, destination, &delegate);
+        ASSERT_EQ(result.code, ORArchiveError::NoError);
+        EXPECT_TRUE(delegate.errorCodes().isEmpty());
+        for (const char *name : {"/a", "/b"}) {
+            const QString path = result.createdItem + QLatin1String(name);
+            EXPECT_EQ(readFile(path), "shared data\n") << name;
+            struct stat st;
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0222, 0u) << name;
+        }
+    });
 }
 
 TEST_F(ReaderOptions, WithoutPropagationEntriesGetTodaysDates)

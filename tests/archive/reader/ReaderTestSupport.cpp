@@ -14,8 +14,11 @@
 #include <archive_entry.h>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 namespace ReaderTest {
@@ -23,6 +26,22 @@ namespace ReaderTest {
 QString fixturesDir()
 {
     return QStringLiteral(TARNVALE_FIXTURES_DIR);
+}
+
+void runWithoutFileCapabilities(const std::function<void()> &work)
+{
+    std::thread thread([&] {
+        if (::geteuid() == 0) {
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct data[2] = {};
+            ASSERT_EQ(::syscall(SYS_capget, &header, data), 0);
+            for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+                data[0].effective &= ~(1u << capability);
+            ASSERT_EQ(::syscall(SYS_capset, &header, data), 0);
+        }
+        work();
+    });
+    thread.join();
 }
 
 void writeArchive(const QString &path, const QList<Item> &items, const WriteOptions &options)

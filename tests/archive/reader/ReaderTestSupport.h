@@ -160,4 +160,8 @@ Extraction extract(const QString &archive, const QString &destination,
 
 QString fixturesDir();
 
+// Runs work on a thread that has no file access capabilities, so that permissions apply
+// even when the tests run as root. (Capabilities belong to each thread on Linux.)
+void runWithoutFileCapabilities(const std::function<void()> &work);
+
 } // namespace ReaderTest

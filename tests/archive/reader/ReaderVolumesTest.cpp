@@ -14,10 +14,7 @@
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace ReaderTest;
@@ -31,24 +28,6 @@ QByteArray noise(int size)
     for (char &c : data)
         c = char(generator.bounded(256));
     return data;
-}
-
-// Runs work on a thread that has no file access capabilities, so that permissions apply
-// even when the tests run as root. (Capabilities belong to each thread on Linux.)
-void runWithoutFileCapabilities(const std::function<void()> &work)
-{
-    std::thread thread([&] {
-        if (::geteuid() == 0) {
-            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-            __user_cap_data_struct data[2] = {};
-            ASSERT_EQ(::syscall(SYS_capget, &header, data), 0);
-            for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-                data[0].effective &= ~(1u << capability);
-            ASSERT_EQ(::syscall(SYS_capset, &header, data), 0);
-        }
-        work();
-    });
-    thread.join();
 }
 
 class ReaderVolumes : public ::testing::Test
