@@ -229,8 +229,9 @@ void ORArchiveManageController::extract()
         // Listed before anything is written, so that a run that ends abruptly leaves
         // nothing behind that the next start does not clean up.
         ORPrefsDefault::rememberTempDirectory(m_tmpdest);
-        m_tmpdestRemembered = true;
         if (!QDir().mkdir(m_tmpdest)) {
+            // Whatever holds that name now is not this job's: never delete it.
+            ORPrefsDefault::forgetTempDirectory(m_tmpdest);
             if (m_view)
                 m_view->displayOpenError(
                     tr("ERROR happened while extracting the contents of the file \"%1\": %2")
@@ -239,6 +240,7 @@ void ORArchiveManageController::extract()
             postFailed();
             return;
         }
+        m_tmpdestRemembered = true;
     }
 
     code = m_reader->unarchive();

@@ -235,6 +235,23 @@ TEST_F(ControllerTest, TemporaryFoldersAreNumberedPerRunAndSkipForeignOnes)
     EXPECT_TRUE(ORPrefsDefault::orphanedTempDirectories().isEmpty());
 }
 
+TEST_F(ControllerTest, FolderThatTakesTheTemporaryNameMeanwhileIsLeftAlone)
+{
+    // A middle volume alone: reading fails, and the user goes on all the same.
+    const QString archive = copyFixture("rar5/test_read_format_rar5_multiarchive.part02.rar");
+    ScriptedTaskRow row;
+    row.errorAnswers = {true};
+    // While the user is asked, something else makes a folder under the job's name.
+    row.onError = [&] { writeFile(dest + "/.Tarnvale0/precious.txt", "keep"); };
+    auto job = ORArchiveManageController::initWithFilename(archive);
+    EXPECT_FALSE(run(job, row));
+    ASSERT_EQ(job->tmpdest(), dest + "/.Tarnvale0");
+    EXPECT_EQ(row.errors().size(), 1);
+    EXPECT_EQ(row.openErrors().size(), 1);
+    EXPECT_EQ(contents(dest + "/.Tarnvale0/precious.txt"), "keep");
+    EXPECT_TRUE(ORPrefsDefault::orphanedTempDirectories().isEmpty());
+}
+
 TEST_F(ControllerTest, TemporaryFolderIsListedWhileTheJobRuns)
 {
     const QString archive = makeArchive("big.zip", {{"a.txt", "a"}, {"b.txt", "b"}});

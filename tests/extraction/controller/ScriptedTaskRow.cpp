@@ -93,6 +93,8 @@ void ScriptedTaskRow::setProgress(double fraction)
 
 bool ScriptedTaskRow::displayError(const QString &message, bool *ignoreAllFlag)
 {
+    if (onError)
+        onError();
     QMutexLocker locker(&m_lock);
     m_errors.append(message);
     *ignoreAllFlag = ignoreAll;

@@ -20,6 +20,7 @@ public:
     QList<bool> errorAnswers; // true = continue
     bool ignoreAll = false;
     std::function<void()> onFirstName; // run on the worker at the first entry shown
+    std::function<void()> onError;     // run on the worker before an error is answered
 
     // What happened.
     int passwordQuestions() const;
