@@ -411,13 +411,15 @@ TEST_F(ControllerTest, TrashTakesEveryVolumeButNotAfterErrors)
 TEST_F(ControllerTest, ArchiveWithPassedOverErrorsIsNotTrashed)
 {
     ORPrefsDefault::setRemoveArchive(true);
-    const QString archive = copyFixture("zip/test_read_format_zip_winzip_aes128.zip");
+    // Both entries use an encryption that the reader cannot decrypt: two entry errors.
+    const QString archive = copyFixture("zip/test_read_format_zip_encryption_data.zip");
     ScriptedTaskRow row;
-    row.passwords = {"wrong", "wrong", "wrong", "wrong"};
-    row.errorAnswers = {true, true, true, true};
+    row.errorAnswers = {true, true};
     row.ignoreAll = true;
-    run(archive, row);
-    EXPECT_LE(row.errors().size(), 1) << "ignore all must silence later entry errors";
+    auto job = ORArchiveManageController::initWithFilename(archive);
+    ASSERT_TRUE(run(job, row));
+    EXPECT_EQ(row.errors().size(), 1) << "ignore all must silence later entry errors";
+    EXPECT_TRUE(job->isErrors());
     EXPECT_TRUE(desktop.trashedNames.isEmpty());
 }
 
