@@ -697,8 +697,7 @@ void ORBackendExtractor::placeItems(const QString &enclosing, const QStringList 
         // The item may bear the enclosing folder's own name: move the folder aside first.
         const QString aside = ORArchiveFiles::uniquePath(
             QDir(m_destination).filePath(QStringLiteral(".tarnvale-solo")));
-        if (::rename(QFile::encodeName(enclosing).constData(),
-                     QFile::encodeName(aside).constData()) == 0) {
+        if (ORArchiveFiles::moveItem(enclosing, aside)) {
             const QString item = QDir(aside).filePath(items.first());
             const QString final =
                 ORArchiveFiles::uniquePath(QDir(m_destination).filePath(items.first()));
@@ -708,8 +707,7 @@ void ORBackendExtractor::placeItems(const QString &enclosing, const QStringList 
                 applySoloDate(final);
                 return;
             }
-            ::rename(QFile::encodeName(aside).constData(),
-                     QFile::encodeName(enclosing).constData());
+            ORArchiveFiles::moveItem(aside, enclosing);
         }
     }
     if (m_copiesTimeToEnclosing) {
