@@ -106,6 +106,36 @@ bool copyFileData(int in, int out)
     }
 }
 
+// Copies the regular file from in srcDir to a new file to in dstDir, with its permissions
+// and dates; a partial copy is removed.
+bool copyFileAt(int srcDir, const char *from, int dstDir, const char *to)
+{
+    const int in = ::openat(srcDir, from, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    const int out =
+        ::openat(dstDir, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    struct stat st;
+    bool ok = copyFileData(in, out) && ::fstat(in, &st) == 0;
+    if (ok) {
+        ::fchmod(out, st.st_mode & 0777);
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::futimens(out, times);
+    }
+    ok = ::close(out) == 0 && ok;
+    ::close(in);
+    if (!ok) {
+        const int error = errno;
+        ::unlinkat(dstDir, to, 0);
+        errno = error;
+    }
+    return ok;
+}
+
 // Copies name from srcDir into dstDir under the same name (which must be free): files with
 // their permissions and dates, folders recursively, links as links.
 bool copyAt(int srcDir, int dstDir, const char *name)
@@ -152,19 +182,7 @@ bool copyAt(int srcDir, int dstDir, const char *name)
     }
     if (!S_ISREG(st.st_mode))
         return false;
-    const int in = ::openat(srcDir, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (in < 0)
-        return false;
-    const int out =
-        ::openat(dstDir, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    bool ok = out >= 0 && copyFileData(in, out);
-    if (out >= 0) {
-        ::fchmod(out, st.st_mode & 0777);
-        ::futimens(out, times);
-        ok = ::close(out) == 0 && ok;
-    }
-    ::close(in);
-    return ok;
+    return copyFileAt(srcDir, name, dstDir, name);
 }
 
 } // namespace
@@ -192,6 +210,12 @@ QString uniquePath(const QString &path)
         if (!pathExists(QFile::encodeName(candidate)))
             return candidate;
     }
+}
+
+bool copyFile(const QString &source, const QString &target)
+{
+    return copyFileAt(AT_FDCWD, QFile::encodeName(source).constData(), AT_FDCWD,
+                      QFile::encodeName(target).constData());
 }
 
 bool moveItem(const QString &source, const QString &target)

@@ -11,6 +11,9 @@ QString uniquePath(const QString &path);
 // The n-th free-name candidate for a file name (n >= 2): "report.pdf", 2 -> "report 2.pdf";
 // "photos.tar.gz", 2 -> "photos 2.tar.gz"; "folder", 3 -> "folder 3". n < 2 gives name itself.
 QString numberedName(const QString &name, int n);
+// Copies a regular file's data, permissions and dates to a new file at target (links are
+// not followed, an existing target is never replaced). False with errno set on failure.
+bool copyFile(const QString &source, const QString &target);
 // Renames source to target (same file system) or copies and then removes the source.
 // Never replaces an existing target. True on success.
 bool moveItem(const QString &source, const QString &target);

@@ -7,9 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,49 +32,6 @@ QString joined(const QStringList &components, qsizetype count)
         key += components.at(i);
     }
     return key;
-}
-
-bool copyContents(const char *from, const char *to)
-{
-    const int in = ::open(from, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (in < 0)
-        return false;
-    const int out = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (out < 0) {
-        ::close(in);
-        return false;
-    }
-    bool ok = true;
-    std::unique_ptr<char[]> buffer(new char[1 << 20]);
-    for (;;) {
-        const ssize_t n = ::read(in, buffer.get(), 1 << 20);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        for (ssize_t done = 0; done < n && ok;) {
-            const ssize_t w = ::write(out, buffer.get() + done, size_t(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            ok = w > 0;
-            done += w;
-        }
-        if (!ok)
-            break;
-    }
-    struct stat st;
-    if (ok && ::fstat(in, &st) == 0) {
-        ::fchmod(out, st.st_mode & 0777);
-        const struct timespec times[2] = {st.st_atim, st.st_mtim};
-        ::futimens(out, times);
-    }
-    ok = ::close(out) == 0 && ok;
-    ::close(in);
-    if (!ok)
-        ::unlink(to);
-    return ok;
 }
 
 } // namespace
@@ -362,7 +317,9 @@ int ORExtractionTarget::makeHardlink(const QStringList &components,
             if (error == EEXIST)
                 return error;
             // File systems without hard links get a copy.
-            return copyContents(targetPath.constData(), p.constData()) ? 0 : (errno ? errno : EIO);
+            return ORArchiveFiles::copyFile(QFile::decodeName(targetPath), QFile::decodeName(p))
+                       ? 0
+                       : (errno ? errno : EIO);
         },
         &real);
     if (code != ORArchiveError::NoError)

@@ -5,6 +5,7 @@
 
 #include "archive/ORArchiveFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -108,6 +109,34 @@ TEST(ReaderFiles, MoveAcrossFileSystemsCopiesThenRemoves)
     makeFile(work.filePath(QStringLiteral("x")), "x");
     EXPECT_FALSE(ORArchiveFiles::moveItem(work.filePath(QStringLiteral("x")), target));
     EXPECT_TRUE(QFileInfo::exists(work.filePath(QStringLiteral("x"))));
+}
+
+TEST(ReaderFiles, CopyMakesANewFileWithTheSameDataModeAndDate)
+{
+    QTemporaryDir work;
+    const QString source = work.filePath(QStringLiteral("source.bin"));
+    makeFile(source, QByteArray(3 << 20, 's'), 0640);
+    const QDateTime date(QDate(2010, 5, 6), QTime(7, 8, 9), Qt::UTC);
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(date, QFileDevice::FileModificationTime));
+    }
+    const QString copy = work.filePath(QStringLiteral("copy.bin"));
+    ASSERT_TRUE(ORArchiveFiles::copyFile(source, copy));
+    EXPECT_EQ(snapshot(work.path()).value(QStringLiteral("copy.bin")),
+              snapshot(work.path()).value(QStringLiteral("source.bin")));
+    EXPECT_EQ(QFileInfo(copy).lastModified().toUTC(), date);
+    EXPECT_EQ(QFileInfo(copy).permissions(), QFileInfo(source).permissions());
+
+    // Neither an existing file nor a link is written through.
+    makeFile(work.filePath(QStringLiteral("taken")), "mine");
+    EXPECT_FALSE(ORArchiveFiles::copyFile(source, work.filePath(QStringLiteral("taken"))));
+    EXPECT_EQ(readFile(work.filePath(QStringLiteral("taken"))), QByteArray("mine"));
+    ASSERT_EQ(::symlink("source.bin", QFile::encodeName(work.filePath("link")).constData()), 0);
+    EXPECT_FALSE(ORArchiveFiles::copyFile(work.filePath(QStringLiteral("link")),
+                                          work.filePath(QStringLiteral("through-link"))));
+    EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("through-link"))));
 }
 
 TEST(ReaderFiles, RemoveTakesLockedFoldersAndNeverFollowsLinks)
