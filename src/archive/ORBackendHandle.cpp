@@ -216,23 +216,28 @@ int ORBackendHandle::seek(int index, ORBackendEntry *entry)
     return ORArchiveError::NoError;
 }
 
+int ORBackendHandle::dataEntryFor(int index) const
+{
+    const Entry &entry = m_entries.at(index);
+    if (!entry.isHardlink)
+        return index;
+    // A hard link's data lies with the entry it links to, earlier in the archive.
+    for (int i = index - 1; i >= 0; --i) {
+        if (m_entries.at(i).name == entry.linkTarget)
+            return i;
+    }
+    return -1;
+}
+
 QByteArray ORBackendHandle::entryContents(int index)
 {
     m_lastError = ORArchiveError::NoError;
     if (!validIndex(index))
         return QByteArray();
-    int target = index;
-    if (m_entries.at(index).isHardlink) {
-        // A hard link's data lies with the entry it links to, earlier in the archive.
-        target = -1;
-        for (int i = index - 1; i >= 0 && target < 0; --i) {
-            if (m_entries.at(i).name == m_entries.at(index).linkTarget)
-                target = i;
-        }
-        if (target < 0) {
-            m_lastError = ORArchiveError::LinkTargetMissing;
-            return QByteArray();
-        }
+    const int target = dataEntryFor(index);
+    if (target < 0) {
+        m_lastError = ORArchiveError::LinkTargetMissing;
+        return QByteArray();
     }
     ORBackendEntry entry;
     int code = seek(target, &entry);
@@ -330,17 +335,10 @@ QString ORBackendHandle::extractEntry(int index, const QString &folder)
     const QStringList leaf{components.last()};
 
     // A hard link is written as a copy of the file it links to.
-    int source = index;
-    if (m_entries.at(index).isHardlink) {
-        source = -1;
-        for (int i = index - 1; i >= 0 && source < 0; --i) {
-            if (m_entries.at(i).name == m_entries.at(index).linkTarget)
-                source = i;
-        }
-        if (source < 0) {
-            m_lastError = ORArchiveError::LinkTargetMissing;
-            return QString();
-        }
+    const int source = dataEntryFor(index);
+    if (source < 0) {
+        m_lastError = ORArchiveError::LinkTargetMissing;
+        return QString();
     }
 
     ORBackendEntry entry;

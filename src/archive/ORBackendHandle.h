@@ -49,6 +49,8 @@ private:
     quint32 decodingFor(const Entry &entry) const;
     QString decode(const Entry &entry, const QByteArray &bytes) const;
     QString decodedName(const Entry &entry) const;
+    // The entry that holds the data of index (the target of a hard link); -1 when missing.
+    int dataEntryFor(int index) const;
     // Starts a pass and moves to the entry; an ORArchiveError code.
     int seek(int index, ORBackendEntry *entry);
     std::optional<QByteArray> providePassword();
