@@ -116,7 +116,6 @@ bool ORZipDirectory::read(const QStringList &volumes)
     if (end < 0)
         return false;
 
-    quint64 entries = le16(t + end + 10);
     quint64 directorySize = le32(t + end + 12);
     qint64 directoryEnd = tailStart + end; // the directory lies right before the end records
     if (end >= 20 && le32(t + end - 20) == 0x07064b50) {
@@ -127,14 +126,12 @@ bool ORZipDirectory::read(const QStringList &volumes)
         if (located >= 0 && file.read(located, 56, &record) &&
             le32(reinterpret_cast<const uchar *>(record.constData())) == 0x06064b50) {
             const auto *r = reinterpret_cast<const uchar *>(record.constData());
-            entries = le64(r + 32);
             directorySize = le64(r + 40);
             directoryEnd = located;
         } else if (recordOffset < quint64(file.size()) &&
                    file.read(qint64(recordOffset), 56, &record) &&
                    le32(reinterpret_cast<const uchar *>(record.constData())) == 0x06064b50) {
             const auto *r = reinterpret_cast<const uchar *>(record.constData());
-            entries = le64(r + 32);
             directorySize = le64(r + 40);
             directoryEnd = qint64(recordOffset);
         }
@@ -142,17 +139,32 @@ bool ORZipDirectory::read(const QStringList &volumes)
     if (directorySize > quint64(directoryEnd))
         return false;
 
-    // Walk the directory in blocks, never holding more than one block and one record.
+    // Walk the directory a block at a time, so that one read brings in many records. The
+    // entry count of the end record wraps in archives written without zip64 fields, so the
+    // directory's extent decides.
+    constexpr qint64 blockSize = 1 << 20;
+    QByteArray block;
+    qint64 blockStart = 0;
+    // The length bytes at offset, from the block in memory when it holds them; null when
+    // they cannot be read. A later call may replace the block.
+    const auto bytesAt = [&](qint64 offset, qint64 length) -> const uchar * {
+        if (offset < blockStart || offset + length > blockStart + block.size()) {
+            const qint64 size = qMin(file.size() - offset, qMax(length, blockSize));
+            if (size < length || !file.read(offset, size, &block)) {
+                block.clear();
+                return nullptr;
+            }
+            blockStart = offset;
+        }
+        return reinterpret_cast<const uchar *>(block.constData()) + (offset - blockStart);
+    };
+
     qint64 position = directoryEnd - qint64(directorySize);
     const qint64 stop = directoryEnd;
-    QByteArray header;
-    // The entry count of the end record wraps in archives written without zip64 fields, so
-    // the directory's extent decides.
-    Q_UNUSED(entries);
     for (quint64 n = 0; position + 46 <= stop; ++n) {
-        if (!file.read(position, 46, &header))
+        const uchar *h = bytesAt(position, 46);
+        if (!h)
             return false;
-        const auto *h = reinterpret_cast<const uchar *>(header.constData());
         if (le32(h) != 0x02014b50)
             return n > 0;
         const quint16 flags = le16(h + 8);
@@ -160,10 +172,11 @@ bool ORZipDirectory::read(const QStringList &volumes)
         const int nameLength = le16(h + 28);
         const int extraLength = le16(h + 30);
         const int commentLength = le16(h + 32);
-        QByteArray name, extra;
-        if (!file.read(position + 46, nameLength, &name) ||
-            !file.read(position + 46 + nameLength, extraLength, &extra))
+        const uchar *record = bytesAt(position, 46 + nameLength + extraLength);
+        if (!record)
             return false;
+        const auto *name = reinterpret_cast<const char *>(record + 46);
+        const uchar *extra = record + 46 + nameLength;
         position += 46 + nameLength + extraLength + commentLength;
 
         if (flags & 0x0001) {
@@ -171,18 +184,17 @@ bool ORZipDirectory::read(const QStringList &volumes)
             if (method != 99 && !(flags & 0x0040))
                 m_traditionalEncryption = true;
         }
-        if ((flags & 0x0800) && !ORArchiveNames::isAscii(name))
-            m_unicodeNames.insert(name);
-        const auto *e = reinterpret_cast<const uchar *>(extra.constData());
-        for (int at = 0; at + 4 <= extra.size();) {
-            const quint16 id = le16(e + at);
-            const int size = le16(e + at + 2);
-            if (at + 4 + size > extra.size())
+        if ((flags & 0x0800) && !ORArchiveNames::isAscii(QByteArray::fromRawData(name, nameLength)))
+            m_unicodeNames.insert(QByteArray(name, nameLength));
+        for (int at = 0; at + 4 <= extraLength;) {
+            const quint16 id = le16(extra + at);
+            const int size = le16(extra + at + 2);
+            if (at + 4 + size > extraLength)
                 break;
             if (id == 0x7075 && size > 5) {
-                const QByteArray unicode = extra.mid(at + 4 + 5, size - 5);
-                if (!ORArchiveNames::isAscii(unicode))
-                    m_unicodeNames.insert(unicode);
+                const auto *unicode = reinterpret_cast<const char *>(extra + at + 4 + 5);
+                if (!ORArchiveNames::isAscii(QByteArray::fromRawData(unicode, size - 5)))
+                    m_unicodeNames.insert(QByteArray(unicode, size - 5));
             }
             at += 4 + size;
         }

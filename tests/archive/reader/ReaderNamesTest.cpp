@@ -13,6 +13,7 @@
 #include "archive/ORNameEncodingDetector.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 
 #include <archive.h>
@@ -240,6 +241,28 @@ TEST_F(ReaderNames, UndeclaredUtf8NamesAreDetectedAsUtf8)
     ASSERT_EQ(delegate.encodingQuestions.size(), 1);
     EXPECT_EQ(delegate.encodingQuestions.first().encoding(), OREncodings::UTF8);
     EXPECT_EQ(difference(snapshot(result.createdItem), snapshot(source)), "");
+}
+
+TEST_F(ReaderNames, ZipFlagsAreFoundAllThroughALargeDirectory)
+{
+    // A central directory of well over a megabyte, every name flagged as Unicode: records
+    // that straddle the blocks it is read in count as much as the others. A name whose flag
+    // is missed would be a question.
+    constexpr int count = 1500;
+    const QString folder = QStringList(7, QString(60, QChar(0x0434))).join(QLatin1Char('/'));
+    QList<Item> items;
+    for (int i = 0; i < count; ++i)
+        items.append(Item::file((folder + QStringLiteral("/файл %1").arg(i)).toUtf8(), "x"));
+    const QString archive = work.filePath(QStringLiteral("large.zip"));
+    writeArchive(archive, items, {ARCHIVE_FORMAT_ZIP, 0, "hdrcharset=UTF-8", {}});
+    ASSERT_GT(QFileInfo(archive).size(), 1 << 21);
+
+    RecordingDelegate delegate;
+    const Extraction result = extract(archive, destination, &delegate);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_TRUE(delegate.encodingQuestions.isEmpty()) << delegate.encodingQuestions.size();
+    EXPECT_EQ(delegate.done.size(), count);
+    EXPECT_TRUE(delegate.errorCodes().isEmpty());
 }
 
 TEST_F(ReaderNames, ZipMixingFlaggedAndPlainNamesAsksOnlyForThePlainOnes)
