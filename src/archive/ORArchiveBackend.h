@@ -1,8 +1,10 @@
 #pragma once
 
 #include "archive/ORArchiveVolumes.h"
+#include "archive/ORExtractionTarget.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,6 +28,25 @@ struct ORBackendEntry
     bool headerFailed = false;       // the header was read only in part; its data cannot be read
     bool backslashSeparates = false; // a backslash separates folders in the decoded name
     bool zeroFillsToSize = false;    // data that ends before the size continues as zeros
+
+    // The modification time as a date; invalid when the entry has none.
+    QDateTime modificationDate() const
+    {
+        if (!hasModificationTime)
+            return QDateTime();
+        return QDateTime::fromMSecsSinceEpoch(modificationSeconds * 1000 +
+                                              modificationNanoseconds / 1000000);
+    }
+    // What the extraction target gives the written item.
+    ORExtractionTarget::Metadata metadata() const
+    {
+        ORExtractionTarget::Metadata result;
+        result.hasModificationTime = hasModificationTime;
+        result.seconds = modificationSeconds;
+        result.nanoseconds = modificationNanoseconds;
+        result.permissions = permissions;
+        return result;
+    }
 };
 
 // The reading side of one archive format library. A backend reads an archive (all of its

@@ -25,24 +25,6 @@ constexpr qint64 progressInterval = 100;
 // Enough names to tell an encoding; more only cost memory.
 constexpr qint64 detectionBytesLimit = 8 << 20;
 
-QDateTime dateOf(const ORBackendEntry &entry)
-{
-    if (!entry.hasModificationTime)
-        return QDateTime();
-    return QDateTime::fromMSecsSinceEpoch(entry.modificationSeconds * 1000 +
-                                          entry.modificationNanoseconds / 1000000);
-}
-
-ORExtractionTarget::Metadata metadataOf(const ORBackendEntry &entry)
-{
-    ORExtractionTarget::Metadata metadata;
-    metadata.hasModificationTime = entry.hasModificationTime;
-    metadata.seconds = entry.modificationSeconds;
-    metadata.nanoseconds = entry.modificationNanoseconds;
-    metadata.permissions = entry.permissions;
-    return metadata;
-}
-
 // Writes all of data at offset; an errno on failure, else 0.
 int writeAll(int fd, const char *data, size_t size, qint64 offset)
 {
@@ -512,7 +494,7 @@ int ORBackendExtractor::extractEntry(ORExtractionTarget &target, const ORBackend
         }
         return ORArchiveError::DamagedData;
     }
-    const ORExtractionTarget::Metadata metadata = metadataOf(entry);
+    const ORExtractionTarget::Metadata metadata = entry.metadata();
 
     ORBackendEntry::Type type = entry.type;
     QStringList linkComponents;
@@ -630,7 +612,7 @@ int ORBackendExtractor::extractEntries(ORExtractionTarget &target)
         properties.isResourceFork = ORArchiveNames::isResourceFork(name);
         properties.isEncrypted = entry.encrypted;
         properties.size = entry.size;
-        properties.modificationDate = dateOf(entry);
+        properties.modificationDate = entry.modificationDate();
         last = properties;
 
         QString path;

@@ -54,9 +54,7 @@ void ORBackendHandle::readHeaders()
         entry.size = header.type == ORBackendEntry::File || header.type == ORBackendEntry::Hardlink
                          ? header.size
                          : 0;
-        if (header.hasModificationTime)
-            entry.modificationDate = QDateTime::fromMSecsSinceEpoch(
-                header.modificationSeconds * 1000 + header.modificationNanoseconds / 1000000);
+        entry.modificationDate = header.modificationDate();
         m_encrypted = m_encrypted || header.encrypted;
         if (!header.nameIsUnicode) {
             undeclared.append(header.name);
@@ -344,11 +342,7 @@ QString ORBackendHandle::extractEntry(int index, const QString &folder)
     ORBackendEntry entry;
     int code = seek(source, &entry);
     ORExtractionTarget target(folder, {true, true});
-    ORExtractionTarget::Metadata metadata;
-    metadata.hasModificationTime = entry.hasModificationTime;
-    metadata.seconds = entry.modificationSeconds;
-    metadata.nanoseconds = entry.modificationNanoseconds;
-    metadata.permissions = entry.permissions;
+    const ORExtractionTarget::Metadata metadata = entry.metadata();
     QString path;
     if (code == ORArchiveError::NoError) {
         switch (entry.type) {
