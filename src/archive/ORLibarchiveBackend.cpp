@@ -359,12 +359,23 @@ int ORLibarchiveBackend::readBlock(const char **data, size_t *size, qint64 *offs
         return End;
     case ARCHIVE_FATAL:
         m_fatal = true;
-        m_fatalCode = errorCode();
+        m_fatalCode = dataErrorCode();
         return m_fatalCode;
     default:
         // A warning here is a checksum mismatch or the like: the data is not right.
-        return errorCode();
+        return dataErrorCode();
     }
+}
+
+int ORLibarchiveBackend::dataErrorCode() const
+{
+    // Old zip encryption checks a password against one byte only, so about one wrong
+    // password in 256 passes the check and then decrypts to garbage.
+    const int code = errorCode();
+    if (code == ORArchiveError::DamagedData && m_entry && archive_entry_is_encrypted(m_entry) &&
+        caresAboutPasswordEncoding())
+        return ORArchiveError::WrongPassword;
+    return code;
 }
 
 qint64 ORLibarchiveBackend::bytesConsumed() const

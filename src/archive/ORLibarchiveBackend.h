@@ -38,6 +38,8 @@ private:
     void closeArchive();
     // The ORArchiveError code for libarchive's current error.
     int errorCode() const;
+    // errorCode() for a failure while reading the current entry's data.
+    int dataErrorCode() const;
     void fillEntry(ORBackendEntry *entry) const;
     static const char *passphrase(struct archive *archive, void *self);
 

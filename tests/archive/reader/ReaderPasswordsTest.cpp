@@ -183,13 +183,19 @@ TEST(ReaderPasswordEncoding, TraditionalEncryptionUsesTheChosenEncodingForThePas
     EXPECT_TRUE(right.errorCodes().isEmpty());
     EXPECT_EQ(readFile(result.createdItem + QStringLiteral("/a.txt")), QByteArray("alpha\n"));
 
-    // As UTF-8, the same text is other bytes.
+    // As UTF-8, the same text is other bytes. The format checks a password against one
+    // byte, so the wrong one is caught either by that check (the entry fails) or, one time
+    // in 256, only by the data that follows (the extraction ends); both say wrong password.
     const QString withoutEncoding = work.filePath(QStringLiteral("without"));
     RecordingDelegate utf8;
     utf8.passwords = {QStringLiteral("café")};
     result = extract(archive, withoutEncoding, &utf8);
-    ASSERT_EQ(result.code, ORArchiveError::NoError);
-    EXPECT_EQ(utf8.errorCodes(), QList<int>{ORArchiveError::WrongPassword});
+    if (result.code == ORArchiveError::NoError)
+        EXPECT_EQ(utf8.errorCodes(), QList<int>{ORArchiveError::WrongPassword});
+    else
+        EXPECT_EQ(result.code, ORArchiveError::WrongPassword);
+    EXPECT_NE(readFile(withoutEncoding + QStringLiteral("/latin1/a.txt")), QByteArray("alpha\n"));
+    EXPECT_NE(readFile(withoutEncoding + QStringLiteral("/a.txt")), QByteArray("alpha\n"));
 }
 
 TEST(ReaderPasswordEncoding, OnlyTraditionalZipEncryptionCares)
