@@ -9,6 +9,7 @@
 #include "archive/OREncodings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <archive.h>
@@ -69,6 +70,26 @@ public:
     }
 };
 
+// Old zip encryption checks a password against one byte of a random header, so about one
+// archive in 256 lets a given wrong password past the check (the data then fails). True when
+// libarchive itself turns "nope" away at the check for every entry.
+bool checkRefusesNope(const QString &path)
+{
+    struct archive *a = archive_read_new();
+    archive_read_support_format_zip(a);
+    archive_read_add_passphrase(a, "nope");
+    bool refused =
+        archive_read_open_filename(a, QFile::encodeName(path).constData(), 10240) == ARCHIVE_OK;
+    struct archive_entry *entry = nullptr;
+    while (refused && archive_read_next_header(a, &entry) == ARCHIVE_OK) {
+        char buffer[4096];
+        refused = archive_read_data(a, buffer, sizeof buffer) < 0 &&
+                  QByteArray(archive_error_string(a)).contains("passphrase");
+    }
+    archive_read_free(a);
+    return refused;
+}
+
 class ReaderPasswords : public ::testing::TestWithParam<EncryptedKind>
 {
 protected:
@@ -78,7 +99,14 @@ protected:
         makeFile(source + QStringLiteral("/a.txt"), QByteArray("alpha ").repeated(1000));
         makeFile(source + QStringLiteral("/b.txt"), "beta\n");
         archive = work.filePath(QStringLiteral("locked.zip"));
-        GetParam().make(source, archive);
+        // These tests are about a wrong password that the format's check catches: make
+        // the archive again in the rare case that the check lets "nope" through.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            QFile::remove(archive);
+            GetParam().make(source, archive);
+            if (!GetParam().passwordEncodingMatters || checkRefusesNope(archive))
+                break;
+        }
         destination = work.filePath(QStringLiteral("out"));
         QDir().mkpath(destination);
     }
