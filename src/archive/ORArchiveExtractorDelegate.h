@@ -3,6 +3,7 @@
 #include "archive/OREntryProperties.h"
 
 #include <QString>
+#include <QtGlobal>
 
 class ORArchiveExtractor;
 
@@ -41,4 +42,19 @@ public:
     // After each entry; errorCode is an ORArchiveError code, 0 on success.
     virtual void didExtractEntry(ORArchiveExtractor *extractor, const OREntryProperties &entry,
                                  const QString &targetPath, int errorCode) = 0;
+
+    // An entry has written far more than its archive could plausibly hold (written bytes,
+    // limit in bytes): a decompression bomb, or an honest but extreme entry. True keeps
+    // going without asking again for this extraction; false stops it with
+    // ORArchiveError::Stopped. Never answered silently by a real job: the user decides.
+    virtual bool extractionExceedsExpansionLimit(ORArchiveExtractor *extractor,
+                                                 const OREntryProperties &entry, qint64 written,
+                                                 qint64 limit)
+    {
+        Q_UNUSED(extractor);
+        Q_UNUSED(entry);
+        Q_UNUSED(written);
+        Q_UNUSED(limit);
+        return false;
+    }
 };
