@@ -2,6 +2,8 @@
 
 #include "platform/ORFreedesktop.h"
 
+#include <QDesktopServices>
+#include <QUrl>
 #include <atomic>
 
 namespace {
@@ -18,4 +20,9 @@ ORDesktop *ORDesktop::instance()
 void ORDesktop::setInstance(ORDesktop *desktop)
 {
     installed.store(desktop);
+}
+
+void ORDesktop::openFile(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

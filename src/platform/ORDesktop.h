@@ -16,6 +16,8 @@ public:
     virtual void openFolder(const QString &path) = 0;
     // Shows the folder that holds path with the item selected.
     virtual void revealItem(const QString &path) = 0;
+    // Opens a file with the desktop's default application for its type.
+    virtual void openFile(const QString &path);
 
     // The desktop's appearance preference ("color-scheme" of the freedesktop appearance
     // settings): 1 prefers dark, 2 prefers light, 0 no preference, -1 when unknown.
