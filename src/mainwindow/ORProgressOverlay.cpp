@@ -1,0 +1,150 @@
+#include "mainwindow/ORProgressOverlay.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+ORProgressOverlay::ORProgressOverlay(QWidget *pane)
+    : QWidget(pane), label(new QLabel(this)), countLabel(new QLabel(this)),
+      busy(new QProgressBar(this)), cancelButton(new QPushButton(tr("Cancel"), this)),
+      countTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("progressOverlay"));
+    label->setObjectName(QStringLiteral("progressLabel"));
+    countLabel->setObjectName(QStringLiteral("progressCount"));
+    cancelButton->setObjectName(QStringLiteral("progressCancelButton"));
+    busy->setRange(0, 0);
+    busy->setTextVisible(false);
+    busy->setFixedWidth(220);
+    label->setAlignment(Qt::AlignCenter);
+    countLabel->setAlignment(Qt::AlignCenter);
+    label->hide();
+    countLabel->hide();
+
+    auto *column = new QVBoxLayout(this);
+    column->addStretch(1);
+    column->addWidget(label);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(busy);
+    row->addStretch(1);
+    column->addLayout(row);
+    column->addWidget(countLabel);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancelButton);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    column->addStretch(1);
+
+    countTimer->setInterval(100);
+    connect(countTimer, &QTimer::timeout, this, &ORProgressOverlay::showCount);
+    connect(cancelButton, &QPushButton::clicked, this, &ORProgressOverlay::cancel);
+    connect(&watcher, &QFutureWatcher<void>::finished, this, &ORProgressOverlay::workFinished);
+
+    pane->installEventFilter(this);
+    setGeometry(pane->rect());
+    hide();
+}
+
+ORProgressOverlay::~ORProgressOverlay()
+{
+    if (running) {
+        progress->cancelled = true;
+        watcher.waitForFinished();
+    }
+}
+
+void ORProgressOverlay::setLabel(const QString &text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+void ORProgressOverlay::setCountText(const QString &text)
+{
+    countText = text;
+    countLabel->setVisible(false);
+}
+
+void ORProgressOverlay::setCancellable(bool cancellable)
+{
+    cancelButton->setVisible(cancellable);
+}
+
+void ORProgressOverlay::run(std::function<void(Progress &)> work, std::function<void(bool)> done)
+{
+    Q_ASSERT(!running);
+    running = true;
+    progress = std::make_shared<Progress>();
+    completion = std::move(done);
+    cancelButton->setEnabled(true);
+    countLabel->clear();
+    countLabel->hide();
+    setGeometry(parentWidget()->rect());
+    raise();
+    show();
+    countTimer->start();
+    std::shared_ptr<Progress> shared = progress;
+    watcher.setFuture(QtConcurrent::run([shared, work = std::move(work)] { work(*shared); }));
+}
+
+void ORProgressOverlay::cancel()
+{
+    if (!running)
+        return;
+    progress->cancelled = true;
+    cancelButton->setEnabled(false);
+}
+
+void ORProgressOverlay::waitForFinished()
+{
+    watcher.waitForFinished();
+}
+
+void ORProgressOverlay::showCount()
+{
+    if (countText.isEmpty() || !progress)
+        return;
+    const qint64 count = progress->count.load(std::memory_order_relaxed);
+    if (count < 0)
+        return;
+    countLabel->setText(countText.arg(count));
+    countLabel->show();
+}
+
+void ORProgressOverlay::workFinished()
+{
+    if (!running)
+        return;
+    countTimer->stop();
+    running = false;
+    const bool cancelled = progress->isCancelled();
+    hide();
+    std::function<void(bool)> done = std::move(completion);
+    completion = {};
+    if (done)
+        done(cancelled);
+    emit finished(cancelled);
+}
+
+bool ORProgressOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void ORProgressOverlay::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QColor veil = palette().color(QPalette::Window);
+    veil.setAlpha(200);
+    painter.fillRect(rect(), veil);
+}
