@@ -65,6 +65,7 @@ const Candidate kCandidates[] = {
     {OREncodings::ISOLatin2, Model::Latin, Layout::SingleByte, -1.5f},
     {OREncodings::Windows1254, Model::Latin, Layout::SingleByte, -0.8f},
     {166, Model::Latin, Layout::SingleByte, -1.2f}, // CP857
+    {143, Model::Latin, Layout::SingleByte, -1.2f}, // Windows-1258
     {142, Model::Latin, Layout::SingleByte, -1.5f}, // Windows-1257
     {162, Model::Latin, Layout::SingleByte, -1.8f}, // CP775
     {OREncodings::Windows1253, Model::Greek, Layout::SingleByte, -0.5f},
@@ -235,52 +236,54 @@ float koreanScore(char32_t c, uchar lead, uchar trail)
     return otherCharacterScore(c, true);
 }
 
-float alphabeticScore(char32_t c, Model model)
+Script scriptOf(Model model)
 {
     switch (model) {
     case Model::Cyrillic:
-        if (c >= 0x0400 && c <= 0x04FF)
-            return cyrillicLetterScore(c);
+        return Script::Cyrillic;
+    case Model::Greek:
+        return Script::Greek;
+    case Model::Hebrew:
+        return Script::Hebrew;
+    case Model::Arabic:
+        return Script::Arabic;
+    case Model::Thai:
+        return Script::Thai;
+    default:
+        return Script::Latin;
+    }
+}
+
+// A non-ASCII character that is not a letter, in a name of the model's script (the
+// letters themselves are weighed in pairs by the language models).
+float symbolScore(char32_t c, Model model)
+{
+    switch (model) {
+    case Model::Cyrillic:
         if (c == 0x2116) // №
             return 0.0f;
         if (c == 0xAB || c == 0xBB)
             return -0.3f;
         break;
     case Model::Latin:
-        if (c >= 0xC0 && c < 0x250 && c != 0xD7 && c != 0xF7)
-            return latinLetterScore(c == 0x130 ? c : QChar::toLower(c)); // İ stays Turkish
-        if (c == 0xAB || c == 0xBB || c == 0x20AC)
+        if (c == 0xAB || c == 0xBB || c == 0x20AC || c == 0xBF || c == 0xA1)
             return -0.5f;
-        break;
-    case Model::Greek:
-        if (c >= 0x0384 && c <= 0x03CE)
-            return greekLetterScore(c);
         break;
     case Model::Hebrew:
-        if (c >= 0x05D0 && c <= 0x05EA)
-            return hebrewLetterScore(c);
-        if (c >= 0x05B0 && c <= 0x05C7)
-            return -0.5f;
+        if (c == 0x20AA) // ₪
+            return 0.0f;
         if (c == 0x200E || c == 0x200F)
             return -1.0f;
         break;
     case Model::Arabic:
-        if (c >= 0x0621 && c <= 0x064A)
-            return 0.9f;
-        if (c == 0x067E || c == 0x0686 || c == 0x0698 || c == 0x06A9 || c == 0x06AF || c == 0x06CC)
-            return 0.7f;
-        if ((c >= 0x064B && c <= 0x0652) || c == 0x060C)
-            return -0.5f;
-        if (c >= 0x200C && c <= 0x200F)
+        if (c == 0x060C || c == 0x061B || c == 0x061F || c == 0x200C)
+            return 0.0f; // Arabic comma, semicolon, question mark; Persian ZWNJ
+        if (c >= 0x200D && c <= 0x200F)
             return -1.0f;
         break;
     case Model::Thai:
-        if (c >= 0x0E01 && c <= 0x0E2E)
-            return 0.9f;
-        if (c >= 0x0E2F && c <= 0x0E4E)
-            return 0.6f;
-        if (c >= 0x0E50 && c <= 0x0E59)
-            return 0.0f;
+        if ((c >= 0x0E50 && c <= 0x0E59) || c == 0x0E3F)
+            return 0.0f; // Thai digits, baht sign
         break;
     default:
         break;
@@ -296,6 +299,7 @@ struct Evaluation
     int chars = 0;       // non-ASCII characters scored
     qsizetype bytes = 0; // their bytes
     int invalid = 0;     // undecodable sequences and impossible characters
+    int context = 0;     // ASCII letters next to the non-ASCII ones (alphabets only)
     float total() const { return score + candidate->prior; }
 };
 
@@ -368,29 +372,83 @@ int countInvalid(quint32 encoding, const QByteArray &bytes)
     return invalid;
 }
 
+// Single-byte code pages of alphabets: the letters are judged by the language
+// models, the rest character by character, with the case and script changes inside
+// words that wrong decodings produce ("пРИВЕТ", "cafÚ", "Yçllçk").
+void evaluateAlphabetic(Evaluation &ev, const QByteArray &sample)
+{
+    const Model model = ev.candidate->model;
+    // Windows-1258 writes most Vietnamese tone marks as combining characters: judge
+    // the composed text, as it is read.
+    QString text = ev.text;
+    if (std::any_of(text.cbegin(), text.cend(),
+                    [](QChar ch) { return ch.unicode() >= 0x300 && ch.unicode() <= 0x36F; }))
+        text = text.normalized(QString::NormalizationForm_C);
+
+    for (char ch : sample)
+        ev.bytes += uchar(ch) >= 0x80;
+
+    enum Kind { Other, Lower, Upper, Caseless };
+    Kind prevKind = Other;
+    bool prevAscii = true;
+    QChar::Script prevScript = QChar::Script_Common;
+    const QList<uint> chars = text.toUcs4();
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        const bool ascii = c < 0x80;
+        Kind kind = Other;
+        QChar::Script script = QChar::Script_Common;
+        if (QChar::isLetter(c)) {
+            kind = QChar::isUpper(c) ? Upper : QChar::isLower(c) ? Lower : Caseless;
+            script = QChar::script(c);
+        }
+        if (!ascii) {
+            ++ev.chars;
+            if (isInvalid(c)) {
+                ev.score += kInvalid;
+                ++ev.invalid;
+            } else if (!QChar::isLetter(c) && !QChar::isMark(c)) {
+                ev.score += symbolScore(c, model);
+            } else {
+                for (qsizetype k : {i - 1, i + 1}) {
+                    if (k >= 0 && k < chars.size() && chars[k] < 0x80 && QChar::isLetter(chars[k]))
+                        ++ev.context;
+                }
+            }
+        }
+        if (kind != Other && prevKind != Other && !(ascii && prevAscii)) {
+            if (kind == Upper && prevKind == Lower)
+                ev.score -= 2.0f;
+            else if (script != prevScript && script != QChar::Script_Common &&
+                     prevScript != QChar::Script_Common)
+                ev.score -= 1.5f;
+        }
+        prevKind = kind;
+        prevAscii = ascii;
+        prevScript = script;
+    }
+    ev.score += letterPairScore(text, scriptOf(model));
+}
+
 Evaluation evaluate(const Candidate &candidate, const QByteArray &sample)
 {
     Evaluation ev;
     ev.candidate = &candidate;
     std::vector<int32_t> offsets;
-    if (!decodeWithOffsets(candidate.encoding, sample, ev.text, &offsets)) {
+    const bool alphabetic = candidate.layout == Layout::SingleByte;
+    if (!decodeWithOffsets(candidate.encoding, sample, ev.text, alphabetic ? nullptr : &offsets)) {
         ev.invalid = 1;
         ev.score = kInvalid;
         return ev;
     }
-    const bool alphabetic = candidate.layout == Layout::SingleByte;
+    if (alphabetic) {
+        evaluateAlphabetic(ev, sample);
+        return ev;
+    }
+
     const QString &text = ev.text;
     const qsizetype n = text.size();
-
-    // Letter case and script of the previous character, for the transitions that
-    // wrong decodings of alphabets produce ("пРИВЕТ", "cafÚ").
-    enum Kind { Other, Lower, Upper, Caseless };
-    Kind prevKind = Other;
-    bool prevAscii = true;
-    QChar::Script prevScript = QChar::Script_Common;
     char32_t previous = 0;
-    std::array<int, 0x250> latinCounts{};
-
     for (qsizetype i = 0; i < n; ++i) {
         char32_t c = text.at(i).unicode();
         qsizetype units = 1;
@@ -404,82 +462,25 @@ Evaluation evaluate(const Candidate &candidate, const QByteArray &sample)
         const int length = std::clamp(int(end - start), 1, 4);
         i += units - 1;
 
-        const bool ascii = c < 0x80;
-        Kind kind = Other;
-        QChar::Script script = QChar::Script_Common;
-        if (QChar::isLetter(c)) {
-            kind = QChar::isUpper(c) ? Upper : QChar::isLower(c) ? Lower : Caseless;
-            script = QChar::script(c);
-        }
-        if (!ascii) {
+        if (c >= 0x80) {
             const uchar lead = uchar(sample.at(start));
             const uchar trail = length > 1 ? uchar(sample.at(start + 1)) : 0;
             float s;
             if (isInvalid(c)) {
                 s = kInvalid;
                 ++ev.invalid;
+            } else if (candidate.model == Model::Japanese) {
+                s = japaneseScore(c, previous, candidate.layout, lead);
+            } else if (candidate.model == Model::Korean) {
+                s = koreanScore(c, lead, trail);
             } else {
-                switch (candidate.model) {
-                case Model::Japanese:
-                    s = japaneseScore(c, previous, candidate.layout, lead);
-                    break;
-                case Model::Simplified:
-                case Model::Traditional:
-                    s = chineseScore(c, candidate.model, lead, trail, length);
-                    break;
-                case Model::Korean:
-                    s = koreanScore(c, lead, trail);
-                    break;
-                default:
-                    s = alphabeticScore(c, candidate.model);
-                    if (candidate.model == Model::Latin && c < 0x250 && kind != Other)
-                        ++latinCounts[c == 0x130 ? c : QChar::toLower(c)];
-                    break;
-                }
+                s = chineseScore(c, candidate.model, lead, trail, length);
             }
             ev.score += s;
             ++ev.chars;
             ev.bytes += length;
         }
-        if (candidate.model == Model::Cyrillic)
-            ev.score += cyrillicPairScore(previous, c);
-        if (alphabetic && kind != Other && prevKind != Other && !(ascii && prevAscii)) {
-            if (kind == Upper && prevKind == Lower)
-                ev.score -= 2.0f;
-            else if (script != prevScript && script != QChar::Script_Common &&
-                     prevScript != QChar::Script_Common)
-                ev.score -= 1.5f;
-        }
-        prevKind = kind;
-        prevAscii = ascii;
-        prevScript = script;
         previous = c;
-    }
-
-    if (candidate.model == Model::Latin) {
-        // Accented letters of one or two orthographies belong together; a wrong code
-        // page scatters letters over many.
-        int total = 0;
-        std::vector<std::pair<char32_t, int>> used;
-        for (char32_t c = 0xC0; c < latinCounts.size(); ++c) {
-            if (latinCounts[c]) {
-                used.emplace_back(c, latinCounts[c]);
-                total += latinCounts[c];
-            }
-        }
-        int covered = 0;
-        for (quint32 a = 0; a < 32; ++a) {
-            for (quint32 b = a; b < 32; ++b) {
-                const quint32 pair = (1u << a) | (1u << b);
-                int sum = 0;
-                for (const auto &[c, count] : used) {
-                    if (latinLanguagesUsing(c) & pair)
-                        sum += count;
-                }
-                covered = std::max(covered, sum);
-            }
-        }
-        ev.score -= 1.0f * float(total - covered);
     }
     return ev;
 }
@@ -540,9 +541,15 @@ NameScan scanName(const QByteArray &name)
     return scan;
 }
 
-float evidenceCap(double evidence)
+// A few characters say little, however clear they look. A byte of an alphabet is a
+// whole letter, read together with the letters around it; the ASCII ones among
+// those read the same in every candidate, so they pin the reading down too. A CJK
+// character takes two bytes and is judged alone.
+float evidenceCap(const Evaluation &best)
 {
-    return float(1.0 - std::pow(0.6, evidence));
+    if (best.candidate->layout == Layout::SingleByte)
+        return float(1.0 - std::exp(-0.53 * double(best.bytes + best.context)));
+    return float(1.0 - std::exp(-0.38 * double(best.bytes)));
 }
 
 } // namespace
@@ -634,21 +641,17 @@ ORNameEncodingDetector::Result ORNameEncodingDetector::detect(const QList<QByteA
 
     const Evaluation &best = distinct.front();
     // How much better the winner is than the other readings: a softmax over the
-    // scores, which are rough log-likelihoods. Scores of different language models
-    // are less comparable than two readings under one model, so a lead over another
-    // script counts for less.
+    // scores, which are log-likelihoods (the letter pairs of every script are scored
+    // on one scale). A reading of different text within about 1.4 of the winner
+    // keeps the confidence below 0.8, so the user is asked.
     double sum = 0;
-    for (const Evaluation &ev : distinct) {
-        const double temperature = ev.candidate->model == best.candidate->model ? 1.0 : 2.0;
-        sum += std::exp(double(ev.total() - best.total()) / temperature);
-    }
+    for (const Evaluation &ev : distinct)
+        sum += std::exp(double(ev.total() - best.total()));
     const double margin = 1.0 / sum;
     // How much the winner looks like real names at all.
     const double average = best.chars ? best.score / best.chars : -1.0;
     const double plausibility = std::clamp((average + 0.5) / 1.2, 0.0, 1.0);
-    // A few characters say little, however clear they look.
-    const double evidence = double(best.bytes) * 0.75;
-    double confidence = margin * plausibility * evidenceCap(evidence);
+    double confidence = margin * plausibility * evidenceCap(best);
     if (best.invalid > 0)
         confidence *= 0.25;
     return {best.candidate->encoding, float(std::clamp(confidence, 0.0, 1.0))};

@@ -3,8 +3,10 @@
 #include <QList>
 #include <QString>
 
-#include <bitset>
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ORNameEncodingModels {
@@ -143,13 +145,6 @@ const CharSet &hangul()
     return set;
 }
 
-// Letter frequency (per cent) to score: an average letter scores about 1, a letter
-// ten times rarer than average still scores a little, the rarest ones less than 0.
-float frequencyScore(float percent, float average)
-{
-    return 1.0f + 0.4f * std::log(percent / average);
-}
-
 } // namespace
 
 bool isFrequentSimplifiedHanzi(char32_t c)
@@ -169,226 +164,264 @@ bool isFrequentHangul(char32_t c)
     return hangul().contains(c);
 }
 
-float cyrillicLetterScore(char32_t c)
+namespace {
+
+// Letters fold onto the table below U+2000 (Vietnamese ends at U+1EF9).
+constexpr char32_t kTableChars = 0x2000;
+// A pair as likely as a uniform pick from about 90 letters scores 0: common pairs
+// of the language score about +2, pairs the text never shows about -1 to -2.
+constexpr float kPairOffset = 4.5f;
+// A letter the language does not write at all.
+constexpr float kForeign = -5.0f;
+// What a word of another language than the rest of the names costs.
+constexpr float kLanguageSwitch = 2.5f;
+// Share of the letter distribution spread evenly over the language's alphabet, so
+// that a rare letter in an unseen pair is still far likelier than a foreign one.
+constexpr double kEven = 0.3;
+// How much a letter's overall frequency weighs against the pairs counted for the
+// letter before it (more for letters seen less often).
+constexpr float kSmoothing = 6.0f;
+
+// A language's letter pairs, counted from its text: P(letter | letter before it),
+// with the start and the end of a word as one more "letter".
+class LetterPairModel
 {
-    // Russian letter frequencies, а to я.
-    static const float kRussian[32] = {8.01f, 1.59f, 4.54f, 1.70f, 2.98f, 8.45f, 0.94f,  1.65f,
-                                       7.35f, 1.21f, 3.49f, 4.40f, 3.21f, 6.70f, 10.97f, 2.81f,
-                                       4.73f, 5.47f, 6.26f, 2.62f, 0.26f, 0.97f, 0.48f,  1.44f,
-                                       0.73f, 0.36f, 0.04f, 1.90f, 1.74f, 0.32f, 0.64f,  2.01f};
-    if (c >= 0x0410 && c <= 0x042F)
-        c += 0x20;
-    else if (c >= 0x0400 && c <= 0x040F)
-        c += 0x50;
-    if (c >= 0x0430 && c <= 0x044F)
-        return frequencyScore(kRussian[c - 0x0430], 3.1f);
+public:
+    LetterPairModel(Script script, const QString &text);
+
+    Script script() const { return m_script; }
+    // ln P(b | a) plus kPairOffset; a and b are folded letters, 0 for a word boundary.
+    float pair(char32_t a, char32_t b) const
+    {
+        const int i = slot(a), j = slot(b);
+        if (j < 0)
+            return kForeign;
+        if (i < 0)
+            return m_single[size_t(j)];
+        return m_pairs[size_t(i) * m_size + size_t(j)];
+    }
+
+private:
+    // 0 for the boundary, 1.. for the language's letters, -1 for any other letter.
+    int slot(char32_t c) const
+    {
+        if (c == 0)
+            return 0;
+        return c < kTableChars ? m_slots[c] : -1;
+    }
+
+    Script m_script;
+    std::vector<qint16> m_slots;
+    size_t m_size = 1;
+    std::vector<float> m_pairs;  // m_size x m_size
+    std::vector<float> m_single; // after a letter the language does not have
+};
+
+bool isWordCharacter(char32_t c)
+{
+    return QChar::isLetter(c) || QChar::isMark(c);
+}
+
+// A non-ASCII character that is neither a letter nor punctuation that real names
+// put next to letters (apostrophes, quotes, dashes).
+bool isStrayInWord(char32_t c)
+{
+    if (c < 0x80 || isWordCharacter(c) || QChar::isSpace(c))
+        return false;
     switch (c) {
-    case 0x0451: // ё
-        return 0.3f;
-    case 0x0456: // і, ї, є: Ukrainian and Belarusian
-        return 0.6f;
-    case 0x0457:
-    case 0x0454:
-        return 0.3f;
-    case 0x0491: // ґ
-    case 0x045E: // ў
-        return 0.0f;
-    default: // Serbian and Macedonian letters, rare next to Russian
-        return (c >= 0x0450 && c <= 0x045F) ? -0.5f : -1.0f;
+    case 0x2013: // – —
+    case 0x2014:
+    case 0x2018: // ‘ ’ ‚
+    case 0x2019:
+    case 0x201A:
+    case 0x201C: // “ ” „
+    case 0x201D:
+    case 0x201E:
+    case 0x2026: // …
+    case 0x00B7: // ·
+    case 0x060C: // Arabic comma
+    case 0x200C: // zero-width non-joiner (Persian)
+        return false;
+    default:
+        return true;
     }
 }
 
-namespace {
-
-// а..я as 0..31 (ё as е); -1 for other letters.
-int russianIndex(char32_t c)
+// Case, accents that Greek capitals drop, and spelling variants that say nothing
+// about the language.
+char32_t fold(char32_t c)
 {
-    if (c >= 0x0410 && c <= 0x042F)
-        return int(c - 0x0410);
-    if (c >= 0x0430 && c <= 0x044F)
-        return int(c - 0x0430);
-    if (c == 0x0401 || c == 0x0451)
-        return 5;
-    return -1;
+    if (c == 0x130) // İ
+        return U'i';
+    c = QChar::toLower(c);
+    switch (c) {
+    case 0x0219: // ș, often written ş
+        return 0x015F;
+    case 0x021B: // ț
+        return 0x0163;
+    case 0x03AC:
+        return 0x03B1;
+    case 0x03AD:
+        return 0x03B5;
+    case 0x03AE:
+        return 0x03B7;
+    case 0x03AF:
+    case 0x03CA:
+    case 0x0390:
+        return 0x03B9;
+    case 0x03CC:
+        return 0x03BF;
+    case 0x03CD:
+    case 0x03CB:
+    case 0x03B0:
+        return 0x03C5;
+    case 0x03CE:
+        return 0x03C9;
+    case 0x06CC: // Persian yeh, written with the Arabic one in Windows-1256
+        return 0x064A;
+    default:
+        return c;
+    }
+}
+
+LetterPairModel::LetterPairModel(Script script, const QString &text)
+    : m_script(script), m_slots(kTableChars, -1)
+{
+    m_slots[0] = 0;
+    const QList<uint> chars = text.normalized(QString::NormalizationForm_C).toUcs4();
+    auto slotFor = [&](char32_t c) {
+        if (c >= kTableChars)
+            return -1;
+        if (m_slots[c] < 0)
+            m_slots[c] = qint16(m_size++);
+        return int(m_slots[c]);
+    };
+    if (script == Script::Latin) {
+        for (char32_t c = U'a'; c <= U'z'; ++c)
+            slotFor(c);
+    }
+    // Pair counts, with a word boundary before and after every word.
+    std::vector<std::pair<int, int>> pairs;
+    int previous = 0;
+    for (uint u : chars) {
+        const char32_t c = u;
+        const int current = isWordCharacter(c) ? slotFor(fold(c)) : 0;
+        if (current < 0)
+            continue;
+        if (current != 0 || previous != 0)
+            pairs.emplace_back(previous, current);
+        previous = current;
+    }
+    if (previous != 0)
+        pairs.emplace_back(previous, 0);
+
+    std::vector<double> counts(m_size * m_size, 0.0), rows(m_size, 0.0), single(m_size, 0.0);
+    for (const auto &[a, b] : pairs) {
+        counts[size_t(a) * m_size + size_t(b)] += 1;
+        rows[size_t(a)] += 1;
+        single[size_t(b)] += 1;
+    }
+    double total = 0;
+    for (double &s : single) {
+        s += 0.5;
+        total += s;
+    }
+    for (double &s : single)
+        s = (1 - kEven) * s / total + kEven / double(m_size);
+    m_single.resize(m_size);
+    m_pairs.resize(m_size * m_size);
+    for (size_t b = 0; b < m_size; ++b)
+        m_single[b] = float(std::log(single[b])) + kPairOffset;
+    for (size_t a = 0; a < m_size; ++a) {
+        for (size_t b = 0; b < m_size; ++b) {
+            const double p =
+                (counts[a * m_size + b] + kSmoothing * single[b]) / (rows[a] + kSmoothing);
+            m_pairs[a * m_size + b] = float(std::log(p)) + kPairOffset;
+        }
+    }
+}
+
+const std::vector<LetterPairModel> &models()
+{
+    static const std::vector<LetterPairModel> all = [] {
+        std::vector<LetterPairModel> v;
+        for (const LanguageText &t : languageTexts())
+            v.emplace_back(t.script, QString::fromUtf8(t.text));
+        return v;
+    }();
+    return all;
 }
 
 } // namespace
 
-float cyrillicPairScore(char32_t first, char32_t second)
+float letterPairScore(const QString &text, Script script, const char **language)
 {
-    // The most frequent letter pairs of Russian words.
-    static const char kPairs[] =
-        "ст но ен то на ов ни ра во ко ро ал по ре ер пр ли ос ел ет ор не ка ла ва ан ол ть "
-        "ом ог ат та ит ин ск го ле ес ве ой ло ми он ей да ие од ак ме ам де ти ки ил об ны "
-        "ри че от ям ую ях ия ся за мо вы ем ру им ых ий нн ль тр ци ии ря ду пе ча лю бо ры "
-        "зн же сл ук ус ту те ши ше чи ща щи ую ую ок ек ук ыв ав ев ив ад ед уд ож аж из вс "
-        "сп см сн св сс кр гр др бр вр зд ан ен ин он ун ят ют ет ат ит ут ас ис ус ам им ум "
-        "ах ох их ая яя ое ые ие ой ый ий ее ие бы бу ба бе би бл гл пл кл мл фо фи фа хо ха "
-        "хи цы це ца жи жа же жд зи за зо зы ро ру ры ре ри лу лы ле ли ло му мы ма ме ми мо "
-        "ну ны на не ни но пу пы па пи по пе ту ты та те ти ку ки ка ке ко ву ви ва ве во ды "
-        "ди до де да га ге ги го гу су сы са се си со чт кт шк шн чн сь нь ль ть дь рь вь мь "
-        "ья ье ью ъе ал ял ел ил ол ул ыл ар яр ер ир ор ур ыр ак як ек ик ок ук ык ап еп оп "
-        "ез аз оз уз ем ём ём ён ёт ёр ёл ён ёк ёс ёж шё чё жё щё лё дё вё";
-    static const std::bitset<32 * 32> pairs = [] {
-        std::bitset<32 * 32> bits;
-        const QList<uint> letters = QString::fromUtf8(kPairs).toUcs4();
-        for (qsizetype i = 0; i + 1 < letters.size(); ++i) {
-            const int a = russianIndex(letters[i]), b = russianIndex(letters[i + 1]);
-            if (a >= 0 && b >= 0)
-                bits.set(size_t(a * 32 + b));
-        }
-        return bits;
-    }();
-    // Sounds Russian spelling never or hardly ever writes: a word starting with ы,
-    // ь or ъ, those after a vowel or a sign, й after a consonant.
-    constexpr int kShortI = 9, kHardSign = 26, kYery = 27, kSoftSign = 28;
-    const auto isVowel = [](int i) {
-        return i == 0 || i == 5 || i == 8 || i == 14 || i == 19 || i == 27 || i == 29 || i == 30 ||
-               i == 31;
+    // The words with a non-ASCII letter, folded, each with how often it occurs; bit 31
+    // marks the letters that were not ASCII. Only pairs that involve one of those are
+    // weighed: ASCII reads the same in every candidate encoding.
+    constexpr char32_t kHigh = 0x80000000u;
+    std::unordered_map<std::u32string, int> words;
+    std::u32string word;
+    bool anyHigh = false;
+    const QList<uint> chars = text.toUcs4();
+    const auto isLetterAt = [&](qsizetype i) {
+        return i >= 0 && i < chars.size() && isWordCharacter(chars[i]);
     };
-    const int a = russianIndex(first), b = russianIndex(second);
-    if (b < 0)
-        return 0.0f;
-    const bool sign = b == kHardSign || b == kSoftSign || b == kYery;
-    if (a < 0) // first letter of a word (or after a non-Cyrillic letter)
-        return (sign && !QChar::isLetter(first)) ? -3.0f : 0.0f;
-    if (sign && (isVowel(a) || a == kHardSign || a == kSoftSign || a == kShortI))
-        return -2.0f;
-    if (b == kShortI && !isVowel(a))
-        return -1.5f;
-    return pairs.test(size_t(a * 32 + b)) ? 0.5f : -0.4f;
-}
-
-float hebrewLetterScore(char32_t c)
-{
-    // Letter frequencies, א to ת, final forms folded into their letters.
-    static const float kHebrew[22] = {6.3f, 4.8f,  1.3f, 2.6f, 8.7f, 10.0f, 0.8f, 2.2f,
-                                      1.2f, 11.0f, 2.4f, 7.3f, 6.5f, 4.0f,  1.3f, 2.4f,
-                                      1.7f, 0.9f,  2.0f, 5.6f, 4.3f, 5.5f};
-    // Index of each code point from U+05D0 to U+05EA.
-    static const int kIndex[27] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 10, 11, 12,
-                                   12, 13, 13, 14, 15, 16, 16, 17, 17, 18, 19, 20, 21};
-    if (c < 0x05D0 || c > 0x05EA)
-        return -0.5f;
-    return frequencyScore(kHebrew[kIndex[c - 0x05D0]], 4.5f);
-}
-
-float greekLetterScore(char32_t c)
-{
-    // Modern Greek letter frequencies, α to ω (final sigma counted with sigma).
-    static const float kGreek[25] = {12.0f, 0.7f, 2.0f, 2.0f, 8.0f, 0.3f, 4.5f, 1.2f, 8.5f,
-                                     4.0f,  3.0f, 3.5f, 6.5f, 0.4f, 9.8f, 4.0f, 4.5f, 2.5f,
-                                     7.5f,  8.0f, 4.0f, 0.8f, 1.0f, 0.2f, 2.0f};
-    // Fold accents and case onto the base letters.
-    switch (c) {
-    case 0x0386:
-    case 0x03AC:
-        c = 0x03B1;
-        break; // ά
-    case 0x0388:
-    case 0x03AD:
-        c = 0x03B5;
-        break; // έ
-    case 0x0389:
-    case 0x03AE:
-        c = 0x03B7;
-        break; // ή
-    case 0x038A:
-    case 0x03AF:
-    case 0x03AA:
-    case 0x03CA:
-    case 0x0390:
-        c = 0x03B9;
-        break;
-    case 0x038C:
-    case 0x03CC:
-        c = 0x03BF;
-        break; // ό
-    case 0x038E:
-    case 0x03CD:
-    case 0x03AB:
-    case 0x03CB:
-    case 0x03B0:
-        c = 0x03C5;
-        break;
-    case 0x038F:
-    case 0x03CE:
-        c = 0x03C9;
-        break; // ώ
-    default:
-        break;
+    for (qsizetype i = 0; i <= chars.size(); ++i) {
+        // A symbol stuck to a letter belongs to the word, as a letter no language
+        // writes: wrong code pages put ±, ° or box drawing in the middle of words.
+        if (isLetterAt(i) || (i < chars.size() && isStrayInWord(chars[i]) &&
+                              (isLetterAt(i - 1) || isLetterAt(i + 1)))) {
+            const bool high = chars[i] >= 0x80;
+            word += fold(chars[i]) | (high ? kHigh : 0);
+            anyHigh = anyHigh || high;
+            continue;
+        }
+        if (anyHigh)
+            ++words[word];
+        word.clear();
+        anyHigh = false;
     }
-    if (c >= 0x0391 && c <= 0x03A9)
-        c += 0x20;
-    if (c == 0x03C2) // ς
-        return frequencyScore(kGreek[0x03C3 - 0x03B1 - 1], 4.2f);
-    if (c >= 0x03B1 && c <= 0x03C9) {
-        int i = int(c - 0x03B1);
-        if (c > 0x03C2)
-            --i; // the table has no separate final sigma
-        return frequencyScore(kGreek[i], 4.2f);
+
+    std::vector<const LetterPairModel *> candidates;
+    for (const LetterPairModel &model : models()) {
+        if (model.script() == script)
+            candidates.push_back(&model);
     }
-    return -0.5f;
-}
-
-float latinLetterScore(char32_t c)
-{
-    // How often accented letters occur in the names of the languages that use them
-    // (é is everywhere in French, ÿ almost nowhere). Letters not listed score -0.3.
-    static const struct
-    {
-        float score;
-        const char *letters;
-    } kTiers[] = {
-        {1.5f, "é"},       {1.2f, "äöü"},          {1.0f, "èàáóñğşı"},
-        {0.9f, "íßščł"},   {0.8f, "åçøąęřěžİ"},    {0.7f, "êúćńśż"},
-        {0.6f, "âôã"},     {0.5f, "æůőășțýāēīūė"}, {0.4f, "ëïîùõźňűđţįų"},
-        {0.3f, "ûìòœďťľ"}, {0.2f, "ģķļņ"},         {0.0f, "ðþĺ"},
-        {-0.2f, "ŕ"},      {-0.5f, "ÿ"},
-    };
-    static const std::vector<float> scores = [] {
-        std::vector<float> v(0x250, -0.3f);
-        for (const auto &tier : kTiers) {
-            for (char32_t ch : QString::fromUtf8(tier.letters).toUcs4())
-                v[ch] = tier.score;
+    if (candidates.empty() || words.empty())
+        return 0;
+    // Each word under each language, and under the language that suits it best.
+    std::vector<float> byLanguage(candidates.size(), 0.0f);
+    std::vector<float> wordScores(candidates.size());
+    for (const auto &[w, count] : words) {
+        float bestForWord = -1e30f;
+        for (size_t m = 0; m < candidates.size(); ++m) {
+            float sum = 0;
+            char32_t previous = 0; // word start
+            bool previousHigh = false;
+            for (size_t k = 0; k <= w.size(); ++k) {
+                const char32_t current = k < w.size() ? w[k] & ~kHigh : 0;
+                const bool high = k < w.size() && (w[k] & kHigh);
+                if (high || previousHigh)
+                    sum += candidates[m]->pair(previous, current);
+                previous = current;
+                previousHigh = high;
+            }
+            wordScores[m] = sum;
+            bestForWord = std::max(bestForWord, sum);
         }
-        return v;
-    }();
-    return c < scores.size() ? scores[c] : -0.3f;
-}
-
-quint32 latinLanguagesUsing(char32_t c)
-{
-    // One bit per orthography. A name set usually keeps to one or two of them; a
-    // wrong decoding scatters letters over several.
-    static const char *const kLanguages[] = {
-        "éèêëàâçîïôùûüœæÿ",     // French
-        "äöüßé",                // German
-        "áéíóúñü",              // Spanish
-        "áàâãéêíóôõúçü",        // Portuguese
-        "àèéìíòóùú",            // Italian
-        "éëïöüèá",              // Dutch
-        "åäöøæéü",              // Scandinavian
-        "áéíóúýþæöð",           // Icelandic
-        "ąćęłńóśźż",            // Polish
-        "áčďéěíňóřšťúůýžäĺľôŕ", // Czech and Slovak
-        "áéíóöőúüű",            // Hungarian
-        "ăâîșşțţ",              // Romanian
-        "čćđšž",                // Croatian, Slovene, Serbian Latin
-        "çğıöşüâîûİ",           // Turkish
-        "ąčęėįšųūž",            // Lithuanian
-        "āčēģīķļņšūž",          // Latvian
-        "äöõüšž",               // Estonian
-    };
-    static const std::vector<quint32> masks = [] {
-        std::vector<quint32> m(0x250, 0); // Latin letters end before U+0250
-        for (size_t i = 0; i < std::size(kLanguages); ++i) {
-            for (char32_t ch : QString::fromUtf8(kLanguages[i]).toUcs4())
-                m[ch] |= 1u << i;
-        }
-        return m;
-    }();
-    return c < masks.size() ? masks[c] : 0;
+        // A name set keeps to one language, mostly: a word of another language costs
+        // a little on top of its own score.
+        for (size_t m = 0; m < candidates.size(); ++m)
+            byLanguage[m] += float(count) * std::max(wordScores[m], bestForWord - kLanguageSwitch);
+    }
+    const size_t best =
+        size_t(std::max_element(byLanguage.begin(), byLanguage.end()) - byLanguage.begin());
+    if (language) {
+        const qsizetype index = candidates[best] - models().data();
+        *language = languageTexts()[index].language;
+    }
+    return byLanguage[best];
 }
 
 } // namespace ORNameEncodingModels
