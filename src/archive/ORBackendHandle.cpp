@@ -341,7 +341,8 @@ QString ORBackendHandle::extractEntry(int index, const QString &folder)
 
     ORBackendEntry entry;
     int code = seek(source, &entry);
-    ORExtractionTarget target(folder, {true, true});
+    // Each call writes into the folder anew, so links of earlier calls are not tracked.
+    ORExtractionTarget target(folder, {true, true, true});
     const ORExtractionTarget::Metadata metadata = entry.metadata();
     QString path;
     if (code == ORArchiveError::NoError) {

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,6 +33,23 @@ QString joined(const QStringList &components, qsizetype count)
         key += components.at(i);
     }
     return key;
+}
+
+// Links followed while judging one link target (as the kernel's limit), and components
+// looked at in all.
+constexpr int maxLinkExpansions = 40;
+constexpr int maxResolveSteps = 4096;
+// Links whose target climbs out of a missing name, kept to check each later link against.
+constexpr qsizetype maxUncertainLinks = 256;
+
+QList<QByteArray> pathComponents(const QByteArray &path)
+{
+    QList<QByteArray> result;
+    for (const QByteArray &part : path.split('/')) {
+        if (!part.isEmpty() && part != ".")
+            result.append(part);
+    }
+    return result;
 }
 
 } // namespace
@@ -246,6 +264,64 @@ void ORExtractionTarget::discardFile(int fd, const QString &path)
         ::unlink(QFile::encodeName(path).constData());
 }
 
+ORExtractionTarget::LinkJudgement ORExtractionTarget::judgeLink(const QByteArray &parentReal,
+                                                                const QByteArray &target) const
+{
+    if (target.isEmpty() || target.startsWith('/'))
+        return LinkJudgement::Outside;
+    QList<QByteArray> location = pathComponents(parentReal); // real folders only
+    QList<QByteArray> pending = pathComponents(target);
+    int missingDepth = 0; // names below location that do not exist (yet)
+    bool uncertain = false;
+    int expansions = 0;
+    for (int steps = 0; !pending.isEmpty(); ++steps) {
+        if (steps > maxResolveSteps)
+            return LinkJudgement::Outside;
+        const QByteArray part = pending.takeFirst();
+        if (part == "..") {
+            if (missingDepth > 0) {
+                --missingDepth;
+                uncertain = true;
+            } else if (location.isEmpty()) {
+                return LinkJudgement::Outside;
+            } else {
+                location.removeLast();
+            }
+            continue;
+        }
+        if (missingDepth > 0) {
+            ++missingDepth;
+            continue;
+        }
+        const QByteArray here = absolute(location.join('/')) + '/' + part;
+        struct stat st;
+        if (::lstat(here.constData(), &st) != 0) {
+            if (errno != ENOENT)
+                return LinkJudgement::Outside;
+            missingDepth = 1;
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            location.append(part);
+        } else if (S_ISLNK(st.st_mode)) {
+            if (++expansions > maxLinkExpansions)
+                return LinkJudgement::Outside;
+            QByteArray next(qsizetype(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
+            const ssize_t n = ::readlink(here.constData(), next.data(), size_t(next.size()));
+            if (n <= 0 || n >= next.size())
+                return LinkJudgement::Outside;
+            next.truncate(n);
+            if (next.startsWith('/'))
+                return LinkJudgement::Outside;
+            // The link's target goes on from the folder that holds the link.
+            pending = pathComponents(next) + pending;
+        } else if (!pending.isEmpty()) {
+            return LinkJudgement::Outside; // a file (or device) in the middle of the path
+        }
+    }
+    return uncertain ? LinkJudgement::Uncertain : LinkJudgement::Inside;
+}
+
 int ORExtractionTarget::makeSymlink(const QStringList &components, const QByteArray &target,
                                     const Metadata &metadata, QString *path)
 {
@@ -255,6 +331,12 @@ int ORExtractionTarget::makeSymlink(const QStringList &components, const QByteAr
     int code = directoryFor(components, components.size() - 1, &parentReal);
     if (code != ORArchiveError::NoError)
         return code;
+    const LinkJudgement judgement = judgeLink(parentReal, target);
+    if (judgement == LinkJudgement::Outside)
+        return ORArchiveError::UnsafePath;
+    if (judgement == LinkJudgement::Uncertain &&
+        (m_options.strictLinks || m_uncertainLinks.size() >= maxUncertainLinks))
+        return ORArchiveError::UnsafePath;
     QByteArray real;
     code = createUnique(
         parentReal, components.last(),
@@ -265,6 +347,21 @@ int ORExtractionTarget::makeSymlink(const QStringList &components, const QByteAr
     if (code != ORArchiveError::NoError)
         return code;
     const QByteArray full = absolute(real);
+    // The new link may stand where an earlier link (or itself) climbs out of a missing name.
+    QList<QPair<QByteArray, QByteArray>> affected = m_uncertainLinks;
+    affected.prepend({parentReal, target});
+    for (const auto &link : std::as_const(affected)) {
+        if (judgeLink(link.first, link.second) == LinkJudgement::Outside) {
+            ::unlink(full.constData());
+            if (parentReal.isEmpty()) {
+                m_topLevelSet.remove(real);
+                m_topLevel.removeAll(QFile::decodeName(real));
+            }
+            return ORArchiveError::UnsafePath;
+        }
+    }
+    if (judgement == LinkJudgement::Uncertain)
+        m_uncertainLinks.append({parentReal, target});
     if (m_options.propagateMetadata && metadata.hasModificationTime) {
         struct timespec times[2];
         times[0].tv_sec = 0;

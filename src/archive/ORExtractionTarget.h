@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,9 @@
 // folders that this object created itself; an existing item is never written into, followed
 // or replaced: a clash gets a free name ("a 2.txt") and the item's later contents follow it.
 // So a link from the archive is never followed, and nothing lands outside the root.
+// A symbolic link is made only when its target, resolved against the tree as it stands
+// (following the links already there, those of this extraction included), stays inside
+// the root; so no chain of links can lead out either.
 class ORExtractionTarget
 {
 public:
@@ -20,6 +24,9 @@ public:
     {
         bool propagateMetadata = false; // permissions (without set-id bits) and dates
         bool alwaysRename = true;       // false: a clash fails with ItemExists
+        // true: Uncertain links are refused. For a root that other writers fill between
+        // uses, since only links made by this object are checked against earlier ones.
+        bool strictLinks = false;
     };
 
     struct Metadata
@@ -41,6 +48,8 @@ public:
     int finishFile(int fd, const Metadata &metadata);
     // Closes and deletes a file whose data could not be written.
     void discardFile(int fd, const QString &path);
+    // UnsafePath when the link would lead out of the root (see judgeLink()), or would make
+    // an earlier link of this extraction lead out.
     int makeSymlink(const QStringList &components, const QByteArray &target,
                     const Metadata &metadata, QString *path);
     // A hard link to an earlier file of this extraction (copied when linking fails).
@@ -57,6 +66,15 @@ public:
     // The items created directly inside the root, by name, in the order made.
     const QStringList &topLevelItems() const { return m_topLevel; }
     QString root() const;
+
+    // Where a symbolic link in the folder parentReal (relative to the root, "" for the root)
+    // pointing to target leads, judged component by component on the real tree: existing
+    // links are followed and ".." climbs from where they lead. Outside: an absolute target,
+    // a climb above the root, a file used as a folder, a chain that is too long or loops.
+    // Uncertain: inside, but only because a ".." climbs out of a name that does not exist
+    // yet; a link made there later could change where it leads.
+    enum class LinkJudgement { Inside, Uncertain, Outside };
+    LinkJudgement judgeLink(const QByteArray &parentReal, const QByteArray &target) const;
 
     // The ORArchiveError code for a failed file system call's errno.
     static int codeForErrno(int error);
@@ -95,6 +113,8 @@ private:
     QList<Record> m_records;
     QStringList m_topLevel;
     QSet<QByteArray> m_topLevelSet;
+    // Links made as Uncertain: each new link must leave them inside.
+    QList<QPair<QByteArray, QByteArray>> m_uncertainLinks; // parent real path, target
     QString m_lastParentKey;
     QByteArray m_lastParentReal;
 };

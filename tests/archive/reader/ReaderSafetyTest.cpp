@@ -1,18 +1,23 @@
 // Hostile archives, written at test time: nothing is ever written outside the destination,
-// no link is followed, set-id bits are dropped, device nodes and fifos are not made, and no
-// existing item is replaced.
+// no link leads out, alone or in a chain, no link is followed, set-id bits are dropped, device
+// nodes and fifos are not made, and no existing item is replaced.
 
 #include "ReaderTestSupport.h"
 
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveExtractor.h"
+#include "archive/ORArchiveHandle.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <archive.h>
+#include <climits>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ReaderTest;
 
@@ -34,6 +39,50 @@ const Format formats[] = {
 void PrintTo(const Format &format, std::ostream *os)
 {
     *os << format.name;
+}
+
+// The real path of a file system path, or a null string when it cannot be resolved.
+QString realPath(const QString &path)
+{
+    char buffer[PATH_MAX];
+    if (!::realpath(QFile::encodeName(path).constData(), buffer))
+        return QString();
+    return QFile::decodeName(buffer);
+}
+
+bool isInside(const QString &path, const QString &root)
+{
+    return path == root || path.startsWith(root + QLatin1Char('/'));
+}
+
+// Every symbolic link under root, and every prefix of its target that the system can
+// resolve, by real path: what lies outside root, as "link: resolved path" lines.
+QStringList linksLeadingOut(const QString &root)
+{
+    const QString realRoot = realPath(root);
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString link = it.next();
+        const QFileInfo info(link);
+        if (!info.isSymLink())
+            continue;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(QFile::encodeName(link).constData(), target, sizeof target);
+        if (n <= 0) {
+            out << link + QStringLiteral(": unreadable");
+            continue;
+        }
+        QString prefix = info.path();
+        for (const QString &part : QFile::decodeName(QByteArray(target, int(n))).split('/')) {
+            prefix += QLatin1Char('/') + part;
+            const QString resolved = realPath(prefix);
+            if (!resolved.isNull() && !isInside(resolved, realRoot))
+                out << link + QStringLiteral(": ") + resolved;
+        }
+    }
+    return out;
 }
 
 class ReaderSafety : public ::testing::TestWithParam<Format>
@@ -151,6 +200,126 @@ TEST_P(ReaderSafety, LinksThatLeadOutAreRefusedAndNothingIsWrittenThroughLinks)
     EXPECT_TRUE(items.contains(QStringLiteral("escape/evil.txt")));
     EXPECT_EQ(items.value(QStringLiteral("absolute")), QStringLiteral("dir"));
 }
+
+// Chains of links, each judged on the tree as the earlier entries left it. The table gives
+// the entries and what became of some of them; in every case no link leads out (by the
+// real path of each link and of every resolvable part of its target), nothing appears
+// outside, and entries written below a link go into real folders inside.
+struct ChainCase
+{
+    const char *name;
+    QList<Item> items;
+    QList<QPair<QString, int>> codes; // entry name, expected code
+};
+
+Item symlinkItem(const QByteArray &name, const QByteArray &target)
+{
+    return Item::linkItem(Item::Symlink, name, target);
+}
+
+QList<Item> dotDotLadder()
+{
+    // x/up -> .., x/e1 -> up/.., x/e2 -> e1/.., ..., x/pw -> e11/etc/passwd
+    QList<Item> items{Item::directory("x"), symlinkItem("x/up", "..")};
+    items << symlinkItem("x/e1", "up/..");
+    for (int i = 2; i <= 11; ++i)
+        items << symlinkItem("x/e" + QByteArray::number(i),
+                             "e" + QByteArray::number(i - 1) + "/..");
+    items << symlinkItem("x/pw", "e11/etc/passwd") << symlinkItem("x/pw2", "e3/../etc/passwd")
+          << Item::file("x/e3/planted.txt", "planted\n") << Item::file("x/up/top.txt", "top\n");
+    return items;
+}
+
+const ChainCase chainCases[] = {
+    {"dot_dot_ladder",
+     dotDotLadder(),
+     {{"x/up", 0}, {"x/e1", ORArchiveError::UnsafePath}, {"x/pw2", ORArchiveError::UnsafePath}}},
+    {"link_through_a_link_that_climbs",
+     {symlinkItem("a/b/c", "../.."), symlinkItem("a/up", "b/c/.."),
+      symlinkItem("a/deep", "b/c/a/b/x"), Item::file("a/b/c/evil.txt", "evil\n")},
+     {{"a/b/c", 0}, {"a/up", ORArchiveError::UnsafePath}, {"a/deep", 0}}},
+    {"later_link_under_a_missing_name",
+     // x/d climbs out of x/sub, which does not exist yet; x/sub -> .. would make x/d lead
+     // to the parent of the destination.
+     {Item::directory("x"), symlinkItem("x/d", "sub/../.."), symlinkItem("x/sub", ".."),
+      Item::file("x/d/evil.txt", "evil\n"), symlinkItem("x/sub2", "inner/deeper")},
+     {{"x/d", 0}, {"x/sub", ORArchiveError::UnsafePath}, {"x/sub2", 0}}},
+    {"loops_and_files_as_folders",
+     {symlinkItem("l1", "l2"), symlinkItem("l2", "l1"), symlinkItem("self", "self/x"),
+      Item::file("f", "f\n"), symlinkItem("through_file", "f/../d"), Item::directory("d"),
+      symlinkItem("d/dotdot", "..")},
+     {{"l1", 0},
+      {"l2", ORArchiveError::UnsafePath},
+      {"self", ORArchiveError::UnsafePath},
+      {"through_file", ORArchiveError::UnsafePath},
+      {"d/dotdot", 0}}},
+    {"absolute_in_the_middle",
+     {Item::directory("x"), symlinkItem("x/abs", "/etc"), symlinkItem("x/rel", "abs/passwd"),
+      symlinkItem("x/root", "."), symlinkItem("x/out", "root/../../etc")},
+     {{"x/abs", ORArchiveError::UnsafePath},
+      {"x/rel", 0},
+      {"x/root", 0},
+      {"x/out", ORArchiveError::UnsafePath}}},
+};
+
+void PrintTo(const ChainCase &chain, std::ostream *os)
+{
+    *os << chain.name;
+}
+
+class ReaderSafetyChains : public ::testing::TestWithParam<std::tuple<Format, ChainCase>>
+{
+};
+
+TEST_P(ReaderSafetyChains, NoLinkLeadsOutAndNothingIsWrittenThroughOne)
+{
+    const auto &[format, chain] = GetParam();
+    QTemporaryDir work;
+    const QString outside = work.filePath(QStringLiteral("outside"));
+    const QString destination = work.filePath(QStringLiteral("destination"));
+    makeFile(outside + QStringLiteral("/secret"), "keep out\n");
+    QDir().mkpath(destination);
+    const QString archive = work.filePath(QStringLiteral("chain") + format.extension);
+    writeArchive(archive, chain.items, format.options);
+    RecordingDelegate delegate;
+    const Extraction result = extract(archive, destination, &delegate);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+
+    // The enclosing folder is the root that the links must not leave.
+    const QString root = result.createdItem;
+    EXPECT_EQ(linksLeadingOut(root), QStringList());
+    for (const auto &[name, code] : chain.codes) {
+        int actual = -1;
+        for (const RecordingDelegate::Done &done : delegate.done) {
+            if (done.name == name)
+                actual = done.code;
+        }
+        EXPECT_EQ(actual, code) << name.toStdString();
+    }
+    // Every file lies in a real folder inside the root, under a path without links.
+    QDirIterator files(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        EXPECT_EQ(realPath(file), realPath(root) + file.mid(root.size())) << file.toStdString();
+    }
+    EXPECT_EQ(snapshot(outside).keys(), QStringList{QStringLiteral("secret")});
+    EXPECT_EQ(readFile(outside + QStringLiteral("/secret")), QByteArray("keep out\n"));
+    QStringList top =
+        QDir(work.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    top.sort();
+    EXPECT_EQ(top, (QStringList{QFileInfo(archive).fileName(), QStringLiteral("destination"),
+                                QStringLiteral("outside")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, ReaderSafetyChains,
+                         ::testing::Combine(::testing::Values(formats[0], formats[2]),
+                                            ::testing::ValuesIn(chainCases)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 // Hard links, device nodes and fifos exist in tar, not in zip.
 class ReaderSafetyTar : public ReaderSafety
@@ -279,6 +448,39 @@ TEST(ReaderSafetyNames, AnEnclosingFolderNameCannotLeadElsewhere)
     }
     EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("a.tar"), QStringLiteral("destination")}));
+}
+
+} // namespace
+
+namespace {
+
+// The listing handle writes one entry at a time into a folder that may already hold links
+// from earlier calls: each link is judged on that folder as it stands.
+TEST(ReaderSafetyListing, LinksAreJudgedOnTheFolderAsItStands)
+{
+    QTemporaryDir work;
+    const QString archive = work.filePath(QStringLiteral("links.tar"));
+    writeArchive(archive, {
+                              Item::linkItem(Item::Symlink, "here", "."),
+                              Item::linkItem(Item::Symlink, "esc", "here/.."),
+                              Item::linkItem(Item::Symlink, "later", "sub/.."),
+                              Item::linkItem(Item::Symlink, "fine", "here/here/file"),
+                          });
+    const QString folder = work.filePath(QStringLiteral("out"));
+    QDir().mkpath(folder);
+    std::unique_ptr<ORArchiveHandle> handle = ORArchiveHandle::open(archive);
+    ASSERT_TRUE(handle);
+    ASSERT_EQ(handle->entryCount(), 4);
+
+    EXPECT_EQ(handle->extractEntry(0, folder), folder + QStringLiteral("/here"));
+    EXPECT_TRUE(handle->extractEntry(1, folder).isEmpty());
+    EXPECT_EQ(handle->lastError(), ORArchiveError::UnsafePath);
+    // What "sub" will be is not known, and later calls are not checked against it.
+    EXPECT_TRUE(handle->extractEntry(2, folder).isEmpty());
+    EXPECT_EQ(handle->lastError(), ORArchiveError::UnsafePath);
+    EXPECT_EQ(handle->extractEntry(3, folder), folder + QStringLiteral("/fine"));
+    EXPECT_EQ(snapshot(folder).keys(),
+              (QStringList{QStringLiteral("fine"), QStringLiteral("here")}));
 }
 
 } // namespace
