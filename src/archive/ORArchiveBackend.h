@@ -28,6 +28,7 @@ struct ORBackendEntry
     bool headerFailed = false;       // the header was read only in part; its data cannot be read
     bool backslashSeparates = false; // a backslash separates folders in the decoded name
     bool zeroFillsToSize = false;    // data that ends before the size continues as zeros
+    bool sparse = false;             // the size counts holes that take no space
 
     // The modification time as a date; invalid when the entry has none.
     QDateTime modificationDate() const

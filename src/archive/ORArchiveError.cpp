@@ -28,7 +28,7 @@ QString describe(int code)
     case OutputFailed:
         return QStringLiteral("The file could not be written.");
     case DiskFull:
-        return QStringLiteral("The disk is full.");
+        return QStringLiteral("There is not enough free space in the destination folder.");
     case PermissionDenied:
         return QStringLiteral("Permission denied.");
     case Stopped:

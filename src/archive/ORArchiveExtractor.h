@@ -42,6 +42,10 @@ public:
     virtual void setCopiesArchiveModificationTimeToEnclosingDirectory(bool on) = 0;
     virtual void setCopiesArchiveModificationTimeToSoloItems(bool on) = 0;
     virtual void setResetsDateForSoloItems(bool on) = 0;
+    // Bytes that one unarchive() may write before the delegate is asked whether to go on
+    // (extractionExceedsExpansionLimit); 0, the default, is
+    // ORExtractionLimits::expansionLimit() of the archive's size.
+    virtual void setExpansionLimit(qint64 bytes) = 0;
 
     // Only entries whose index was added are extracted (when any was added).
     virtual void addIndexFilter(int index) = 0;

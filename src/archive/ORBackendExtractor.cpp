@@ -4,6 +4,7 @@
 #include "archive/ORArchiveFiles.h"
 #include "archive/ORArchiveNames.h"
 #include "archive/OREncodings.h"
+#include "archive/ORExtractionLimits.h"
 #include "archive/ORExtractionTarget.h"
 
 #include <QDir>
@@ -24,6 +25,8 @@ constexpr size_t writeBlockSize = 1 << 20;
 constexpr qint64 progressInterval = 100;
 // Enough names to tell an encoding; more only cost memory.
 constexpr qint64 detectionBytesLimit = 8 << 20;
+// Entries from this size on are held against the free space before they are written.
+constexpr qint64 largeEntrySize = 16 << 20;
 
 // Writes all of data at offset; an errno on failure, else 0.
 int writeAll(int fd, const char *data, size_t size, qint64 offset)
@@ -127,6 +130,11 @@ void ORBackendExtractor::setCopiesArchiveModificationTimeToSoloItems(bool on)
 void ORBackendExtractor::setResetsDateForSoloItems(bool on)
 {
     m_resetsSoloDate = on;
+}
+
+void ORBackendExtractor::setExpansionLimit(qint64 bytes)
+{
+    m_expansionLimitSetting = qMax<qint64>(bytes, 0);
 }
 
 void ORBackendExtractor::addIndexFilter(int index)
@@ -271,6 +279,7 @@ int ORBackendExtractor::headerPass()
     QList<QByteArray> names;
     qint64 bytes = 0;
     qint64 total = 0;
+    qint64 required = 0;
     bool sizesKnown = true;
     int code = m_backend->rewind();
     if (code != ORArchiveError::NoError)
@@ -295,6 +304,8 @@ int ORBackendExtractor::headerPass()
                 sizesKnown = false;
             else if (data)
                 total += entry.size;
+            if (data && entry.size > 0 && !entry.sparse && !entry.zeroFillsToSize)
+                required += entry.size;
         }
     }
     bool anyNonAscii = false;
@@ -304,6 +315,7 @@ int ORBackendExtractor::headerPass()
         m_detection = ORNameEncodingDetector::detect(names);
     m_detectionDone = anyNonAscii;
     m_totalSize = sizesKnown ? total : -1;
+    m_requiredSpace = required;
     return ORArchiveError::NoError;
 }
 
@@ -452,7 +464,7 @@ int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
         entryDone += qint64(size);
         m_totalDone += qint64(size);
         reportProgress(properties, entryDone, entry.size, false);
-        if (shouldStop())
+        if (!mayWrite(qint64(size), properties) || shouldStop())
             return ORArchiveError::Stopped;
     }
     if (const int error = flush())
@@ -472,6 +484,29 @@ int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
     if (::fstat(fd, &st) == 0 && st.st_size < end && ::ftruncate(fd, off_t(end)) != 0)
         return ORExtractionTarget::codeForErrno(errno);
     return ORArchiveError::NoError;
+}
+
+bool ORBackendExtractor::mayWrite(qint64 bytes, const OREntryProperties &properties)
+{
+    m_written += bytes;
+    if (m_written <= m_expansionLimit || m_expansionAllowed)
+        return true;
+    if (m_delegate && m_delegate->extractionExceedsExpansionLimit(this, properties, m_written,
+                                                                  m_expansionLimit)) {
+        m_expansionAllowed = true;
+        return true;
+    }
+    m_stopRequested = true;
+    return false;
+}
+
+int ORBackendExtractor::checkFreeSpace(qint64 size) const
+{
+    if (size <= 0)
+        return ORArchiveError::NoError;
+    const qint64 available = ORExtractionLimits::freeSpace(m_destination);
+    return available >= 0 && size > available ? int(ORArchiveError::DiskFull)
+                                              : int(ORArchiveError::NoError);
 }
 
 int ORBackendExtractor::extractEntry(ORExtractionTarget &target, const ORBackendEntry &entry,
@@ -538,6 +573,15 @@ int ORBackendExtractor::extractEntry(ORExtractionTarget &target, const ORBackend
         return code;
 
     case ORBackendEntry::File: {
+        // A streamed archive declares each size only in the entry's own header.
+        if (entry.size >= largeEntrySize && !entry.sparse && !entry.zeroFillsToSize) {
+            code = checkFreeSpace(entry.size);
+            if (code != ORArchiveError::NoError) {
+                if (m_delegate)
+                    m_delegate->willExtractEntry(this, properties, QString());
+                return code;
+            }
+        }
         int fd = -1;
         code = target.createFile(components, &fd, path);
         if (m_delegate)
@@ -708,6 +752,8 @@ int ORBackendExtractor::unarchive()
     m_totalDone = 0;
     m_lastProgress = -1;
     m_progressClock.start();
+    m_written = 0;
+    m_expansionAllowed = false;
 
     if (!m_parsed) {
         const int code = parse();
@@ -722,6 +768,12 @@ int ORBackendExtractor::unarchive()
     if (!QFileInfo(destination).isDir() && !QDir().mkpath(destination))
         return ORExtractionTarget::codeForErrno(errno ? errno : EACCES);
     m_destination = destination;
+    m_expansionLimit = m_expansionLimitSetting > 0
+                           ? m_expansionLimitSetting
+                           : ORExtractionLimits::expansionLimit(m_backend->archiveSize());
+    // What the archive declares must fit before anything is written.
+    if (const int code = checkFreeSpace(m_requiredSpace); code != ORArchiveError::NoError)
+        return code;
 
     QString root = destination;
     QString enclosing;

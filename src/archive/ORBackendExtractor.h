@@ -40,6 +40,7 @@ public:
     void setCopiesArchiveModificationTimeToEnclosingDirectory(bool on) override;
     void setCopiesArchiveModificationTimeToSoloItems(bool on) override;
     void setResetsDateForSoloItems(bool on) override;
+    void setExpansionLimit(qint64 bytes) override;
     void addIndexFilter(int index) override;
     int parse() override;
     void setDestination(const QString &folder) override;
@@ -67,6 +68,10 @@ private:
     int extractEntry(ORExtractionTarget &target, const ORBackendEntry &entry,
                      const OREntryProperties &properties, const QString &name, QString *path);
     int writeData(int fd, const ORBackendEntry &entry, const OREntryProperties &properties);
+    // Counts written bytes against the expansion limit; false when the work must stop.
+    bool mayWrite(qint64 bytes, const OREntryProperties &properties);
+    // DiskFull when the destination cannot hold size more bytes, else NoError.
+    int checkFreeSpace(qint64 size) const;
     void reportProgress(const OREntryProperties &properties, qint64 entryDone, qint64 entrySize,
                         bool force);
     void placeItems(const QString &enclosing, const QStringList &items);
@@ -89,7 +94,13 @@ private:
 
     bool m_parsed = false;
     int m_parseResult = 0;
-    qint64 m_totalSize = -1; // of the entries to extract, when every size is known
+    qint64 m_totalSize = -1;    // of the entries to extract, when every size is known
+    qint64 m_requiredSpace = 0; // declared sizes of the entries to extract, holes left out
+
+    qint64 m_expansionLimitSetting = 0; // 0: from the archive's size
+    qint64 m_expansionLimit = 0;
+    qint64 m_written = 0;
+    bool m_expansionAllowed = false;
 
     bool m_detectionDone = false;
     ORNameEncodingDetector::Result m_detection;

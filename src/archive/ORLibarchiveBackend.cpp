@@ -335,6 +335,7 @@ void ORLibarchiveBackend::fillEntry(ORBackendEntry *entry) const
         entry->modificationSeconds = m_archiveTime;
     }
     entry->encrypted = archive_entry_is_encrypted(e);
+    entry->sparse = archive_entry_sparse_count(e) > 0;
 }
 
 int ORLibarchiveBackend::readBlock(const char **data, size_t *size, qint64 *offset)

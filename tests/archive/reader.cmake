@@ -1,5 +1,5 @@
 # The archive reader on libarchive: formats, volumes, passwords, names, safety, options,
-# listing, file operations and the real samples under tests/fixtures/archives.
+# listing, file operations, limits and the real samples under tests/fixtures/archives.
 tarnvale_test(archive_reader_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderTestSupport.h
@@ -13,5 +13,6 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderNamesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderListingTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFilesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderLimitsTest.cpp
     LIBS tarnvale_archive PkgConfig::LIBARCHIVE
     QT)

@@ -303,6 +303,16 @@ void RecordingDelegate::didExtractEntry(ORArchiveExtractor *, const OREntryPrope
         m_stop = true;
 }
 
+bool RecordingDelegate::extractionExceedsExpansionLimit(ORArchiveExtractor *,
+                                                        const OREntryProperties &, qint64 written,
+                                                        qint64 limit)
+{
+    ++expansionQuestions;
+    expansionWritten = written;
+    expansionLimit = limit;
+    return expansionAnswer;
+}
+
 QList<int> RecordingDelegate::errorCodes() const
 {
     QList<int> codes;

@@ -111,7 +111,13 @@ public:
     // Stop once this many entries were reported done (-1: never).
     int stopAfterEntries = -1;
 
+    // Answer to the expansion-limit question.
+    bool expansionAnswer = false;
+
     int passwordRequests = 0;
+    int expansionQuestions = 0;
+    qint64 expansionWritten = -1; // as last asked
+    qint64 expansionLimit = -1;
     QList<ORRawName> encodingQuestions;
     QList<Done> done;
     QStringList willExtractPaths;
@@ -135,6 +141,9 @@ public:
                                      double entryFraction, double totalFraction) override;
     void didExtractEntry(ORArchiveExtractor *extractor, const OREntryProperties &entry,
                          const QString &targetPath, int errorCode) override;
+    bool extractionExceedsExpansionLimit(ORArchiveExtractor *extractor,
+                                         const OREntryProperties &entry, qint64 written,
+                                         qint64 limit) override;
 
     QList<int> errorCodes() const;
 

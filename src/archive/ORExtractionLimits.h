@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// How much an extraction may write before someone is asked, and how much it can write.
+namespace ORExtractionLimits {
+
+// Bytes that an extraction may write before it counts as a decompression bomb: a thousand
+// times the archive's size, and never less than 1 GiB. (Honest data rarely compresses
+// better than 1000:1; a bomb from a few kilobytes reaches it long before the disk is full.)
+qint64 expansionLimit(qint64 archiveSize);
+
+// Bytes that an unprivileged writer can still put into the file system that holds folder;
+// -1 when it cannot be told.
+qint64 freeSpace(const QString &folder);
+
+} // namespace ORExtractionLimits
