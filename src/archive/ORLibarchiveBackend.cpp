@@ -18,6 +18,7 @@ namespace {
 constexpr size_t readBlockSize = 1 << 20;
 // Beyond this size, an archive that yields no entry at all is damaged rather than empty.
 constexpr qint64 emptyArchiveLimit = 64 << 10;
+constexpr qint64 tarBlockSize = 512;
 
 int baseFormat(int format)
 {
@@ -39,6 +40,21 @@ bool namesAreUnicode(int format)
     }
 }
 
+// The filters read without an outside program.
+void supportFilters(struct archive *a)
+{
+    archive_read_support_filter_bzip2(a);
+    archive_read_support_filter_compress(a);
+    archive_read_support_filter_gzip(a);
+    archive_read_support_filter_lz4(a);
+    archive_read_support_filter_lzip(a);
+    archive_read_support_filter_lzma(a);
+    archive_read_support_filter_rpm(a);
+    archive_read_support_filter_uu(a);
+    archive_read_support_filter_xz(a);
+    archive_read_support_filter_zstd(a);
+}
+
 QByteArray bytesOf(const char *s)
 {
     return s ? QByteArray(s) : QByteArray();
@@ -54,10 +70,24 @@ std::unique_ptr<ORLibarchiveBackend> ORLibarchiveBackend::open(const ORArchiveVo
 
     ORUtf8LocaleScope locale;
     struct archive *a = backend->m_archive;
-    const int format = archive_format(a);
-    const int base = baseFormat(format);
+    int format = archive_format(a);
+    int base = baseFormat(format);
     const bool compressed = archive_filter_count(a) > 1;
-    const int first = backend->m_pendingResult;
+    int first = backend->m_pendingResult;
+
+    // Data that begins with a zero block reads as an empty tar: a disk image, say. Unless
+    // it is one, it is a compressed single file (or no archive at all when uncompressed).
+    if (first == ARCHIVE_EOF && base == ARCHIVE_FORMAT_TAR && backend->isNoTar()) {
+        if (!compressed)
+            return nullptr;
+        backend->m_rawOnly = true;
+        if (!backend->openArchive())
+            return nullptr;
+        a = backend->m_archive;
+        format = archive_format(a);
+        base = baseFormat(format);
+        first = backend->m_pendingResult;
+    }
 
     if (first == ARCHIVE_FATAL) {
         // A damaged archive of a known format stays readable far enough to report why.
@@ -112,29 +142,22 @@ bool ORLibarchiveBackend::openArchive()
     struct archive *a = archive_read_new();
     if (!a)
         return false;
-    archive_read_support_filter_bzip2(a);
-    archive_read_support_filter_compress(a);
-    archive_read_support_filter_gzip(a);
-    archive_read_support_filter_lz4(a);
-    archive_read_support_filter_lzip(a);
-    archive_read_support_filter_lzma(a);
-    archive_read_support_filter_rpm(a);
-    archive_read_support_filter_uu(a);
-    archive_read_support_filter_xz(a);
-    archive_read_support_filter_zstd(a);
+    supportFilters(a);
 
-    archive_read_support_format_7zip(a);
-    archive_read_support_format_ar(a);
-    archive_read_support_format_cab(a);
-    archive_read_support_format_cpio(a);
-    archive_read_support_format_iso9660(a);
-    archive_read_support_format_lha(a);
-    archive_read_support_format_rar(a);
-    archive_read_support_format_rar5(a);
-    archive_read_support_format_tar(a);
-    archive_read_support_format_warc(a);
-    archive_read_support_format_xar(a);
-    archive_read_support_format_zip(a);
+    if (!m_rawOnly) {
+        archive_read_support_format_7zip(a);
+        archive_read_support_format_ar(a);
+        archive_read_support_format_cab(a);
+        archive_read_support_format_cpio(a);
+        archive_read_support_format_iso9660(a);
+        archive_read_support_format_lha(a);
+        archive_read_support_format_rar(a);
+        archive_read_support_format_rar5(a);
+        archive_read_support_format_tar(a);
+        archive_read_support_format_warc(a);
+        archive_read_support_format_xar(a);
+        archive_read_support_format_zip(a);
+    }
     archive_read_support_format_raw(a);
     archive_read_support_format_empty(a);
 
@@ -170,6 +193,44 @@ bool ORLibarchiveBackend::openArchive()
         }
     }
     return true;
+}
+
+bool ORLibarchiveBackend::isNoTar() const
+{
+    ORUtf8LocaleScope locale;
+    struct archive *a = archive_read_new();
+    if (!a)
+        return false;
+    supportFilters(a);
+    archive_read_support_format_raw(a);
+    std::vector<const char *> names;
+    for (const QByteArray &path : m_paths)
+        names.push_back(path.constData());
+    names.push_back(nullptr);
+    // Where the first non-zero byte lies: within the first block, a header was read (a
+    // volume label, say) and this is a tar.
+    qint64 firstNonZero = -1;
+    struct archive_entry *entry = nullptr;
+    if (archive_read_open_filenames(a, names.data(), readBlockSize) == ARCHIVE_OK &&
+        archive_read_next_header(a, &entry) == ARCHIVE_OK) {
+        const void *buffer = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        while (firstNonZero < 0 &&
+               archive_read_data_block(a, &buffer, &size, &offset) == ARCHIVE_OK) {
+            const auto *bytes = static_cast<const unsigned char *>(buffer);
+            for (size_t i = 0; i < size && firstNonZero < 0; ++i) {
+                if (bytes[i] != 0)
+                    firstNonZero = offset + qint64(i);
+            }
+        }
+    }
+    archive_read_free(a);
+    if (firstNonZero >= 0)
+        return firstNonZero >= tarBlockSize;
+    // Nothing but zeros: an empty tar if it is named like one.
+    return !ORArchiveNames::decompressedName(m_volumes.first)
+                .endsWith(QLatin1String(".tar"), Qt::CaseInsensitive);
 }
 
 void ORLibarchiveBackend::closeArchive()

@@ -36,6 +36,9 @@ private:
     // first nextEntry(). Returns false when the reader could not be opened at all.
     bool openArchive();
     void closeArchive();
+    // After an empty tar at the start of the data: true when the data is no tar at all
+    // (something other than zeros follows, or a name that is no tar's).
+    bool isNoTar() const;
     // The ORArchiveError code for libarchive's current error.
     int errorCode() const;
     // errorCode() for a failure while reading the current entry's data.
@@ -57,6 +60,7 @@ private:
     int m_fatalCode = 0;
 
     int m_format = 0;
+    bool m_rawOnly = false; // read the data as one stream, whatever it holds
     bool m_singleFile = false;
     bool m_emptySingleFile = false; // compressed empty file: one entry without data
     int m_emptyEntryState = 0;      // 0 not handed out, 1 handed out

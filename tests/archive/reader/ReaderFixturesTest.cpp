@@ -233,8 +233,9 @@ TEST_P(ReaderSamples, ExtractAsBsdtarDoesOrEndInAnErrorCode)
         }
         return;
     }
-    if (isCompressedFile(sample) && !sample.bsdtarExtracts) {
-        // One file, named after the archive, holding the stream's data.
+    if (isCompressedFile(sample) && (!sample.bsdtarExtracts || sample.payloadSize > 0)) {
+        // One file, named after the archive, holding the stream's data (also where bsdtar
+        // takes data that begins with zero blocks for an empty tar).
         ASSERT_EQ(result.code, ORArchiveError::NoError);
         const QMap<QString, QString> items = snapshot(result.createdItem);
         ASSERT_EQ(items.size(), 1);

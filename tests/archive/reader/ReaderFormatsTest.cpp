@@ -187,11 +187,9 @@ class ReaderSingleFiles : public ::testing::TestWithParam<SingleCase>
 {
 };
 
-TEST_P(ReaderSingleFiles, DecompressesIntoOneFileNamedAfterTheArchive)
+// Compresses contents into the case's archive in work.
+QString makeSingleFile(const SingleCase &c, const QTemporaryDir &work, const QByteArray &contents)
 {
-    const SingleCase &c = GetParam();
-    QTemporaryDir work;
-    const QByteArray contents = QByteArray("line of text\n").repeated(20000) + noise(5000, 3);
     const QString archive = work.filePath(QString::fromLatin1(c.archiveName));
     if (c.command.isEmpty()) {
         writeArchive(archive, {Item::file("data", contents)},
@@ -206,7 +204,17 @@ TEST_P(ReaderSingleFiles, DecompressesIntoOneFileNamedAfterTheArchive)
             argument.replace(QStringLiteral("@OUT"), archive);
         }
         run(program, command, work.path());
+        QFile::remove(plain);
     }
+    return archive;
+}
+
+TEST_P(ReaderSingleFiles, DecompressesIntoOneFileNamedAfterTheArchive)
+{
+    const SingleCase &c = GetParam();
+    QTemporaryDir work;
+    const QByteArray contents = QByteArray("line of text\n").repeated(20000) + noise(5000, 3);
+    const QString archive = makeSingleFile(c, work, contents);
 
     const QString destination = work.filePath(QStringLiteral("out"));
     QDir().mkpath(destination);
@@ -224,6 +232,32 @@ TEST_P(ReaderSingleFiles, DecompressesIntoOneFileNamedAfterTheArchive)
     // Sizes are unknown in advance: progress is estimated from the compressed bytes read.
     EXPECT_GT(delegate.estimatedProgressCalls, 0);
     EXPECT_DOUBLE_EQ(delegate.lastTotalFraction, 1.0);
+}
+
+// Data that begins with zero blocks (a disk image) looks like the end of an empty tar: it
+// is still the one file, never an empty archive.
+TEST_P(ReaderSingleFiles, DataBeginningWithZerosIsStillTheOneFile)
+{
+    const SingleCase &c = GetParam();
+    QTemporaryDir work;
+    for (const int zeros : {512, 1024, 64 << 10}) {
+        const QByteArray contents =
+            QByteArray(zeros, '\0') + "ext4 superblock, say" + QByteArray(4096, '\0');
+        const QString archive = makeSingleFile(c, work, contents);
+        const QString destination = work.filePath(QStringLiteral("out%1").arg(zeros));
+        QDir().mkpath(destination);
+        RecordingDelegate delegate;
+        const Extraction result =
+            extract(archive, destination, &delegate, false, [](ORArchiveExtractor &reader) {
+                reader.setRemovesEnclosingDirectoryForSoloItems(true);
+            });
+        ASSERT_EQ(result.code, ORArchiveError::NoError) << zeros;
+        EXPECT_TRUE(result.wasSolo) << zeros;
+        EXPECT_EQ(result.createdItem,
+                  QDir(destination).filePath(QString::fromLatin1(c.expectedName)));
+        EXPECT_EQ(readFile(result.createdItem), contents) << zeros;
+        QFile::remove(archive);
+    }
 }
 
 const SingleCase singleCases[] = {
@@ -257,6 +291,35 @@ INSTANTIATE_TEST_SUITE_P(Made, ReaderSingleFiles, ::testing::ValuesIn(singleCase
                              }
                              return name.toStdString();
                          });
+
+// Nothing but zeros is an empty tar when the name says tar, else a file of zeros; zeros
+// followed by other data without compression are no archive.
+TEST(ReaderOpen, ZeroBlocksAreAnEmptyTarOnlyWhenNamedSo)
+{
+    QTemporaryDir work;
+    const QString emptyTar = work.filePath(QStringLiteral("empty.tar.gz"));
+    writeArchive(emptyTar, {Item::file("data", QByteArray(10240, '\0'))},
+                 {ARCHIVE_FORMAT_RAW, ARCHIVE_FILTER_GZIP, {}, {}});
+    const QString zerosImage = work.filePath(QStringLiteral("blank.img.gz"));
+    writeArchive(zerosImage, {Item::file("data", QByteArray(10240, '\0'))},
+                 {ARCHIVE_FORMAT_RAW, ARCHIVE_FILTER_GZIP, {}, {}});
+    const QString plainImage = work.filePath(QStringLiteral("disk.img"));
+    makeFile(plainImage, QByteArray(4096, '\0') + "superblock" + QByteArray(4096, '\0'));
+
+    const QString out = work.filePath(QStringLiteral("out"));
+    QDir().mkpath(out);
+    RecordingDelegate empty;
+    Extraction result = extract(emptyTar, out, &empty, true);
+    EXPECT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_TRUE(empty.done.isEmpty());
+
+    RecordingDelegate blank;
+    result = extract(zerosImage, out, &blank, true);
+    EXPECT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_EQ(readFile(out + QStringLiteral("/blank.img")), QByteArray(10240, '\0'));
+
+    EXPECT_EQ(ORArchiveExtractor::open(plainImage), nullptr);
+}
 
 TEST(ReaderOpen, GivesNoReaderForFilesThatAreNoArchive)
 {
