@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <random>
 
 using namespace OREncodings;
@@ -311,4 +312,37 @@ TEST(ORNameEncodingDetectorTest, LargeArchivesAreDecidedOnAllNames)
     names[names.size() / 2 + 1] = QByteArray("\x81\x20"); // not GBK, not Big5, not CP949
     const auto broken = ORNameEncodingDetector::detect(names);
     EXPECT_LT(broken.confidence, 0.8f);
+}
+
+TEST(ORNameEncodingDetectorTest, CloseReadingsAreAskedAbout)
+{
+    // Names that two code pages turn into text that reads well either way: the
+    // detector may lean to one, but must not be sure enough to skip the question.
+    const struct
+    {
+        const char *label;
+        QList<QByteArray> names;
+        std::vector<quint32> plausible;
+    } cases[] = {
+        {"Hungarian ő or Estonian õ",
+         {icuEncode(QString::fromUtf8("őr.txt"), "windows-1250")},
+         {Windows1250, Windows1252}},
+        {"French in DOS or Swedish on a Mac",
+         {icuEncode(QString::fromUtf8("à Genève.pdf"), "ibm-437")},
+         {160, MacRoman}},
+        {"Turkish ğ, Icelandic ð or Lithuanian š",
+         {icuEncode(QString::fromUtf8("Ağa.txt"), "windows-1254")},
+         {Windows1254, Windows1252, 142}},
+        {"a Greek or an Arabic word",
+         {icuEncode(QString::fromUtf8("Νέα"), "windows-1253")},
+         {Windows1253, 141}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto result = ORNameEncodingDetector::detect(c.names);
+        EXPECT_LT(result.confidence, 0.8f);
+        EXPECT_NE(std::find(c.plausible.begin(), c.plausible.end(), result.encoding),
+                  c.plausible.end())
+            << result.encoding;
+    }
 }
