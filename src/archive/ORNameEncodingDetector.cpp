@@ -255,18 +255,42 @@ Script scriptOf(Model model)
 }
 
 // A non-ASCII character that is not a letter, in a name of the model's script (the
-// letters themselves are weighed in pairs by the language models).
-float symbolScore(char32_t c, Model model)
+// letters themselves are weighed in pairs by the language models). isolated: no
+// letter on either side, where names put prices, degrees and the like.
+float symbolScore(char32_t c, Model model, bool isolated)
 {
+    if (isTypographic(c) || c == 0xAB || c == 0xBB || c == 0xB7)
+        return 0.0f; // dashes, quotes, ellipsis, guillemets, middle dot
+    if (isolated) {
+        switch (c) {
+        // As likely as a plausible one-letter word in its place.
+        case 0x20AC: // €
+            return 4.0f;
+        case 0xA3: // £
+        case 0xB0: // °
+            return 3.0f;
+        case 0xA9: // © ® ™
+        case 0xAE:
+        case 0x2122:
+            return 2.0f;
+        case 0xA7: // § ½ ¼ ¾ ² ³
+        case 0xBD:
+        case 0xBC:
+        case 0xBE:
+        case 0xB2:
+        case 0xB3:
+            return 1.5f;
+        default:
+            break;
+        }
+    }
     switch (model) {
     case Model::Cyrillic:
         if (c == 0x2116) // №
             return 0.0f;
-        if (c == 0xAB || c == 0xBB)
-            return -0.3f;
         break;
     case Model::Latin:
-        if (c == 0xAB || c == 0xBB || c == 0x20AC || c == 0xBF || c == 0xA1)
+        if (c == 0x20AC || c == 0xBF || c == 0xA1)
             return -0.5f;
         break;
     case Model::Hebrew:
@@ -408,7 +432,11 @@ void evaluateAlphabetic(Evaluation &ev, const QByteArray &sample)
                 ev.score += kInvalid;
                 ++ev.invalid;
             } else if (!QChar::isLetter(c) && !QChar::isMark(c)) {
-                ev.score += symbolScore(c, model);
+                const auto letterAt = [&](qsizetype k) {
+                    return k >= 0 && k < chars.size() &&
+                           (QChar::isLetter(chars[k]) || QChar::isMark(chars[k]));
+                };
+                ev.score += symbolScore(c, model, !letterAt(i - 1) && !letterAt(i + 1));
             } else {
                 for (qsizetype k : {i - 1, i + 1}) {
                     if (k >= 0 && k < chars.size() && chars[k] < 0x80 && QChar::isLetter(chars[k]))
@@ -610,11 +638,11 @@ ORNameEncodingDetector::Result ORNameEncodingDetector::detect(const QList<QByteA
     for (const Candidate &candidate : kCandidates)
         evaluations.push_back(evaluate(candidate, sample));
 
-    // Keep one candidate per distinct decoding: the most usual encoding.
-    std::stable_sort(evaluations.begin(), evaluations.end(),
-                     [](const Evaluation &a, const Evaluation &b) {
-                         return a.candidate->prior > b.candidate->prior;
-                     });
+    // Keep one candidate per distinct decoding: the one whose model likes it best,
+    // and of those under one model the most usual encoding (GBK also reads 0x80 as
+    // €, but only a European code page's model knows what a € does in a name).
+    auto byTotal = [](const Evaluation &a, const Evaluation &b) { return a.total() > b.total(); };
+    std::stable_sort(evaluations.begin(), evaluations.end(), byTotal);
     std::vector<Evaluation> distinct;
     for (Evaluation &ev : evaluations) {
         const bool seen = std::any_of(distinct.begin(), distinct.end(),
@@ -622,8 +650,6 @@ ORNameEncodingDetector::Result ORNameEncodingDetector::detect(const QList<QByteA
         if (!seen)
             distinct.push_back(std::move(ev));
     }
-    auto byTotal = [](const Evaluation &a, const Evaluation &b) { return a.total() > b.total(); };
-    std::sort(distinct.begin(), distinct.end(), byTotal);
 
     // The names outside the sample must decode too. Check the leaders in order: once
     // one decodes them all, nobody behind it can overtake it.

@@ -173,6 +173,9 @@ constexpr char32_t kTableChars = 0x2000;
 constexpr float kPairOffset = 4.5f;
 // A letter the language does not write at all.
 constexpr float kForeign = -5.0f;
+// On top of the letter's own likelihood: a letter right after one that the language
+// does not write (usually one of another script in the same word).
+constexpr float kAfterForeign = -2.0f;
 // What a word of another language than the rest of the names costs.
 constexpr float kLanguageSwitch = 2.5f;
 // Share of the letter distribution spread evenly over the language's alphabet, so
@@ -187,9 +190,10 @@ constexpr float kSmoothing = 6.0f;
 class LetterPairModel
 {
 public:
-    LetterPairModel(Script script, const QString &text);
+    LetterPairModel(const LanguageText &language);
 
     Script script() const { return m_script; }
+    float prior() const { return m_prior; }
     // ln P(b | a) plus kPairOffset; a and b are folded letters, 0 for a word boundary.
     float pair(char32_t a, char32_t b) const
     {
@@ -197,8 +201,15 @@ public:
         if (j < 0)
             return kForeign;
         if (i < 0)
-            return m_single[size_t(j)];
+            return m_single[size_t(j)] + kAfterForeign;
         return m_pairs[size_t(i) * m_size + size_t(j)];
+    }
+    // Like pair(c, 0) for a word that is the letter c alone: the pairs cannot tell
+    // that a word ends right after its first letter, which few letters do.
+    float alone(char32_t c) const
+    {
+        const int i = slot(c);
+        return i <= 0 ? kForeign : m_alone[size_t(i)];
     }
 
 private:
@@ -211,15 +222,18 @@ private:
     }
 
     Script m_script;
+    float m_prior;
     std::vector<qint16> m_slots;
     size_t m_size = 1;
     std::vector<float> m_pairs;  // m_size x m_size
     std::vector<float> m_single; // after a letter the language does not have
+    std::vector<float> m_alone;
 };
 
+// Letters, combining marks and the apostrophe ("don’t", "l’école", "п’ять").
 bool isWordCharacter(char32_t c)
 {
-    return QChar::isLetter(c) || QChar::isMark(c);
+    return QChar::isLetter(c) || QChar::isMark(c) || c == U'\'' || c == 0x2019;
 }
 
 // A non-ASCII character that is neither a letter nor punctuation that real names
@@ -253,6 +267,9 @@ char32_t fold(char32_t c)
 {
     if (c == 0x130) // İ
         return U'i';
+    if (c == U'\'' || c == 0x2019)
+        return 0x02BC; // one apostrophe, inside the table
+
     c = QChar::toLower(c);
     switch (c) {
     case 0x0219: // ș, often written ş
@@ -284,11 +301,12 @@ char32_t fold(char32_t c)
     }
 }
 
-LetterPairModel::LetterPairModel(Script script, const QString &text)
-    : m_script(script), m_slots(kTableChars, -1)
+LetterPairModel::LetterPairModel(const LanguageText &language)
+    : m_script(language.script), m_prior(language.prior), m_slots(kTableChars, -1)
 {
     m_slots[0] = 0;
-    const QList<uint> chars = text.normalized(QString::NormalizationForm_C).toUcs4();
+    const QList<uint> chars =
+        QString::fromUtf8(language.text).normalized(QString::NormalizationForm_C).toUcs4();
     auto slotFor = [&](char32_t c) {
         if (c >= kTableChars)
             return -1;
@@ -296,24 +314,33 @@ LetterPairModel::LetterPairModel(Script script, const QString &text)
             m_slots[c] = qint16(m_size++);
         return int(m_slots[c]);
     };
-    if (script == Script::Latin) {
+    if (m_script == Script::Latin) {
         for (char32_t c = U'a'; c <= U'z'; ++c)
             slotFor(c);
     }
-    // Pair counts, with a word boundary before and after every word.
+    // Pair counts, with a word boundary before and after every word; words of one
+    // letter, and all words by their first letter.
     std::vector<std::pair<int, int>> pairs;
-    int previous = 0;
-    for (uint u : chars) {
-        const char32_t c = u;
+    std::vector<double> starts(kTableChars, 0.0), alone(kTableChars, 0.0);
+    int previous = 0, first = 0, length = 0;
+    for (qsizetype k = 0; k <= chars.size(); ++k) {
+        const char32_t c = k < chars.size() ? chars[k] : U' ';
         const int current = isWordCharacter(c) ? slotFor(fold(c)) : 0;
         if (current < 0)
             continue;
         if (current != 0 || previous != 0)
             pairs.emplace_back(previous, current);
+        if (current != 0 && previous == 0) {
+            first = current;
+            length = 0;
+            starts[size_t(first)] += 1;
+        }
+        if (current != 0)
+            ++length;
+        else if (previous != 0 && length == 1)
+            alone[size_t(first)] += 1;
         previous = current;
     }
-    if (previous != 0)
-        pairs.emplace_back(previous, 0);
 
     std::vector<double> counts(m_size * m_size, 0.0), rows(m_size, 0.0), single(m_size, 0.0);
     for (const auto &[a, b] : pairs) {
@@ -329,6 +356,9 @@ LetterPairModel::LetterPairModel(Script script, const QString &text)
     for (double &s : single)
         s = (1 - kEven) * s / total + kEven / double(m_size);
     m_single.resize(m_size);
+    m_alone.resize(m_size);
+    for (size_t a = 1; a < m_size; ++a)
+        m_alone[a] = float(std::log((alone[a] + 0.1) / (starts[a] + 1.0))) + kPairOffset;
     m_pairs.resize(m_size * m_size);
     for (size_t b = 0; b < m_size; ++b)
         m_single[b] = float(std::log(single[b])) + kPairOffset;
@@ -346,7 +376,7 @@ const std::vector<LetterPairModel> &models()
     static const std::vector<LetterPairModel> all = [] {
         std::vector<LetterPairModel> v;
         for (const LanguageText &t : languageTexts())
-            v.emplace_back(t.script, QString::fromUtf8(t.text));
+            v.emplace_back(t);
         return v;
     }();
     return all;
@@ -391,7 +421,9 @@ float letterPairScore(const QString &text, Script script, const char **language)
     if (candidates.empty() || words.empty())
         return 0;
     // Each word under each language, and under the language that suits it best.
-    std::vector<float> byLanguage(candidates.size(), 0.0f);
+    std::vector<float> byLanguage(candidates.size());
+    for (size_t m = 0; m < candidates.size(); ++m)
+        byLanguage[m] = candidates[m]->prior();
     std::vector<float> wordScores(candidates.size());
     for (const auto &[w, count] : words) {
         float bestForWord = -1e30f;
@@ -399,7 +431,11 @@ float letterPairScore(const QString &text, Script script, const char **language)
             float sum = 0;
             char32_t previous = 0; // word start
             bool previousHigh = false;
-            for (size_t k = 0; k <= w.size(); ++k) {
+            if (w.size() == 1) {
+                const char32_t c = w[0] & ~kHigh;
+                sum = candidates[m]->pair(0, c) + candidates[m]->alone(c);
+            }
+            for (size_t k = 0; w.size() > 1 && k <= w.size(); ++k) {
                 const char32_t current = k < w.size() ? w[k] & ~kHigh : 0;
                 const bool high = k < w.size() && (w[k] & kHigh);
                 if (high || previousHigh)

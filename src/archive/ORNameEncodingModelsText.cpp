@@ -5,6 +5,23 @@ namespace ORNameEncodingModels {
 namespace {
 
 // clang-format off
+const char kEnglish[] =
+    "The annual report for the financial year shows the company's results and next year's "
+    "budget. Mum's birthday party, Dad's retirement, Grandma's recipes, the kids' school "
+    "photos, our wedding, Christmas at Tom's, summer holiday in Cornwall, weekend in "
+    "London. Invoice for March, payslip, tenancy agreement, cover letter, CV, references, "
+    "tax return, bank statement, insurance policy, receipts, meeting minutes, agenda, "
+    "project plan, proposal, quotation, purchase order, presentation slides, final draft, "
+    "backup copy, notes, homework, assignment, lecture notes, exam revision, reading list. "
+    "Don't forget it's Sarah's turn, we're late, I'm sure you've seen it, let's meet at "
+    "O'Brien's, they'll call, he'd like the café, she isn't coming, we won't wait, you can't "
+    "miss it, I've done it, that's all, what's new, there's more, who's there, we'd better "
+    "go, it'll be fine, you're right, they've left, Rock 'n' roll, Guns N' Roses, St John's "
+    "Wood, King's Cross, children's books, women's football, people's choice, the Beatles' "
+    "greatest hits. Résumé, café, naïve, fiancée, déjà vu, cliché, jalapeño, piñata, "
+    "Pokémon, Beyoncé, Zoë, Chloë, Renée, Noël, Brontë, Señor, façade, crème brûlée, "
+    "soufflé, entrée, doppelgänger, über, protégé, rosé, sauté, touché, exposé.";
+
 const char kFrench[] =
     "Le rapport annuel de la société présente les résultats de l'année précédente. Les "
     "données financières, les prévisions budgétaires et le bilan sont à télécharger "
@@ -430,7 +447,7 @@ const char kGreek[] =
     "πρόχειρο, τελική έκδοση, αντίγραφο, οδηγίες, εγχειρίδιο χρήσης, πίνακας, λίστα, αναφορά, "
     "μελέτη, έργο, πρόταση, προσφορά. Εγώ, εσύ, αυτός, αυτή, εμείς, εσείς, αυτοί, είμαι, έχω, "
     "μπορώ, θέλω, πηγαίνω, τρώω, πίνω, ξέρω, καταλαβαίνω, μιλάω, γράφω, διαβάζω, ότι, ήδη, "
-    "ακόμα, επίσης, πού, πότε, γιατί, πολύ, καλά, ευχαριστώ, παρακαλώ, γεια σου, καλημέρα, "
+    "ακόμα, επίσης, σ' αγαπώ, γι' αυτό, απ' όλα, πού, πότε, γιατί, πολύ, καλά, ευχαριστώ, παρακαλώ, γεια σου, καλημέρα, "
     "καλησπέρα, μήνας, εβδομάδα, Δευτέρα, Τρίτη, Τετάρτη, Πέμπτη, Παρασκευή, Σάββατο, "
     "Κυριακή, Ιανουάριος, Φεβρουάριος, Μάρτιος, Απρίλιος, Μάιος, Ιούνιος, Ιούλιος, Αύγουστος, "
     "Σεπτέμβριος, Οκτώβριος, Νοέμβριος, Δεκέμβριος, Γιώργος, Κώστας, Γιάννης, Δημήτρης, "
@@ -459,7 +476,7 @@ const char kHebrew[] =
     "לוי, מזרחי, פרץ, ביטון, פרידמן, שפירא, אשכנזי, מלכה, ארץ ישראל, משפחה, ילדים, אבא, אמא, "
     "סבא, סבתא, בית, עבודה, כסף, זמן, שנה, ים, שמש, מים, לחם, אהבה, חיים, שמחה, מלך, עץ, דרך, "
     "ארוך, חלון, שולחן, ספרים, כתובת, טלפון, חשבון, מספר, נוף, כנף, קוף, סוף, חוץ, קיץ, "
-    "עיתון, אירוע, לקוחות, תשלום, משכורת, עובדים.";
+    "עיתון, אירוע, לקוחות, תשלום, משכורת, עובדים, צ'ק, ג'ינס, צ'יפס, ז'קט.";
 
 const char kArabic[] =
     "التقرير السنوي للشركة، الميزانية، فاتورة، إيصال، عقد إيجار، طلب، السيرة الذاتية، شهادة، "
@@ -522,6 +539,7 @@ const char kThai[] =
 const QList<LanguageText> &languageTexts()
 {
     static const QList<LanguageText> texts = {
+        {Script::Latin, "English", kEnglish},
         {Script::Latin, "French", kFrench},
         {Script::Latin, "German", kGerman},
         {Script::Latin, "Spanish", kSpanish},
@@ -531,7 +549,7 @@ const QList<LanguageText> &languageTexts()
         {Script::Latin, "Danish and Norwegian", kDanishNorwegian},
         {Script::Latin, "Swedish", kSwedish},
         {Script::Latin, "Finnish", kFinnish},
-        {Script::Latin, "Icelandic", kIcelandic},
+        {Script::Latin, "Icelandic", kIcelandic, -2.0f},
         {Script::Latin, "Polish", kPolish},
         {Script::Latin, "Czech", kCzech},
         {Script::Latin, "Slovak", kSlovak},

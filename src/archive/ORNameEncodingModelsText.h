@@ -14,6 +14,10 @@ struct LanguageText
     Script script;
     const char *language; // English name, for diagnostics
     const char *text;     // UTF-8, NFC
+    // Log prior of a name set in this language against the others of its script:
+    // a reading that is only plausible as a language few people write in needs
+    // more evidence (Icelandic ð and þ are Turkish ğ and ş in another code page).
+    float prior = 0.0f;
 };
 
 const QList<LanguageText> &languageTexts();
