@@ -1,5 +1,7 @@
 #include "app/ORPrefsDefault.h"
 
+#include "platform/ORProcessIdentity.h"
+
 #include <QDir>
 #include <QMutex>
 #include <QSettings>
@@ -23,6 +25,8 @@ const char kShowTimes[] = "kShowTimes";
 const char kReviewTimes[] = "kReviewTimes";
 const char kLastDestination[] = "lastDestinationDDDDD";
 const char kOrphanedTempDirectories[] = "orphanedTempDirectories";
+// Beside each listed folder, the process that owns it (ORProcessIdentity token).
+const char kOrphanedTempDirectoryOwners[] = "orphanedTempDirectoryOwners";
 
 // A fresh object per call: QSettings objects are not shared between threads, while
 // the file behind them is (Qt serialises access to it). The location is looked up
@@ -202,24 +206,61 @@ QStringList ORPrefsDefault::orphanedTempDirectories()
 
 void ORPrefsDefault::setOrphanedTempDirectories(const QStringList &paths)
 {
-    write(kOrphanedTempDirectories, paths);
+    QSettings settings = store();
+    settings.setValue(QLatin1String(kOrphanedTempDirectories), paths);
+    // Folders listed without an owner count as left behind.
+    settings.remove(QLatin1String(kOrphanedTempDirectoryOwners));
+    settings.sync();
 }
 
 // Remembering and forgetting read, change and write back the list: one at a time.
 static QMutex tempDirectoriesLock;
 
+QList<ORPrefsDefault::TempDirectory> ORPrefsDefault::tempDirectories()
+{
+    QSettings settings = store();
+    const QStringList paths =
+        settings.value(QLatin1String(kOrphanedTempDirectories)).toStringList();
+    const QStringList owners =
+        settings.value(QLatin1String(kOrphanedTempDirectoryOwners)).toStringList();
+    QList<TempDirectory> list;
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        list.append({paths.at(i), owners.value(i)});
+    return list;
+}
+
+static void storeTempDirectories(const QList<ORPrefsDefault::TempDirectory> &list)
+{
+    QStringList paths, owners;
+    for (const ORPrefsDefault::TempDirectory &entry : list) {
+        paths.append(entry.path);
+        owners.append(entry.owner);
+    }
+    // One object and one flush: the two lists stay side by side on disk.
+    QSettings settings = store();
+    settings.setValue(QLatin1String(kOrphanedTempDirectories), paths);
+    settings.setValue(QLatin1String(kOrphanedTempDirectoryOwners), owners);
+    settings.sync();
+}
+
 void ORPrefsDefault::rememberTempDirectory(const QString &path)
 {
     QMutexLocker locker(&tempDirectoriesLock);
-    QStringList paths = orphanedTempDirectories();
-    paths.append(path);
-    setOrphanedTempDirectories(paths);
+    QList<TempDirectory> list = tempDirectories();
+    list.append({path, ORProcessIdentity::currentToken()});
+    storeTempDirectories(list);
 }
 
 void ORPrefsDefault::forgetTempDirectory(const QString &path)
 {
+    forgetTempDirectory(path, ORProcessIdentity::currentToken());
+}
+
+void ORPrefsDefault::forgetTempDirectory(const QString &path, const QString &owner)
+{
     QMutexLocker locker(&tempDirectoriesLock);
-    QStringList paths = orphanedTempDirectories();
-    paths.removeAll(path);
-    setOrphanedTempDirectories(paths);
+    QList<TempDirectory> list = tempDirectories();
+    list.removeIf(
+        [&](const TempDirectory &entry) { return entry.path == path && entry.owner == owner; });
+    storeTempDirectories(list);
 }

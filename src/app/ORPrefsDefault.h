@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,17 @@ public:
     static void setLastDestination(const QString &path);
     static QStringList orphanedTempDirectories();
     static void setOrphanedTempDirectories(const QStringList &paths);
+    // The temporary folders in use or left behind, each with the process that owns it.
+    struct TempDirectory
+    {
+        QString path;
+        QString owner; // an ORProcessIdentity token; empty when unknown
+    };
+    static QList<TempDirectory> tempDirectories();
+    // Lists path as owned by this process.
     static void rememberTempDirectory(const QString &path);
+    // Forgets this process's entries for path.
     static void forgetTempDirectory(const QString &path);
+    // Forgets the entries for path that owner made.
+    static void forgetTempDirectory(const QString &path, const QString &owner);
 };

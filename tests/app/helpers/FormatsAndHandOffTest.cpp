@@ -1,9 +1,11 @@
 #include "app/ORSingleInstance.h"
 #include "app/ORSupportedFormats.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,12 +37,18 @@ TEST(SupportedFormats, ExtensionsAreComparedExactly)
 
 TEST(HandOff, RequestsSurviveTheTripAndRubbishIsRefused)
 {
-    const ORSingleInstance::Request sent{3, {"/a/b c.zip", QString::fromUtf8("/ü/ß.rar")}};
+    for (bool wait : {false, true}) {
+        const ORSingleInstance::Request sent{
+            3, {"/a/b c.zip", QString::fromUtf8("/ü/ß.rar")}, wait};
+        ORSingleInstance::Request got;
+        ASSERT_TRUE(ORSingleInstance::decode(ORSingleInstance::encode(sent), &got));
+        EXPECT_EQ(got.kind, 3);
+        EXPECT_EQ(got.paths, sent.paths);
+        EXPECT_EQ(got.wait, wait);
+    }
     ORSingleInstance::Request got;
-    ASSERT_TRUE(ORSingleInstance::decode(ORSingleInstance::encode(sent), &got));
-    EXPECT_EQ(got.kind, 3);
-    EXPECT_EQ(got.paths, sent.paths);
-    for (const char *bad : {"", "not json", "[1,2]", "{\"kind\":1}", "{\"kind\":1,\"paths\":[3]}"})
+    for (const char *bad : {"", "not json", "[1,2]", "{\"kind\":1}", "{\"kind\":1,\"paths\":[3]}",
+                            "{\"kind\":1,\"paths\":[],\"wait\":3}"})
         EXPECT_FALSE(ORSingleInstance::decode(bad, &got)) << bad;
 }
 
@@ -73,6 +81,66 @@ TEST(HandOff, BusyRunningProgramGetsTheRequestAndKeepsItsSocket)
     EXPECT_FALSE(launch.isListening()) << "no second running program";
     running.join();
     EXPECT_TRUE(received.contains("/a/b.zip"));
+}
+
+TEST(HandOff, LockHeldByAProgramThatNeverAnswersEndsInFailureAfterTheWait)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("running");
+    // A running program that holds the lock and never listens.
+    QLockFile held(name + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    ORSingleInstance launch(name);
+    launch.setTimeouts(200, 600);
+    EXPECT_EQ(launch.handOff({1, {"/a/b.zip"}}), ORSingleInstance::Role::Failed);
+    EXPECT_FALSE(launch.isListening());
+    EXPECT_FALSE(launch.holdsLock());
+
+    // Once the lock is free, the next launch is the running program.
+    held.unlock();
+    ORSingleInstance next(name);
+    EXPECT_EQ(next.handOff({1, {"/a/b.zip"}}), ORSingleInstance::Role::Primary);
+    EXPECT_TRUE(next.isListening());
+    EXPECT_TRUE(next.holdsLock());
+    ORSingleInstance third(name);
+    third.setTimeouts(200, 600);
+    EXPECT_NE(third.handOff({1, {}}), ORSingleInstance::Role::Primary) << "one at a time";
+}
+
+TEST(HandOff, ALiveServerIsNeverRemoved)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("running");
+    // Something listens at the name without holding the lock, and never answers.
+    QLocalServer foreign;
+    ASSERT_TRUE(foreign.listen(name));
+    ORSingleInstance launch(name);
+    launch.setTimeouts(200, 600);
+    EXPECT_EQ(launch.handOff({1, {"/a/b.zip"}}), ORSingleInstance::Role::Primary);
+    EXPECT_TRUE(launch.holdsLock());
+    EXPECT_FALSE(launch.isListening()) << "its name is taken";
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    EXPECT_TRUE(probe.waitForConnected(2000)) << "the live server still answers at its name";
+}
+
+TEST(HandOff, SocketLeftByAProgramThatEndedIsTakenOver)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("running");
+    {
+        // A socket file with nobody behind it.
+        QLocalServer ended;
+        ended.setSocketOptions(QLocalServer::UserAccessOption);
+        ASSERT_TRUE(ended.listen(name));
+        ended.close();
+    }
+    QFile leftover(name);
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly)); // recreate a stale file in its place
+    leftover.close();
+    ORSingleInstance launch(name);
+    EXPECT_EQ(launch.handOff({1, {}}), ORSingleInstance::Role::Primary);
+    EXPECT_TRUE(launch.isListening());
 }
 
 } // namespace
