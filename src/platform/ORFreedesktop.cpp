@@ -1,7 +1,9 @@
 #include "platform/ORFreedesktop.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QDesktopServices>
 #include <QDir>
@@ -28,19 +30,28 @@ void ORFreedesktop::openFolder(const QString &path)
 void ORFreedesktop::revealItem(const QString &path)
 {
     // The file manager selects the item when it offers FileManager1; otherwise the
-    // best we can do is to open the folder that holds it.
+    // best we can do is to open the folder that holds it. The call is asynchronous: a
+    // slow file manager must not hold up the interface.
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.FileManager1"),
-            QStringLiteral("/org/freedesktop/FileManager1"),
-            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-        call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
-        const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
-        if (reply.type() == QDBusMessage::ReplyMessage)
-            return;
+    if (!bus.isConnected() || !QCoreApplication::instance()) {
+        QDesktopServices::openUrl(folder);
+        return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 3000));
+    // Delivered on the main thread, where opening a URL belongs.
+    watcher->moveToThread(QCoreApplication::instance()->thread());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, QCoreApplication::instance(),
+                     [folder](QDBusPendingCallWatcher *finished) {
+                         finished->deleteLater();
+                         if (finished->isError())
+                             QDesktopServices::openUrl(folder);
+                     });
 }
 
 int ORFreedesktop::colorScheme()

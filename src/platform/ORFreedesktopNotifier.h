@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ORNotifier.h"
+
+#include <QHash>
+#include <QObject>
+
+// Notifications through org.freedesktop.Notifications on the session bus. Calls are
+// asynchronous, so a slow or missing service never holds up the interface.
+class ORFreedesktopNotifier : public QObject, public ORNotifier
+{
+    Q_OBJECT
+public:
+    explicit ORFreedesktopNotifier(QObject *parent = nullptr);
+
+    // Main thread.
+    void notify(const QString &summary, const QString &body, const QString &folder) override;
+
+private slots:
+    void actionInvoked(uint id, const QString &action);
+    void notificationClosed(uint id, uint reason);
+
+private:
+    bool connected = false;
+    // The folder of each notification shown with an "Open folder" action.
+    QHash<uint, QString> folders;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Desktop notifications. The real implementation (freedesktop notifications over D-Bus)
+// is the default; tests install a recorder.
+class ORNotifier
+{
+public:
+    virtual ~ORNotifier() = default;
+
+    // Shows a notification. With a non-empty folder it offers an "Open folder" action
+    // that shows that folder in the file manager. Does nothing when the desktop has no
+    // notification service.
+    virtual void notify(const QString &summary, const QString &body, const QString &folder) = 0;
+
+    // The notifier in use (the real one unless a test installed another).
+    static ORNotifier *instance();
+    // Installs notifier (not owned); nullptr goes back to the real one.
+    static void setInstance(ORNotifier *notifier);
+};
