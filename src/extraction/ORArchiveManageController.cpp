@@ -1,6 +1,7 @@
 #include "extraction/ORArchiveManageController.h"
 
 #include "app/ORPrefsDefault.h"
+#include "app/ORSecret.h"
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveFiles.h"
 #include "archive/OREncodings.h"
@@ -10,8 +11,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMutex>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QtConcurrent>
+#include <cstdio>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -23,6 +29,34 @@ QString globalPasswordValue;
 quint32 globalPasswordEncodingValue = 0;
 QList<int> entrySelection;
 std::atomic<int> temporaryFolderCounter{0};
+std::atomic<bool> unattended{false};
+
+// Whether anything is at path, without following a link there: a dangling link is an
+// item too.
+bool itemExists(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// A real folder (not a link to one).
+bool isRealFolder(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+QStringList itemsIn(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void printMessage(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    std::fflush(stderr);
+}
 
 } // namespace
 
@@ -68,6 +102,25 @@ void ORArchiveManageController::prepare()
     m_reader = ORArchiveExtractor::open(m_archivename);
 }
 
+void ORArchiveManageController::prepareInBackground(QObject *context, std::function<void()> done)
+{
+    m_reader.reset();
+    // The worker fills a holder of its own; the reader becomes the job's on the main
+    // thread, where everything else reads it.
+    auto opened = std::make_shared<std::unique_ptr<ORArchiveExtractor>>();
+    auto *watcher = new QFutureWatcher<void>(context);
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, context,
+                     [watcher, opened, self = shared_from_this(), done = std::move(done)] {
+                         watcher->deleteLater();
+                         self->m_reader = std::move(*opened);
+                         if (done)
+                             done();
+                     });
+    const QString path = m_archivename;
+    watcher->setFuture(
+        QtConcurrent::run([opened, path] { *opened = ORArchiveExtractor::open(path); }));
+}
+
 QString ORArchiveManageController::localizedDescriptionOfError(int code)
 {
     const QByteArray description = ORArchiveError::describe(code).toUtf8();
@@ -102,14 +155,16 @@ bool ORArchiveManageController::openExtractedItem() const
 void ORArchiveManageController::clearGlobalPassword()
 {
     QMutexLocker locker(&globalsLock);
-    globalPasswordValue = QString();
+    ORSecret::wipe(globalPasswordValue);
     globalPasswordEncodingValue = 0;
 }
 
 void ORArchiveManageController::setGlobalPassword(const QString &password, quint32 encoding)
 {
     QMutexLocker locker(&globalsLock);
-    globalPasswordValue = password;
+    ORSecret::wipe(globalPasswordValue);
+    // A buffer of its own: a job wipes its copy when it ends, the batch's stays.
+    globalPasswordValue = ORSecret::deepCopy(password);
     globalPasswordEncodingValue = encoding;
 }
 
@@ -142,12 +197,24 @@ void ORArchiveManageController::resetTemporaryFolderCounter()
     temporaryFolderCounter = 0;
 }
 
+void ORArchiveManageController::setUnattended(bool on)
+{
+    unattended = on;
+}
+
+bool ORArchiveManageController::isUnattended()
+{
+    return unattended;
+}
+
 void ORArchiveManageController::runWithFinishAction(const QByteArray &selector, QObject *target)
 {
     m_finishTarget = target;
     m_finishSelector = selector;
     if (m_view)
         m_view->setCancelAction("archiveTaskViewCancelled", this);
+    m_workerView = m_view;
+    m_extracting = true;
 
     // A folder of that name that is already there is someone else's: never extract into
     // it, and never delete it afterwards. Take the next number instead.
@@ -155,7 +222,7 @@ void ORArchiveManageController::runWithFinishAction(const QByteArray &selector, 
     do {
         m_tmpdest =
             destination.filePath(QStringLiteral(".Tarnvale%1").arg(temporaryFolderCounter++));
-    } while (QFileInfo::exists(m_tmpdest) || QFileInfo(m_tmpdest).isSymLink());
+    } while (itemExists(m_tmpdest));
 
     std::thread([self = shared_from_this()] { self->extract(); }).detach();
 }
@@ -177,12 +244,36 @@ void ORArchiveManageController::postFailed()
         this, [self = shared_from_this()] { self->extractFailed(); }, Qt::QueuedConnection);
 }
 
+bool ORArchiveManageController::askError(const QString &message)
+{
+    if (unattended || !m_workerView) {
+        printMessage(message);
+        return false;
+    }
+    bool ignoreAll = m_isIgnoreAll;
+    const bool goOn = m_workerView->displayError(message, &ignoreAll);
+    m_isIgnoreAll = ignoreAll;
+    return goOn;
+}
+
+void ORArchiveManageController::tellOpenError(const QString &message)
+{
+    m_outcomeMessage = message;
+    if (unattended || !m_workerView)
+        printMessage(message);
+    else
+        m_workerView->displayOpenError(message);
+}
+
 void ORArchiveManageController::extract()
 {
     if (!m_reader) {
-        if (m_view)
-            m_view->displayOpenError(
-                tr("DO NOT support unarchive this archive due to the format error."));
+        // A file that is not there is not a format error.
+        if (!QFileInfo::exists(m_archivename))
+            tellOpenError(
+                tr("\"%1\" could not be found.").arg(QFileInfo(m_archivename).fileName()));
+        else
+            tellOpenError(tr("DO NOT support unarchive this archive due to the format error."));
         postFailed();
         return;
     }
@@ -210,49 +301,57 @@ void ORArchiveManageController::extract()
         const QString message =
             tr("ERROR happened while reading the contents of the file \"%1\": %2")
                 .arg(currentArchiveName(), localizedDescriptionOfError(code));
-        bool ignoreAll = m_isIgnoreAll;
-        const bool goOn = m_view && m_view->displayError(message, &ignoreAll);
-        m_isIgnoreAll = ignoreAll;
-        if (!goOn) {
+        if (!askError(message)) {
+            m_outcomeMessage = message;
             postFailed();
             return;
         }
         m_isErrors = true;
     }
 
-    if (mode == 3) {
-        m_reader->setDestination(m_destination);
+    // Every mode works in the temporary folder, also mode 3 (no enclosing folder): a
+    // job that fails then takes away exactly what it wrote, partial files included,
+    // and never anything that was in the destination before.
+    m_reader->setDestination(m_tmpdest);
+    if (mode == 3)
         m_reader->setEnclosingDirectoryName(QString());
-    } else {
-        m_reader->setDestination(m_tmpdest);
+    else
         m_reader->setRemovesEnclosingDirectoryForSoloItems(mode != 2);
-        // Listed before anything is written, so that a run that ends abruptly leaves
-        // nothing behind that the next start does not clean up.
-        ORPrefsDefault::rememberTempDirectory(m_tmpdest);
-        if (!QDir().mkdir(m_tmpdest)) {
-            // Whatever holds that name now is not this job's: never delete it.
-            ORPrefsDefault::forgetTempDirectory(m_tmpdest);
-            if (m_view)
-                m_view->displayOpenError(
-                    tr("ERROR happened while extracting the contents of the file \"%1\": %2")
-                        .arg(currentArchiveName(),
-                             localizedDescriptionOfError(ORArchiveError::PermissionDenied)));
-            postFailed();
-            return;
-        }
-        m_tmpdestRemembered = true;
+    // Listed before anything is written, so that a run that ends abruptly leaves
+    // nothing behind that the next start does not clean up.
+    ORPrefsDefault::rememberTempDirectory(m_tmpdest);
+    if (!QDir().mkdir(m_tmpdest)) {
+        // Whatever holds that name now is not this job's: never delete it.
+        ORPrefsDefault::forgetTempDirectory(m_tmpdest);
+        tellOpenError(tr("ERROR happened while extracting the contents of the file \"%1\": %2")
+                          .arg(currentArchiveName(),
+                               localizedDescriptionOfError(ORArchiveError::PermissionDenied)));
+        postFailed();
+        return;
     }
+    m_tmpdestRemembered = true;
 
     code = m_reader->unarchive();
     if (code == ORArchiveError::NoError) {
         postFinished();
-    } else if (code == ORArchiveError::Stopped) {
+    } else if (code == ORArchiveError::Stopped || m_isCancelled) {
         postFailed();
+    } else if (m_isErrors) {
+        // The user already chose to go on past damaged entries: keep what was read. The
+        // entry being written when the archive broke off is incomplete: not kept.
+        if (!m_currentEntryTarget.isEmpty() &&
+            m_currentEntryTarget.startsWith(m_tmpdest + QLatin1Char('/')) &&
+            !isRealFolder(m_currentEntryTarget)) {
+            ORArchiveFiles::removeItem(m_currentEntryTarget);
+            if (!m_currentEntryName.isEmpty() && !m_missingEntries.contains(m_currentEntryName))
+                m_missingEntries.append(m_currentEntryName);
+        }
+        m_incomplete = true;
+        m_fatalDescription = localizedDescriptionOfError(code);
+        postFinished();
     } else {
-        if (m_view)
-            m_view->displayOpenError(
-                tr("ERROR happened while extracting the contents of the file \"%1\": %2")
-                    .arg(currentArchiveName(), localizedDescriptionOfError(code)));
+        tellOpenError(tr("ERROR happened while extracting the contents of the file \"%1\": %2")
+                          .arg(currentArchiveName(), localizedDescriptionOfError(code)));
         postFailed();
     }
 }
@@ -280,7 +379,8 @@ QString ORArchiveManageController::encodingNameForRawName(ORArchiveExtractor *,
             return OREncodings::nameForEncoding(name.encoding());
     }
 
-    const quint32 answer = m_view ? m_view->displayEncodingSelectorForRawName(name) : 0;
+    const quint32 answer =
+        (unattended || !m_workerView) ? 0 : m_workerView->displayEncodingSelectorForRawName(name);
     m_selectedEncoding = answer;
     if (answer == 0) {
         m_isCancelled = true;
@@ -293,7 +393,10 @@ void ORArchiveManageController::extractionNeedsPassword(ORArchiveExtractor *extr
 {
     const QString global = globalPassword();
     if (!global.isNull()) {
-        extractor->setPassword(global);
+        // A copy of its own, wiped when this job ends; the batch's stays.
+        ORSecret::wipe(m_password);
+        m_password = ORSecret::deepCopy(global);
+        extractor->setPassword(m_password);
         if (const quint32 encoding = globalPasswordEncoding())
             extractor->setPasswordEncodingName(OREncodings::nameForEncoding(encoding));
         return;
@@ -301,18 +404,23 @@ void ORArchiveManageController::extractionNeedsPassword(ORArchiveExtractor *extr
 
     bool applyToAll = false;
     quint32 encoding = 0;
-    const QString password =
-        m_view ? m_view->displayPasswordInputWithApplyToAllPointer(&applyToAll, &encoding)
-               : QString();
+    QString password;
+    if (unattended || !m_workerView)
+        printMessage(tr("\"%1\" needs a password.").arg(currentArchiveName()));
+    else
+        password = m_workerView->displayPasswordInputWithApplyToAllPointer(&applyToAll, &encoding);
     if (password.isNull()) {
         m_isCancelled = true;
         return;
     }
-    extractor->setPassword(password);
+    ORSecret::wipe(m_password);
+    m_password = password;
+    password = QString();
+    extractor->setPassword(m_password);
     if (encoding != 0)
         extractor->setPasswordEncodingName(OREncodings::nameForEncoding(encoding));
     if (applyToAll)
-        setGlobalPassword(password, encoding);
+        setGlobalPassword(m_password, encoding);
 }
 
 QString ORArchiveManageController::nameText(const ORRawName &name) const
@@ -328,91 +436,173 @@ QString ORArchiveManageController::nameText(const ORRawName &name) const
 }
 
 void ORArchiveManageController::willExtractEntry(ORArchiveExtractor *,
-                                                 const OREntryProperties &entry, const QString &)
+                                                 const OREntryProperties &entry,
+                                                 const QString &targetPath)
 {
-    if (m_view)
-        m_view->setName(nameText(entry.rawName));
+    m_currentEntryName = nameText(entry.rawName);
+    m_currentEntryTarget = targetPath;
+    if (m_workerView)
+        m_workerView->setName(m_currentEntryName);
 }
 
 void ORArchiveManageController::extractionProgress(ORArchiveExtractor *, const OREntryProperties &,
                                                    qint64, qint64, qint64 totalDone,
                                                    qint64 totalSize)
 {
-    if (m_view && totalSize > 0)
-        m_view->setProgress(double(totalDone) / double(totalSize));
+    if (m_workerView && totalSize > 0)
+        m_workerView->setProgress(double(totalDone) / double(totalSize));
 }
 
 void ORArchiveManageController::extractionEstimatedProgress(ORArchiveExtractor *,
                                                             const OREntryProperties &, double,
                                                             double totalFraction)
 {
-    if (m_view)
-        m_view->setProgress(totalFraction);
+    if (m_workerView)
+        m_workerView->setProgress(totalFraction);
 }
 
 void ORArchiveManageController::didExtractEntry(ORArchiveExtractor *,
                                                 const OREntryProperties &entry, const QString &,
                                                 int errorCode)
 {
-    if (errorCode == ORArchiveError::NoError || m_isIgnoreAll || m_isCancelled)
+    m_currentEntryTarget.clear();
+    if (errorCode == ORArchiveError::NoError)
+        return;
+    const QString name = nameText(entry.rawName);
+    if (!m_missingEntries.contains(name))
+        m_missingEntries.append(name);
+    if (m_isIgnoreAll || m_isCancelled)
         return;
 
-    const QString name = nameText(entry.rawName);
     const QString description = localizedDescriptionOfError(errorCode);
     const QString message = entry.isResourceFork
                                 ? tr("DO NOT extract the files \"%1\" from the archive \"%2\":\n%3")
                                       .arg(name, currentArchiveName(), description)
                                 : tr("DO NOT extract the files \"%1\" from archive \"%2\": %3")
                                       .arg(name, currentArchiveName(), description);
-    bool ignoreAll = m_isIgnoreAll;
-    const bool goOn = m_view && m_view->displayError(message, &ignoreAll);
-    m_isIgnoreAll = ignoreAll;
-    if (!goOn)
+    if (!askError(message))
         m_isCancelled = true;
     m_isErrors = true;
 }
 
 void ORArchiveManageController::extractFailed()
 {
-    if (m_tmpdestRemembered) {
-        ORArchiveFiles::removeItem(m_tmpdest);
-        ORPrefsDefault::forgetTempDirectory(m_tmpdest);
+    const Outcome outcome = m_isCancelled ? Outcome::Cancelled : Outcome::Failed;
+    if (!m_tmpdestRemembered) {
+        callFinishAction(outcome);
+        return;
     }
-    callFinishAction(false);
+    // A big tree takes a while to delete: off the main thread, then finish here.
+    const QString folder = m_tmpdest;
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this,
+            [watcher, outcome, folder, self = shared_from_this()] {
+                watcher->deleteLater();
+                ORPrefsDefault::forgetTempDirectory(folder);
+                self->callFinishAction(outcome);
+            });
+    watcher->setFuture(QtConcurrent::run([folder] { ORArchiveFiles::removeItem(folder); }));
+}
+
+void ORArchiveManageController::showNotice(const QString &message, std::function<void()> confirmed)
+{
+    if (unattended || !m_view) {
+        printMessage(message);
+        confirmed();
+        return;
+    }
+    m_view->showNotice(message, std::move(confirmed));
+}
+
+void ORArchiveManageController::keepTemporaryFolder(const QString &target, const QString &kept)
+{
+    // Keep what was extracted: the temporary folder is neither deleted now nor at the
+    // next start, and the user is told where the items are.
+    ORPrefsDefault::forgetTempDirectory(m_tmpdest);
+    m_outcomeMessage =
+        tr("The extracted items could not be moved to \"%1\". They were kept in \"%2\".")
+            .arg(target, kept);
+    showNotice(m_outcomeMessage,
+               [self = shared_from_this()] { self->callFinishAction(Outcome::Failed); });
+}
+
+bool ORArchiveManageController::placeEveryItem(QString *firstPlaced)
+{
+    // Each top-level item of the temporary folder goes to a free name in the destination.
+    for (const QString &name : itemsIn(m_tmpdest)) {
+        const QString item = QDir(m_tmpdest).filePath(name);
+        QString target = ORArchiveFiles::uniquePath(QDir(m_destination).filePath(name));
+        // The name may be taken between the test and the move: one more try.
+        if (!ORArchiveFiles::moveItem(item, target)) {
+            target = ORArchiveFiles::uniquePath(QDir(m_destination).filePath(name));
+            if (!ORArchiveFiles::moveItem(item, target)) {
+                keepTemporaryFolder(target, m_tmpdest);
+                return false;
+            }
+        }
+        if (firstPlaced && firstPlaced->isEmpty())
+            *firstPlaced = target;
+    }
+    return true;
+}
+
+QString ORArchiveManageController::missingEntriesText() const
+{
+    // A short list: a few names, then how many more.
+    constexpr int shown = 5;
+    QStringList names;
+    for (const QString &name : m_missingEntries.mid(0, shown))
+        names.append(QStringLiteral("\u201c%1\u201d").arg(name));
+    QString text = names.join(QStringLiteral(", "));
+    if (m_missingEntries.size() > shown)
+        text += QLatin1Char(' ') + tr("and %n more", nullptr, int(m_missingEntries.size() - shown));
+    return text;
 }
 
 void ORArchiveManageController::extractFinished()
 {
     QString finalPath;
-    if (!m_reader->enclosingDirectoryName().isNull()) {
+    const int mode = folderCreationMode();
+    if (m_incomplete || mode == 3) {
+        // No single created item to go by: every item that was written is placed.
+        QString first;
+        if (!placeEveryItem(&first))
+            return;
+        if (mode != 3)
+            finalPath = first;
+        ORArchiveFiles::removeItem(m_tmpdest);
+    } else {
         const QString item = m_reader->createdItem();
-        if (!item.isEmpty() && QFileInfo(item).exists()) {
+        // Tested without following links: a job whose only item is a link that leads
+        // nowhere still places that link.
+        if (!item.isEmpty() && itemExists(item)) {
             QString name = QFileInfo(item).fileName();
             // An enclosing folder named like an application bundle would be shown as one.
-            if (!m_reader->wasSoloItem() && ORFilePackage::isFilePackage(item))
+            if (!m_reader->wasSoloItem() && isRealFolder(item) &&
+                ORFilePackage::isFilePackage(item))
                 name = QFileInfo(name).completeBaseName();
             finalPath = ORArchiveFiles::uniquePath(QDir(m_destination).filePath(name));
             if (!ORArchiveFiles::moveItem(item, finalPath)) {
-                // Keep what was extracted: the temporary folder is neither deleted now
-                // nor at the next start, and the user is told where the items are.
-                ORPrefsDefault::forgetTempDirectory(m_tmpdest);
-                const QString notice =
-                    tr("The extracted items could not be moved to \"%1\". They were kept in "
-                       "\"%2\".")
-                        .arg(finalPath, item);
-                if (m_view) {
-                    m_view->showNotice(
-                        notice, [self = shared_from_this()] { self->callFinishAction(false); });
-                } else {
-                    callFinishAction(false);
-                }
+                keepTemporaryFolder(finalPath, item);
                 return;
             }
         }
         ORArchiveFiles::removeItem(m_tmpdest);
     }
     ORPrefsDefault::forgetTempDirectory(m_tmpdest);
-    finishPlacing(finalPath);
+
+    if (!m_incomplete) {
+        finishPlacing(finalPath);
+        return;
+    }
+    const QString where = finalPath.isEmpty() ? m_destination : finalPath;
+    QString notice = tr("\"%1\" could not be read to its end (%2). What could be extracted "
+                        "was placed in \"%3\"; the result is incomplete.")
+                         .arg(currentArchiveName(), m_fatalDescription, where);
+    if (!m_missingEntries.isEmpty())
+        notice += QLatin1Char(' ') + tr("Missing: %1.").arg(missingEntriesText());
+    m_outcomeMessage = notice;
+    showNotice(notice, [self = shared_from_this(), finalPath] { self->finishPlacing(finalPath); });
 }
 
 void ORArchiveManageController::finishPlacing(const QString &finalPath)
@@ -434,8 +624,8 @@ void ORArchiveManageController::finishPlacing(const QString &finalPath)
         if (finalPath.isEmpty()) {
             desktop->openFolder(m_destination);
         } else {
-            const QFileInfo info(finalPath);
-            if (info.isDir() && !ORFilePackage::isFilePackage(finalPath))
+            // A link is revealed, never followed to wherever it points.
+            if (isRealFolder(finalPath) && !ORFilePackage::isFilePackage(finalPath))
                 desktop->openFolder(finalPath);
             else
                 desktop->revealItem(finalPath);
@@ -446,12 +636,16 @@ void ORArchiveManageController::finishPlacing(const QString &finalPath)
         if (mailDownloads.match(finalPath).hasMatch())
             desktop->revealItem(finalPath);
     }
-    callFinishAction(true);
+    callFinishAction(m_incomplete ? Outcome::Incomplete : Outcome::Succeeded);
 }
 
-void ORArchiveManageController::callFinishAction(bool succeeded)
+void ORArchiveManageController::callFinishAction(Outcome outcome)
 {
-    emit finished(succeeded);
+    m_outcome = outcome;
+    m_extracting = false;
+    // The job is over: its password goes (the reader's copy shares the buffer).
+    ORSecret::wipe(m_password);
+    emit finished(outcome == Outcome::Succeeded);
     if (m_finishTarget && !m_finishSelector.isEmpty())
         QMetaObject::invokeMethod(m_finishTarget, m_finishSelector.constData(),
                                   Qt::DirectConnection, Q_ARG(QObject *, this));

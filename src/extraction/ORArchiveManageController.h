@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 // One extraction job: opens an archive, extracts it on a worker thread into a hidden
@@ -35,6 +36,21 @@ public:
     void setIsCancelled(bool cancelled) { m_isCancelled = cancelled; }
     bool isErrors() const { return m_isErrors; }
 
+    // How a job ended.
+    enum class Outcome {
+        Pending,    // not ended yet
+        Succeeded,  // the result was placed
+        Incomplete, // the archive broke off after damaged entries were passed over; what
+                    // could be read was placed, and the row said what is missing
+        Failed,     // nothing was placed
+        Cancelled,  // stopped by the user, or dropped before it ran
+    };
+    Outcome outcome() const { return m_outcome; }
+    // The message shown in the row about the failure or the missing entries.
+    QString outcomeMessage() const { return m_outcomeMessage; }
+    // True from runWithFinishAction until the finish action (the worker may use the row).
+    bool isExtracting() const { return m_extracting; }
+
     // The first volume's path once prepared, the given path before.
     QString filename() const;
     // Every volume's path once prepared; empty before.
@@ -51,6 +67,9 @@ public:
 
     // Opens the archive with the reader; afterwards hasReader() tells whether it could.
     void prepare();
+    // The same on a worker thread (the volume scan and a zip's central directory take
+    // a while); done runs on context's thread afterwards, unless context is gone.
+    void prepareInBackground(QObject *context, std::function<void()> done);
     // Starts the job; returns at once. When it ends, selector (an invokable method of
     // target taking QObject *) is called with this controller on the main thread.
     void runWithFinishAction(const QByteArray &selector, QObject *target);
@@ -78,6 +97,10 @@ public:
     static QList<int> entrySelectionList();
     // Resets the temporary-folder numbering (tests).
     static void resetTemporaryFolderCounter();
+    // Unattended jobs ask nothing: every question is answered "stop" and messages go to
+    // standard error instead of the row (command-line use without a user).
+    static void setUnattended(bool unattended);
+    static bool isUnattended();
 
 public slots:
     // Cancel action of the row while the job runs.
@@ -108,14 +131,25 @@ private:
     void extract();
     void postFinished();
     void postFailed();
+    // Worker thread: the row's questions, or their unattended answers.
+    bool askError(const QString &message);
+    void tellOpenError(const QString &message);
     // Main thread.
     void extractFinished();
     void extractFailed();
     void finishPlacing(const QString &finalPath);
-    void callFinishAction(bool succeeded);
+    bool placeEveryItem(QString *firstPlaced);
+    void keepTemporaryFolder(const QString &target, const QString &kept);
+    void showNotice(const QString &message, std::function<void()> confirmed);
+    void callFinishAction(Outcome outcome);
     QString nameText(const ORRawName &name) const;
+    QString missingEntriesText() const;
 
     ORArchiveTaskViewBase *m_view = nullptr;
+    // The row as it was when the job started: the only one the worker talks to. The
+    // main thread may clear m_view meanwhile; the delegate keeps a running job's row
+    // alive until the job ends.
+    ORArchiveTaskViewBase *m_workerView = nullptr;
     std::unique_ptr<ORArchiveExtractor> m_reader;
     QString m_archivename;
     QString m_destination;
@@ -133,4 +167,16 @@ private:
     std::atomic<bool> m_isCancelled{false};
     std::atomic<bool> m_isIgnoreAll{false};
     std::atomic<bool> m_isErrors{false};
+    std::atomic<bool> m_extracting{false};
+    Outcome m_outcome = Outcome::Pending;
+    QString m_outcomeMessage;
+    // Worker thread until posted: the archive broke off after passed-over errors.
+    bool m_incomplete = false;
+    QString m_fatalDescription;
+    // Names of the entries that could not be extracted, and the entry being written.
+    QStringList m_missingEntries;
+    QString m_currentEntryName;
+    QString m_currentEntryTarget;
+    // This job's password, overwritten when the job ends.
+    QString m_password;
 };

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -564,6 +565,183 @@ TEST_F(ControllerTest, MoveFailureKeepsTheExtractedItems)
     // Not deleted at the next start either, and the archive is not trashed.
     EXPECT_FALSE(ORPrefsDefault::orphanedTempDirectories().contains(job->tmpdest()));
     EXPECT_TRUE(desktop.trashedNames.isEmpty());
+}
+
+// ---- what a job leaves behind, by how it ends ----
+
+// Makes a tar with bsdtar from a staging folder prepared by fill (links included).
+QString makeTar(const QString &base, const QString &name,
+                const std::function<void(const QString &)> &fill, qint64 cutAt = -1)
+{
+    const QString staging = base + "/staging-" + name;
+    QDir().mkpath(staging);
+    fill(staging);
+    const QString path = base + "/src/" + name;
+    QProcess bsdtar;
+    bsdtar.setWorkingDirectory(staging);
+    bsdtar.start("bsdtar",
+                 QStringList{"-cf", path} +
+                     QDir(staging).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                             QDir::Name));
+    EXPECT_TRUE(bsdtar.waitForFinished(60000));
+    EXPECT_EQ(bsdtar.exitCode(), 0) << bsdtar.readAllStandardError().toStdString();
+    if (cutAt >= 0) {
+        EXPECT_TRUE(QFile(path).resize(cutAt)) << "the archive breaks off there";
+    }
+    return path;
+}
+
+// a.txt, a link that leads out (an entry error), c.txt, then z.bin, cut off in the
+// middle of z.bin's data (an entry error, then a fatal one).
+QString makeBrokenTar(const QString &base)
+{
+    return makeTar(
+        base, "broken.tar",
+        [](const QString &staging) {
+            writeFile(staging + "/a.txt", "a\n");
+            QFile::link("../../outside", staging + "/bad");
+            writeFile(staging + "/c.txt", "c\n");
+            writeFile(staging + "/z.bin", QByteArray(60000, 'x'));
+        },
+        30000);
+}
+
+bool isSymLink(const QString &path)
+{
+    struct stat st;
+    return ::lstat(path.toUtf8().constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+class DanglingLinkTest : public ControllerTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(DanglingLinkTest, JobWhoseOnlyItemIsADanglingLinkPlacesTheLink)
+{
+    ORPrefsDefault::setCreateFolder(GetParam());
+    const QString archive = makeTar(base, "link.tar", [](const QString &staging) {
+        QFile::link("nowhere/at/all", staging + "/link");
+    });
+    ScriptedTaskRow row;
+    auto job = ORArchiveManageController::initWithFilename(archive);
+    ASSERT_TRUE(run(job, row));
+    const QString link = GetParam() == 2 ? dest + "/link/link" : dest + "/link";
+    ASSERT_TRUE(isSymLink(link)) << "the link itself is placed, without following it";
+    EXPECT_EQ(QFile::symLinkTarget(link), QFileInfo(link).absolutePath() + "/nowhere/at/all");
+    EXPECT_EQ(job->outcome(), ORArchiveManageController::Outcome::Succeeded);
+    expectNoTemporaryLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DanglingLinkTest, ::testing::Values(1, 2, 3));
+
+class BrokenArchiveTest : public ControllerTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(BrokenArchiveTest, FatalErrorAfterContinueKeepsWhatWasExtracted)
+{
+    ORPrefsDefault::setCreateFolder(GetParam());
+    ORPrefsDefault::setRemoveArchive(true);
+    const QString archive = makeBrokenTar(base);
+    ScriptedTaskRow row;
+    row.errorAnswers = {true, true, true}; // go on past every damaged entry
+    auto job = ORArchiveManageController::initWithFilename(archive);
+    EXPECT_FALSE(run(job, row)) << "an incomplete result is no success";
+    EXPECT_EQ(job->outcome(), ORArchiveManageController::Outcome::Incomplete);
+    EXPECT_GE(row.errors().size(), 1) << row.errors().join("\n").toStdString();
+    EXPECT_TRUE(row.openErrors().isEmpty()) << "not reported as a failure";
+
+    const QString folder = GetParam() == 3 ? dest : dest + "/broken";
+    EXPECT_EQ(contents(folder + "/a.txt"), "a\n");
+    EXPECT_EQ(contents(folder + "/c.txt"), "c\n");
+    EXPECT_FALSE(QFileInfo::exists(folder + "/z.bin")) << "no partial file is kept";
+    EXPECT_FALSE(isSymLink(folder + "/bad"));
+
+    ASSERT_EQ(row.notices().size(), 1);
+    const QString notice = row.notices().first();
+    EXPECT_TRUE(notice.contains("incomplete")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("\u201cbad\u201d")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("\u201cz.bin\u201d")) << notice.toStdString();
+    EXPECT_FALSE(notice.contains("a.txt")) << notice.toStdString();
+    EXPECT_EQ(job->outcomeMessage(), notice);
+    EXPECT_TRUE(desktop.trashedNames.isEmpty()) << "an archive with errors is never trashed";
+    expectNoTemporaryLeft();
+}
+
+TEST_P(BrokenArchiveTest, FailedJobTakesAwayOnlyWhatItWrote)
+{
+    ORPrefsDefault::setCreateFolder(GetParam());
+    // Items of the same names were there before: they stay as they were.
+    writeFile(dest + "/a.txt", "mine\n");
+    writeFile(dest + "/broken/keep.txt", "mine too\n");
+    const QString archive = makeBrokenTar(base);
+    ScriptedTaskRow row;
+    row.errorAnswers = {true}; // past the link that leads out; stop at the cut entry
+    row.onError = [&] {
+        // Asked about the cut entry, the job has written a.txt and c.txt already.
+        if (row.errors().size() == 1) {
+            EXPECT_EQ(entries(dest), QStringList({".Tarnvale0", "a.txt", "broken"}));
+        }
+    };
+    auto stopped = ORArchiveManageController::initWithFilename(archive);
+    EXPECT_FALSE(run(stopped, row));
+    EXPECT_EQ(stopped->outcome(), ORArchiveManageController::Outcome::Cancelled);
+    EXPECT_EQ(row.errors().size(), 2);
+
+    EXPECT_EQ(entries(dest), QStringList({"a.txt", "broken"}));
+    EXPECT_EQ(contents(dest + "/a.txt"), "mine\n");
+    EXPECT_EQ(entries(dest + "/broken"), QStringList{"keep.txt"});
+    expectNoTemporaryLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BrokenArchiveTest, ::testing::Values(1, 2, 3));
+
+TEST_F(ControllerTest, MissingFileIsReportedAsMissing)
+{
+    ScriptedTaskRow row;
+    auto job = ORArchiveManageController::initWithFilename(src + "/gone.zip");
+    EXPECT_FALSE(run(job, row));
+    ASSERT_EQ(row.openErrors().size(), 1);
+    EXPECT_TRUE(row.openErrors().first().contains("gone.zip"));
+    EXPECT_TRUE(row.openErrors().first().contains("could not be found"));
+    EXPECT_EQ(job->outcome(), ORArchiveManageController::Outcome::Failed);
+
+    writeFile(src + "/notes.txt", "just text\n");
+    ScriptedTaskRow other;
+    auto text = ORArchiveManageController::initWithFilename(src + "/notes.txt");
+    EXPECT_FALSE(run(text, other));
+    ASSERT_EQ(other.openErrors().size(), 1);
+    EXPECT_FALSE(other.openErrors().first().contains("could not be found"));
+}
+
+TEST_F(ControllerTest, UnattendedJobAsksNothingAndStops)
+{
+    ORArchiveManageController::setUnattended(true);
+    const QString archive = copyFixture("zip/test_read_format_zip_traditional_encryption_data.zip");
+    ScriptedTaskRow row;
+    row.passwords = {"whatever"};
+    auto job = ORArchiveManageController::initWithFilename(archive);
+    EXPECT_FALSE(run(job, row));
+    ORArchiveManageController::setUnattended(false);
+    EXPECT_EQ(row.passwordQuestions(), 0);
+    EXPECT_EQ(job->outcome(), ORArchiveManageController::Outcome::Cancelled);
+    expectNoTemporaryLeft();
+}
+
+TEST_F(ControllerTest, PasswordsAreWipedWhenTheJobEndsAndTheBatchDrains)
+{
+    const QString archive = copyFixture("zip/test_read_format_zip_traditional_encryption_data.zip");
+    ScriptedTaskRow row;
+    row.passwords = {"12345678"};
+    row.applyToAll = true;
+    ASSERT_TRUE(run(archive, row));
+    // The batch's copy is its own: the job's wiping did not touch it.
+    QString global = ORArchiveManageController::globalPassword();
+    EXPECT_EQ(global, "12345678");
+    // Wiping overwrites the characters in place: a copy that shares them sees zeros.
+    ORArchiveManageController::clearGlobalPassword();
+    EXPECT_TRUE(ORArchiveManageController::globalPassword().isNull());
+    EXPECT_EQ(global, QString(8, QChar(0)));
 }
 
 } // namespace
