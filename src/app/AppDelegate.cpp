@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/CustomePanel.h"
+#include "app/ORLaunchBatch.h"
 #include "app/ORPrefsDefault.h"
 #include "app/ORSupportedFormats.h"
 #include "app/ORTaskQueueObject.h"
@@ -11,12 +12,36 @@
 #include "extraction/ORArchiveTaskView.h"
 #include "extraction/OREncodePopButton.h"
 #include "extraction/ORTaskListsView.h"
+#include "platform/ORNotifier.h"
+#include "platform/ORProcessIdentity.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMetaObject>
+#include <QRegularExpression>
+#include <QtConcurrent>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The only names the start-up clean-up deletes, whatever the settings list.
+bool isTemporaryFolderPath(const QString &path)
+{
+    static const QRegularExpression name(QStringLiteral("^\\.Tarnvale[0-9]+$"));
+    const QFileInfo info(path);
+    return info.isAbsolute() && name.match(info.fileName()).hasMatch();
+}
+
+bool isRealFolder(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent), setuptasks(new ORTaskQueueObject(this)),
@@ -63,10 +88,32 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::clearTempFolders()
 {
-    const QStringList leftovers = ORPrefsDefault::orphanedTempDirectories();
-    for (const QString &path : leftovers)
-        ORArchiveFiles::removeItem(path);
-    ORPrefsDefault::setOrphanedTempDirectories(QStringList());
+    // Only folders whose owner has ended: another running program (or a job of this
+    // user's command-line tools) may be extracting into its own right now.
+    QList<ORPrefsDefault::TempDirectory> gone;
+    for (const ORPrefsDefault::TempDirectory &entry : ORPrefsDefault::tempDirectories()) {
+        if (!ORProcessIdentity::isTokenAlive(entry.owner))
+            gone.append(entry);
+    }
+    if (gone.isEmpty()) {
+        emit tempFoldersCleared();
+        return;
+    }
+    // A left-behind tree may be big: deleted off the main thread, forgotten afterwards.
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, gone] {
+        watcher->deleteLater();
+        for (const ORPrefsDefault::TempDirectory &entry : gone)
+            ORPrefsDefault::forgetTempDirectory(entry.path, entry.owner);
+        emit tempFoldersCleared();
+    });
+    watcher->setFuture(QtConcurrent::run([gone] {
+        for (const ORPrefsDefault::TempDirectory &entry : gone) {
+            // Any other name in the list is forgotten, never deleted.
+            if (isTemporaryFolderPath(entry.path))
+                ORArchiveFiles::removeItem(entry.path);
+        }
+    }));
 }
 
 // ---- entry points ----
@@ -119,23 +166,32 @@ void AppDelegate::extractToOthersWithPasteboard(const QStringList &paths)
     createArchiveForPaths(ORSupportedFormats::filterSupportedPaths(paths), AskUser);
 }
 
-void AppDelegate::handleLaunchRequest(int kind, const QStringList &paths)
+std::shared_ptr<ORLaunchBatch> AppDelegate::handleLaunchRequest(int kind, const QStringList &paths)
 {
+    auto batch = std::make_shared<ORLaunchBatch>();
+    currentBatch = batch;
+    ORArchiveManageController::setEntrySelectionList({});
     switch (kind) {
     case NextToArchive:
-        extractToCurrentFolderWithPasteboard(paths);
-        break;
     case DesktopFolder:
-        extractToDesktopWithPasteboard(paths);
-        break;
     case AskUser:
-        extractToOthersWithPasteboard(paths);
+        // Named on the command line, not offered by a Services pasteboard: each path is
+        // a job, and one that no reader opens ends in its row with the reason.
+        createArchiveForPaths(paths, kind);
         break;
     default:
-        for (const QString &path : paths)
-            applicationOpenFile(path);
+        for (const QString &path : paths) {
+            // A missing file is reported in its row rather than dropped.
+            if (!QFileInfo::exists(path))
+                createArchiveForPath(path, int(ORPrefsDefault::extractToFolder()));
+            else
+                applicationOpenFile(path);
+        }
         break;
     }
+    currentBatch.reset();
+    batch->seal();
+    return batch;
 }
 
 // ---- creating jobs ----
@@ -144,10 +200,20 @@ void AppDelegate::createArchiveForPath(const QString &path, int destination)
 {
     // Only a prepared job knows all of its volumes: a second request for the same file
     // (or another volume of it) is caught once the first job has been prepared.
-    if (archiveControllerForFile(path))
+    if (Job existing = archiveControllerForFile(path)) {
+        // The request waits for the job that already covers the file.
+        if (currentBatch && !jobBatches.value(existing.get()).contains(currentBatch)) {
+            currentBatch->addJob();
+            jobBatches[existing.get()].append(currentBatch);
+        }
         return;
+    }
     Job controller = ORArchiveManageController::initWithFilename(path);
     controller->setDestination(destPathForFileName(path, destination));
+    if (currentBatch) {
+        currentBatch->addJob();
+        jobBatches[controller.get()].append(currentBatch);
+    }
     addArchiveController(controller);
 }
 
@@ -204,7 +270,7 @@ void AppDelegate::setupExtractArchiveController(Job controller)
 {
     if (controller->isCancelled()) {
         // Its row went with the cancel click.
-        removeJob(controller.get());
+        removeJob(controller.get(), false);
         setuptasks->finishCurrentTask();
         return;
     }
@@ -213,6 +279,11 @@ void AppDelegate::setupExtractArchiveController(Job controller)
         view->setCancelAction(QByteArray(), nullptr);
     if (controller->destination().isEmpty())
         controller->setDestination(selectedDestinaion);
+    // A file that is not there is reported at once: no folder is asked for it.
+    if (!QFileInfo::exists(controller->filename())) {
+        prepareArchiveController(controller);
+        return;
+    }
     checkDestPathForArchiveController(controller);
 }
 
@@ -276,12 +347,18 @@ void AppDelegate::archiveDestinationPanelDidEnd(QFileDialog *dialog, int returnC
 
 void AppDelegate::prepareArchiveController(const Job &controller)
 {
-    controller->prepare();
-    // The folder could not be scanned for the other volumes: once more. (Access to the
-    // folder needs no grant here.)
-    if (controller->volumeScanningFailed())
-        controller->prepare();
-    finishSetupForArchiveController(controller);
+    // Opening reads the folder for volumes and a zip's central directory: on a worker,
+    // while the setup task stays current so that the queues keep their order.
+    controller->prepareInBackground(this, [this, controller] {
+        // The folder could not be scanned for the other volumes: once more. (Access to
+        // the folder needs no grant here.)
+        if (controller->volumeScanningFailed()) {
+            controller->prepareInBackground(
+                this, [this, controller] { finishSetupForArchiveController(controller); });
+            return;
+        }
+        finishSetupForArchiveController(controller);
+    });
 }
 
 void AppDelegate::finishSetupForArchiveController(const Job &controller)
@@ -298,7 +375,7 @@ void AppDelegate::finishSetupForArchiveController(const Job &controller)
 void AppDelegate::cancelSetupForArchiveController(Job controller)
 {
     removeTaskViewOf(controller.get());
-    removeJob(controller.get());
+    removeJob(controller.get(), false);
     setuptasks->finishCurrentTask();
 }
 
@@ -324,7 +401,7 @@ void AppDelegate::cancelArchiveTaskViewBeforeExtract(QObject *sender)
 void AppDelegate::beginExtractForArchiveController(Job controller)
 {
     if (controller->isCancelled()) {
-        removeJob(controller.get());
+        removeJob(controller.get(), false);
         extracttasks->finishCurrentTask();
         return;
     }
@@ -343,9 +420,43 @@ void AppDelegate::archiveControllerFinished(QObject *sender)
         if (job.get() == controller)
             keep = job;
     }
-    removeJob(controller);
+    if (controller)
+        notifyJobEnded(controller);
+    removeJob(controller,
+              controller && controller->outcome() == ORArchiveManageController::Outcome::Succeeded);
     removeTaskViewOf(controller);
     extracttasks->finishCurrentTask();
+}
+
+void AppDelegate::notifyJobEnded(const ORArchiveManageController *controller)
+{
+    using Outcome = ORArchiveManageController::Outcome;
+    const QString archive = QFileInfo(controller->filename()).fileName();
+    const QString result = controller->resultPath();
+    // "Open folder" shows the extracted folder itself, or the folder that holds the item.
+    const QString folder = isRealFolder(result) ? result : QFileInfo(result).absolutePath();
+    ORNotifier *notifier = ORNotifier::instance();
+    switch (controller->outcome()) {
+    case Outcome::Succeeded:
+        notifier->notify(tr("Extracted \u201c%1\u201d").arg(archive),
+                         tr("The contents are in \u201c%1\u201d.").arg(result), folder);
+        break;
+    case Outcome::Incomplete:
+        notifier->notify(tr("\u201c%1\u201d was extracted incompletely").arg(archive),
+                         controller->outcomeMessage(), folder);
+        break;
+    case Outcome::Failed: {
+        QString reason = controller->outcomeMessage();
+        if (reason.isEmpty())
+            reason = tr("Nothing was extracted.");
+        notifier->notify(tr("\u201c%1\u201d could not be extracted").arg(archive), reason,
+                         QString());
+        break;
+    }
+    case Outcome::Cancelled: // the user stopped it and knows
+    case Outcome::Pending:
+        break;
+    }
 }
 
 // ---- idle ----
@@ -410,11 +521,15 @@ AppDelegate::taskViewForController(const ORArchiveManageController *controller) 
     return nullptr;
 }
 
-void AppDelegate::removeJob(const ORArchiveManageController *controller)
+void AppDelegate::removeJob(const ORArchiveManageController *controller, bool ok)
 {
     for (qsizetype i = 0; i < archivecontrollerArray.size(); ++i) {
         if (archivecontrollerArray.at(i).get() == controller) {
             archivecontrollerArray.removeAt(i);
+            if (!ok)
+                anyJobFailed = true;
+            for (const std::shared_ptr<ORLaunchBatch> &batch : jobBatches.take(controller))
+                batch->jobEnded(ok);
             return;
         }
     }
@@ -430,8 +545,17 @@ void AppDelegate::removeTaskView(ORArchiveTaskView *view)
     if (!view)
         return;
     // The job must not reach its row once the row is gone.
-    if (Job controller = view->archiveController(); controller && controller->taskView() == view)
+    Job controller = view->archiveController();
+    if (controller && controller->taskView() == view)
         controller->setTaskView(nullptr);
     taskListsView()->removeTaskView(view);
+    if (controller && controller->isExtracting()) {
+        // Its worker may still be talking to the row: the row goes when the job ends.
+        view->hide();
+        controller->setIsCancelled(true);
+        connect(controller.get(), &ORArchiveManageController::finished, view,
+                &QObject::deleteLater);
+        return;
+    }
     view->deleteLater();
 }

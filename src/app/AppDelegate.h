@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class ORArchiveManageController;
+class ORLaunchBatch;
 class ORArchiveTaskView;
 class OREncodePopButton;
 class ORTaskListsView;
@@ -40,7 +42,8 @@ public:
     void awakeFromNib();
     // Writes the launch values of the settings.
     void applicationDidFinishLaunching();
-    // Deletes the temporary folders that an earlier run left behind.
+    // Deletes, in the background, the temporary folders whose owning process has ended
+    // (only items named ".Tarnvale" + digits); tempFoldersCleared() follows.
     void clearTempFolders();
 
     // ---- entry points ----
@@ -52,8 +55,11 @@ public:
     void extractToCurrentFolderWithPasteboard(const QStringList &paths);
     void extractToDesktopWithPasteboard(const QStringList &paths);
     void extractToOthersWithPasteboard(const QStringList &paths);
-    // A launch request: kind 0 opens each path as a file; kinds 1-3 are the services.
-    void handleLaunchRequest(int kind, const QStringList &paths);
+    // A launch request (the command line or a later launch): kind 0 opens each path as
+    // a file; kinds 1-3 extract with that destination kind. Every path becomes a job
+    // (no extension filter: a file that no reader opens says so in its row). The batch
+    // tells when the request's jobs have ended and how.
+    std::shared_ptr<ORLaunchBatch> handleLaunchRequest(int kind, const QStringList &paths);
 
     // ---- job scheduling ----
     void createArchiveForPath(const QString &path, int destination);
@@ -81,6 +87,9 @@ public:
 
     // True while any job exists.
     bool isRunning() const { return !archivecontrollerArray.isEmpty(); }
+    // The program's exit status so far: 0 while every job that ended succeeded, 1 once
+    // one failed, was stopped or was cancelled.
+    int exitStatus() const { return anyJobFailed ? 1 : 0; }
 
     // With quitWhenIdle the program ends once both queues are idle (--batch).
     void setQuitWhenIdle(bool quit) { quitWhenIdle = quit; }
@@ -104,9 +113,14 @@ public:
 signals:
     // Both queues have become idle.
     void idle();
+    // The start-up clean-up of left-behind temporary folders is done.
+    void tempFoldersCleared();
 
 private:
-    void removeJob(const ORArchiveManageController *controller);
+    // Removes the job from the list; ok tells how it ended (for the exit status and
+    // the launch batches).
+    void removeJob(const ORArchiveManageController *controller, bool ok);
+    void notifyJobEnded(const ORArchiveManageController *controller);
     void removeTaskViewOf(const ORArchiveManageController *controller);
     void removeTaskView(ORArchiveTaskView *view);
     void hideTaskWindow();
@@ -121,5 +135,9 @@ private:
     std::unique_ptr<OREncodePopButton> btnEncodePopButton;
     QPointer<QFileDialog> panel;
     bool quitWhenIdle = false;
+    bool anyJobFailed = false;
+    // The batch of the launch request being taken in, and each job's batches.
+    std::shared_ptr<ORLaunchBatch> currentBatch;
+    QHash<const ORArchiveManageController *, QList<std::shared_ptr<ORLaunchBatch>>> jobBatches;
     std::function<void(const QString &)> archiveLister;
 };

@@ -1,10 +1,13 @@
 #include "app/AppDelegate.h"
+#include "app/ORLaunchBatch.h"
 #include "app/ORSingleInstance.h"
+#include "extraction/ORArchiveManageController.h"
 #include "platform/ORProcessLimits.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileOpenEvent>
 #include <QIcon>
 #include <cstdio>
@@ -31,6 +34,33 @@ protected:
 private:
     AppDelegate *delegate;
 };
+
+// Qt's own options (QGuiApplication, QApplication and the X11 platform). They are known
+// to the parser only so that it passes them over; QApplication takes them from argv.
+void addQtOptions(QCommandLineParser &parser)
+{
+    static const char *const withValue[] = {
+        "platform",      "platformpluginpath",
+        "platformtheme", "plugin",
+        "qmljsdebugger", "qwindowgeometry",
+        "qwindowicon",   "qwindowtitle",
+        "session",       "style",
+        "stylesheet",    "display",
+        "geometry",      "title",
+        "name",          "visual",
+    };
+    static const char *const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (const char *name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
 
 } // namespace
 
@@ -59,7 +89,14 @@ int main(int argc, char *argv[])
         QStringLiteral("batch"),
         QStringLiteral("Quit once the given archives are done (without it Tarnvale keeps "
                        "running)."));
-    parser.addOptions({here, desktop, elsewhere, batch});
+    const QCommandLineOption noQuestions(
+        QStringLiteral("no-questions"),
+        QStringLiteral("Ask nothing: a job that needs a password, a file-name encoding or a "
+                       "decision stops, and messages go to standard error."));
+    parser.addOptions({here, desktop, elsewhere, batch, noQuestions});
+    // Qt's options are written with one dash (-style fusion); ours with two.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    addQtOptions(parser);
     parser.addPositionalArgument(QStringLiteral("archives"),
                                  QStringLiteral("The archives to extract."),
                                  QStringLiteral("[archives...]"));
@@ -91,6 +128,9 @@ int main(int argc, char *argv[])
     // Absolute paths: a running program does not know this launch's working folder.
     for (const QString &path : parser.positionalArguments())
         request.paths << QDir::current().absoluteFilePath(path);
+    // Under --batch a hand-off waits for the jobs it handed over and exits with their
+    // status.
+    request.wait = parser.isSet(batch);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarnvale"));
@@ -100,23 +140,45 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     ORSingleInstance instance;
-    if (instance.handOffOrListen(request))
-        return 0;
+    int handedStatus = 0;
+    switch (instance.handOff(request, &handedStatus)) {
+    case ORSingleInstance::Role::HandedOff:
+        return handedStatus;
+    case ORSingleInstance::Role::Failed:
+        return 1;
+    case ORSingleInstance::Role::Primary:
+        break;
+    }
 
+    ORArchiveManageController::setUnattended(parser.isSet(noQuestions));
     AppDelegate delegate;
+    bool tempFoldersCleared = false;
+    QObject::connect(&delegate, &AppDelegate::tempFoldersCleared,
+                     [&tempFoldersCleared] { tempFoldersCleared = true; });
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarnvale.svg")));
     delegate.awakeFromNib();
     delegate.applicationDidFinishLaunching();
     delegate.setQuitWhenIdle(parser.isSet(batch));
-    QObject::connect(&instance, &ORSingleInstance::requestReceived, &delegate,
-                     &AppDelegate::handleLaunchRequest);
+    instance.setRequestHandler(
+        [&delegate](const ORSingleInstance::Request &handed, std::function<void(int)> done) {
+            const std::shared_ptr<ORLaunchBatch> jobs =
+                delegate.handleLaunchRequest(handed.kind, handed.paths);
+            if (jobs->isFinished())
+                done(jobs->status());
+            else
+                // The jobs hold their batch until the last one ends, which finishes it.
+                QObject::connect(jobs.get(), &ORLaunchBatch::finished, &delegate,
+                                 [done](int status) { done(status); });
+        });
     FileOpenFilter fileOpen(&delegate);
     app.installEventFilter(&fileOpen);
 
     delegate.handleLaunchRequest(request.kind, request.paths);
-    if (parser.isSet(batch) && !delegate.isRunning())
-        return 0;
-    const int status = app.exec();
+    int status = 0;
+    if (!parser.isSet(batch) || delegate.isRunning())
+        status = app.exec();
+    if (parser.isSet(batch))
+        status = delegate.exitStatus();
     if (delegate.isRunning()) {
         // Told to quit (the session ends) while a job exists: its worker may be writing,
         // or asleep on its row's condition until an answer that will never come, and
@@ -124,6 +186,13 @@ int main(int argc, char *argv[])
         // temporary folders it leaves are listed for the next start to remove.
         std::fflush(nullptr);
         std::_Exit(status);
+    }
+    // The start-up clean-up finishes its list before the program ends.
+    if (!tempFoldersCleared) {
+        QEventLoop wait;
+        QObject::connect(&delegate, &AppDelegate::tempFoldersCleared, &wait, &QEventLoop::quit);
+        if (!tempFoldersCleared)
+            wait.exec();
     }
     return status;
 }

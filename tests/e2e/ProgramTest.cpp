@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -52,12 +54,17 @@ protected:
     }
 
     // Runs the program to its end and returns its exit code.
-    int run(const QStringList &args, QByteArray *output = nullptr)
+    int run(const QStringList &args, QByteArray *output = nullptr, QByteArray *errors = nullptr,
+            const QString &program = TARNVALE_PROGRAM, const QByteArray &input = QByteArray())
     {
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(work());
-        process.start(TARNVALE_PROGRAM, args);
+        process.start(program, args);
+        if (!input.isNull()) {
+            process.write(input);
+            process.closeWriteChannel();
+        }
         if (!process.waitForFinished(60000)) {
             process.kill();
             process.waitForFinished();
@@ -66,7 +73,44 @@ protected:
         }
         if (output)
             *output = process.readAllStandardOutput();
+        if (errors)
+            *errors = process.readAllStandardError();
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    // A zip of one file name.txt, made by the zip tool (encrypted with a password).
+    void makeZip(const QString &name, const QString &password = QString())
+    {
+        const QString base = QFileInfo(name).completeBaseName();
+        writeFile(base + ".txt", "content of " + base.toUtf8() + "\n");
+        QStringList args{"-q", "-m"};
+        if (!password.isEmpty())
+            args << "-P" << password;
+        tool("zip", args << name << base + ".txt");
+    }
+
+    // Starts the program without --batch, as the running program, and waits until it
+    // listens.
+    void startRunning(QProcess &running, const QStringList &args = {})
+    {
+        running.setProcessEnvironment(environment);
+        running.setWorkingDirectory(work());
+        running.start(TARNVALE_PROGRAM, args);
+        ASSERT_TRUE(running.waitForStarted());
+        qputenv("XDG_CONFIG_HOME", environment.value("XDG_CONFIG_HOME").toUtf8());
+        qputenv("XDG_RUNTIME_DIR", environment.value("XDG_RUNTIME_DIR").toUtf8());
+        const QString socket = ORSingleInstance::defaultServerName();
+        ASSERT_TRUE(socket.startsWith(home.filePath("runtime")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 30000));
+    }
+
+    void stop(QProcess &running)
+    {
+        running.terminate();
+        if (!running.waitForFinished(10000)) {
+            running.kill();
+            running.waitForFinished();
+        }
     }
 
     QStringList entries(const QString &folder) const
@@ -102,9 +146,13 @@ TEST_F(Program, BatchExtractsEachArchiveNextToItself)
     writeFile("notes.txt", "not an archive\n");
     const QStringList before = entries(work());
 
-    EXPECT_EQ(run({"--batch", "--extract-here", "one.zip", "several.tar.gz", volumes.first(),
-                   "notes.txt"}),
-              0);
+    // notes.txt is a job too, and it fails: the batch's status says so.
+    QByteArray errors;
+    EXPECT_EQ(run({"--batch", "--no-questions", "--extract-here", "one.zip", "several.tar.gz",
+                   volumes.first(), "notes.txt"},
+                  nullptr, &errors),
+              1);
+    EXPECT_TRUE(errors.contains("format error")) << errors.toStdString();
 
     QStringList expected = before;
     expected << "one.txt"
@@ -132,11 +180,74 @@ TEST_F(Program, BatchExtractsEachArchiveNextToItself)
     EXPECT_EQ(settings.value("kExtractDestion").toInt(), 3) << "the launch values are written";
 }
 
-TEST_F(Program, BatchWithNothingToDoEndsAtOnce)
+TEST_F(Program, BatchExitStatusSaysWhetherEveryJobSucceeded)
 {
+    makeZip("good.zip");
+    makeZip("other.zip");
+    makeZip("locked.zip", "secret");
     writeFile("readme.md", "text\n");
-    EXPECT_EQ(run({"--batch", "--extract-here", "readme.md", "Missing.ZIP"}), 0);
-    EXPECT_EQ(entries(work()), QStringList{"readme.md"});
+    const struct
+    {
+        QStringList args;
+        int status;
+        const char *message; // on standard error
+    } cases[] = {
+        {{"good.zip"}, 0, ""},
+        {{"other.zip", "readme.md"}, 1, "format error"},
+        {{"Missing.ZIP"}, 1, "\"Missing.ZIP\" could not be found."},
+        {{"locked.zip"}, 1, "needs a password"},
+    };
+    for (const auto &c : cases) {
+        QByteArray errors;
+        EXPECT_EQ(run(QStringList{"--batch", "--no-questions", "--extract-here"} + c.args, nullptr,
+                      &errors),
+                  c.status)
+            << c.args.join(' ').toStdString();
+        EXPECT_TRUE(errors.contains(c.message)) << errors.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(work("good.txt")));
+    EXPECT_TRUE(QFile::exists(work("other.txt")));
+    EXPECT_FALSE(QFile::exists(work("locked.txt")));
+    for (const QString &name : entries(work()))
+        EXPECT_FALSE(name.startsWith(".Tarnvale")) << name.toStdString();
+}
+
+TEST_F(Program, ExtractJobTakesItsPasswordFromStandardInputOrADescriptor)
+{
+    makeZip("locked.zip", "secret");
+    makeZip("plain.zip");
+    writeFile("readme.md", "text\n");
+    QDir(work()).mkdir("out");
+    const struct
+    {
+        QStringList args;
+        QByteArray input; // standard input
+        int status;
+    } cases[] = {
+        {{"plain.zip", "out"}, QByteArray(), 0},
+        {{"readme.md", "out"}, QByteArray(), 1},
+        {{"gone.zip", "out"}, QByteArray(), 1},
+        {{"--password-stdin", "locked.zip", "out"}, "wrong\n", 1},
+        {{"--password-stdin", "locked.zip", "out"}, "secret\n", 0},
+        {{"--password-fd", "0", "locked.zip", "out"}, "secret", 0},
+        {{"--password", "secret", "locked.zip", "out"}, QByteArray(), 2}, // never in argv
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(run(c.args, nullptr, nullptr, EXTRACT_JOB, c.input), c.status)
+            << c.args.join(' ').toStdString();
+    }
+    QFile result(work("out/locked.txt"));
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+    EXPECT_EQ(result.readAll(), "content of locked\n");
+}
+
+TEST_F(Program, QtOptionsAndRelativePathsAreAccepted)
+{
+    makeZip("styled.zip");
+    EXPECT_EQ(run({"-style", "fusion", "-platform", "offscreen", "--batch", "--extract-here",
+                   "styled.zip"}),
+              0);
+    EXPECT_TRUE(QFile::exists(work("styled.txt")));
 }
 
 TEST_F(Program, SecondLaunchHandsItsArchivesToTheRunningProgram)
@@ -167,6 +278,56 @@ TEST_F(Program, SecondLaunchHandsItsArchivesToTheRunningProgram)
         first.kill();
         first.waitForFinished();
     }
+}
+
+TEST_F(Program, HandOffUnderBatchWaitsForItsJobsAndTakesTheirStatus)
+{
+    QProcess running;
+    startRunning(running, {"--no-questions"});
+    makeZip("handed.zip");
+    writeFile("notes.txt", "text\n");
+    EXPECT_EQ(run({"--batch", "--extract-here", "handed.zip"}), 0);
+    EXPECT_TRUE(QFile::exists(work("handed.txt"))) << "done before the launch ended";
+    EXPECT_EQ(run({"--batch", "--extract-here", "notes.txt"}), 1);
+    EXPECT_EQ(run({"--extract-here", "notes.txt"}), 0) << "without --batch it does not wait";
+    EXPECT_EQ(running.state(), QProcess::Running);
+    stop(running);
+}
+
+TEST_F(Program, LaunchTakesOverFromARunningProgramThatDoesNotAnswer)
+{
+    // A running program that holds the lock and takes connections but never answers.
+    qputenv("XDG_CONFIG_HOME", environment.value("XDG_CONFIG_HOME").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", environment.value("XDG_RUNTIME_DIR").toUtf8());
+    QDir().mkpath(QFileInfo(ORSingleInstance::defaultLockPath()).path());
+    QLockFile lock(ORSingleInstance::defaultLockPath());
+    ASSERT_TRUE(lock.tryLock(0));
+    QLocalServer hung;
+    ASSERT_TRUE(hung.listen(ORSingleInstance::defaultServerName()));
+
+    makeZip("late.zip");
+    QProcess launch;
+    launch.setProcessEnvironment(environment);
+    launch.setWorkingDirectory(work());
+    launch.start(TARNVALE_PROGRAM, {"--batch", "--extract-here", "late.zip"});
+    QByteArray errors;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            errors += launch.readAllStandardError();
+            return errors.contains("does not answer");
+        },
+        60000))
+        << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(work("late.txt"))) << "it waits while the lock is held";
+
+    // The running program ends: its socket stays behind, its lock goes.
+    hung.close();
+    lock.unlock();
+    ASSERT_TRUE(launch.waitForFinished(60000));
+    errors += launch.readAllStandardError();
+    EXPECT_EQ(launch.exitCode(), 0);
+    EXPECT_TRUE(errors.contains("takes over")) << errors.toStdString();
+    EXPECT_TRUE(QFile::exists(work("late.txt")));
 }
 
 TEST_F(Program, HelpListsTheOptionsWithoutAWindowSystem)

@@ -1,6 +1,7 @@
 // Job scheduling with the real delegate, real jobs on real archives, the real task
 // window and destination panel; only the desktop (trash, open, reveal) is a recorder.
 #include "app/AppDelegate.h"
+#include "app/ORLaunchBatch.h"
 #include "app/ORPrefsDefault.h"
 #include "app/ORTaskQueueObject.h"
 #include "app/ORTaskWindow.h"
@@ -9,6 +10,8 @@
 #include "extraction/OREncodePopButton.h"
 #include "extraction/ORTaskListsView.h"
 #include "platform/ORDesktop.h"
+#include "platform/ORNotifier.h"
+#include "platform/ORProcessIdentity.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -17,6 +20,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,6 +39,20 @@ public:
     void openFolder(const QString &path) override { opened << path; }
     void revealItem(const QString &path) override { revealed << path; }
     QStringList trashed, opened, revealed;
+};
+
+class RecordingNotifier : public ORNotifier
+{
+public:
+    void notify(const QString &summary, const QString &body, const QString &folder) override
+    {
+        notes << Note{summary, body, folder};
+    }
+    struct Note
+    {
+        QString summary, body, folder;
+    };
+    QList<Note> notes;
 };
 
 // Counts the destination panels that are shown.
@@ -57,6 +76,7 @@ protected:
         ASSERT_TRUE(config.isValid() && work.isValid());
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         ORDesktop::setInstance(&desktop);
+        ORNotifier::setInstance(&notifier);
         ORArchiveManageController::clearGlobalPassword();
         qApp->installEventFilter(&panels);
         delegate = std::make_unique<AppDelegate>();
@@ -70,6 +90,7 @@ protected:
         delegate.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ORDesktop::setInstance(nullptr);
+        ORNotifier::setInstance(nullptr);
     }
 
     QString in(const QString &name) const { return work.filePath("in/" + name); }
@@ -165,9 +186,36 @@ protected:
                                      QDir::Name);
     }
 
+    // Confirms every message that a row shows (and stops at every password question)
+    // until both queues are idle.
+    bool confirmMessagesUntilIdle()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                for (DDTaskView *view : delegate->taskListsView()->taskViews()) {
+                    for (const char *name : {"openErrorOkButton", "passwordStopButton"}) {
+                        auto *button = view->findChild<QAbstractButton *>(name);
+                        if (button && button->isVisible() && button->isEnabled())
+                            QTest::mouseClick(button, Qt::LeftButton);
+                    }
+                }
+                return !delegate->isRunning() && delegate->setupQueue()->isEmpty() &&
+                       delegate->extractQueue()->isEmpty();
+            },
+            60000);
+    }
+
+    void writeIn(const QString &name, const QByteArray &data)
+    {
+        QFile file(in(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+
     QTemporaryDir config;
     QTemporaryDir work;
     RecordingDesktop desktop;
+    RecordingNotifier notifier;
     PanelCounter panels;
     std::unique_ptr<AppDelegate> delegate;
 };
@@ -393,6 +441,167 @@ TEST_F(Scheduling, OpenedArchiveAfterLaunchAsksWhereToExtract)
     EXPECT_FALSE(delegate->taskWindow()->isVisible());
 }
 
+TEST_F(Scheduling, EveryCommandLinePathBecomesAJob)
+{
+    using Outcome = ORArchiveManageController::Outcome;
+    // A 7z in two volumes, a zip under a volume's name, a mail attachment file, a file
+    // that is not there and a text file.
+    QByteArray data;
+    for (int i = 0; i < 6000; ++i)
+        data.append(char('a' + (i * 7919) % 26));
+    writeIn("data.bin", data);
+    QProcess sevenZip;
+    sevenZip.setWorkingDirectory(work.filePath("in"));
+    sevenZip.start("7zz", {"a", "-bd", "-mx0", "-v4k", "multi.7z", "data.bin"});
+    ASSERT_TRUE(sevenZip.waitForFinished(60000));
+    ASSERT_EQ(sevenZip.exitCode(), 0);
+    ASSERT_TRUE(QFile::exists(in("multi.7z.002")));
+    ASSERT_TRUE(QFile::remove(in("data.bin")));
+    ASSERT_TRUE(QFile::rename(makeZip("whole.zip"), in("whole.zip.001")));
+    const QString tnef = QStringLiteral(TARNVALE_FIXTURES_DIR) + "/tnef/tnefparse/";
+    const QStringList tnefFiles = QDir(tnef).entryList({"*.tnef", "*.dat"}, QDir::Files);
+    ASSERT_FALSE(tnefFiles.isEmpty());
+    ASSERT_TRUE(QFile::copy(tnef + tnefFiles.first(), in("winmail.dat")));
+    writeIn("notes.txt", "just some text\n");
+
+    const struct
+    {
+        const char *name;
+        Outcome outcome;
+        const char *result;  // what lands next to the archive
+        const char *message; // a part of the row's message
+    } cases[] = {
+        {"multi.7z.001", Outcome::Succeeded, "data.bin", ""},
+        {"whole.zip.001", Outcome::Succeeded, "whole.txt", ""},
+        {"winmail.dat", Outcome::Failed, nullptr, "format"},
+        {"missing.zip", Outcome::Failed, nullptr, "\"missing.zip\" could not be found"},
+        {"notes.txt", Outcome::Failed, nullptr, "format"},
+    };
+    QStringList paths;
+    for (const auto &c : cases)
+        paths << in(c.name);
+    const std::shared_ptr<ORLaunchBatch> batch =
+        delegate->handleLaunchRequest(AppDelegate::NextToArchive, paths);
+    EXPECT_EQ(delegate->taskListsView()->taskViews().size(), 5) << "one row per path";
+    const QList<AppDelegate::Job> jobs = delegate->archiveControllers();
+    ASSERT_EQ(jobs.size(), 5);
+    EXPECT_EQ(panels.shown, 0) << "no folder is asked for a missing file";
+
+    ASSERT_TRUE(confirmMessagesUntilIdle());
+    for (int i = 0; i < 5; ++i) {
+        const auto &c = cases[i];
+        EXPECT_EQ(jobs.at(i)->outcome(), c.outcome) << c.name;
+        if (c.result) {
+            EXPECT_TRUE(QFile::exists(in(c.result))) << c.name;
+        }
+        EXPECT_TRUE(jobs.at(i)->outcomeMessage().contains(c.message))
+            << c.name << ": " << jobs.at(i)->outcomeMessage().toStdString();
+    }
+    EXPECT_FALSE(jobs.at(3)->outcomeMessage().contains("format"));
+    QFile extracted(in("data.bin"));
+    ASSERT_TRUE(extracted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(extracted.readAll(), data);
+    EXPECT_TRUE(batch->isFinished());
+    EXPECT_EQ(batch->status(), 1);
+    EXPECT_EQ(delegate->exitStatus(), 1);
+}
+
+TEST_F(Scheduling, ServicesPasteboardStillTakesOnlyArchiveNames)
+{
+    writeIn("notes.txt", "text\n");
+    delegate->extractToCurrentFolderWithPasteboard({in("notes.txt"), makeZip("s.zip")});
+    EXPECT_EQ(delegate->archiveControllers().size(), 1);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_TRUE(QFile::exists(in("s.txt")));
+}
+
+TEST_F(Scheduling, LaunchStatusIsZeroOnlyWhenEveryJobSucceeded)
+{
+    enum Ending { Succeeds, NotAnArchive, StoppedAtPassword, CancelledWhileWaiting };
+    const struct
+    {
+        const char *name;
+        QList<Ending> jobs;
+        int status;
+    } cases[] = {
+        {"one archive", {Succeeds}, 0},
+        {"two archives", {Succeeds, Succeeds}, 0},
+        {"one is no archive", {Succeeds, NotAnArchive}, 1},
+        {"stopped at the password", {StoppedAtPassword}, 1},
+        {"cancelled while waiting", {StoppedAtPassword, CancelledWhileWaiting}, 1},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList paths;
+        for (Ending ending : c.jobs) {
+            const QString name = QString("job%1.zip").arg(n++);
+            if (ending == NotAnArchive)
+                writeIn(name, "text\n");
+            paths << (ending == NotAnArchive ? in(name)
+                      : ending == Succeeds   ? makeZip(name)
+                                             : makeZip(name, "pw"));
+        }
+        const std::shared_ptr<ORLaunchBatch> batch =
+            delegate->handleLaunchRequest(AppDelegate::NextToArchive, paths);
+        const QList<AppDelegate::Job> jobs = delegate->archiveControllers();
+        ASSERT_EQ(jobs.size(), c.jobs.size());
+        if (c.jobs.contains(CancelledWhileWaiting)) {
+            // Set up, and held behind the first job's password question.
+            ASSERT_NE(enabledButton(rowOf(jobs.at(0)), "passwordStopButton"), nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([this] { return delegate->setupQueue()->isEmpty(); }));
+            for (qsizetype i = 0; i < jobs.size(); ++i) {
+                if (c.jobs.at(i) == CancelledWhileWaiting)
+                    QTest::mouseClick(enabledButton(rowOf(jobs.at(i)), "waitCancelButton"),
+                                      Qt::LeftButton);
+            }
+        }
+        QSignalSpy finished(batch.get(), &ORLaunchBatch::finished);
+        ASSERT_TRUE(confirmMessagesUntilIdle());
+        EXPECT_TRUE(batch->isFinished());
+        EXPECT_EQ(batch->status(), c.status);
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.first().first().toInt(), c.status);
+    }
+    EXPECT_EQ(delegate->exitStatus(), 1) << "the program's status keeps the first failure";
+}
+
+TEST_F(Scheduling, EndedJobsAreNotifiedWithTheirFolder)
+{
+    const QString good = makeZip("good.zip");
+    writeIn("bad.zip", "not a zip\n");
+    const QString locked = makeZip("locked.zip", "pw");
+    delegate->handleLaunchRequest(AppDelegate::NextToArchive, {good, in("bad.zip"), locked});
+    const QList<AppDelegate::Job> jobs = delegate->archiveControllers();
+    ASSERT_EQ(jobs.size(), 3);
+    ASSERT_TRUE(confirmMessagesUntilIdle());
+
+    ASSERT_EQ(notifier.notes.size(), 2) << "a job the user stopped is not notified";
+    const RecordingNotifier::Note &done = notifier.notes.at(0);
+    EXPECT_TRUE(done.summary.contains("good.zip")) << done.summary.toStdString();
+    EXPECT_TRUE(done.body.contains(in("good.txt"))) << done.body.toStdString();
+    EXPECT_EQ(done.folder, work.filePath("in")) << "Open folder shows where the file is";
+    const RecordingNotifier::Note &failed = notifier.notes.at(1);
+    EXPECT_TRUE(failed.summary.contains("bad.zip")) << failed.summary.toStdString();
+    EXPECT_EQ(failed.body, jobs.at(1)->outcomeMessage());
+    EXPECT_FALSE(failed.body.isEmpty());
+    EXPECT_TRUE(failed.folder.isEmpty()) << "nothing to open";
+}
+
+TEST_F(Scheduling, ExtractedFolderIsTheFolderToOpen)
+{
+    QDir(work.path()).mkpath("tree/a");
+    QFile(work.filePath("tree/a/x")).open(QIODevice::WriteOnly);
+    QFile(work.filePath("tree/y")).open(QIODevice::WriteOnly);
+    QProcess bsdtar;
+    bsdtar.start("bsdtar", {"-cf", in("pair.tar"), "-C", work.filePath("tree"), "a", "y"});
+    ASSERT_TRUE(bsdtar.waitForFinished(30000));
+    delegate->handleLaunchRequest(AppDelegate::NextToArchive, {in("pair.tar")});
+    ASSERT_TRUE(waitForIdle());
+    ASSERT_EQ(notifier.notes.size(), 1);
+    EXPECT_EQ(notifier.notes.first().folder, in("pair"));
+}
+
 TEST(StartUp, LeftoversAreDeletedAndTheLaunchValuesWritten)
 {
     QTemporaryDir config, work;
@@ -405,7 +614,9 @@ TEST(StartUp, LeftoversAreDeletedAndTheLaunchValuesWritten)
     ORPrefsDefault::setExtractToFolder(2);
 
     AppDelegate delegate;
+    QSignalSpy cleared(&delegate, &AppDelegate::tempFoldersCleared);
     delegate.awakeFromNib();
+    ASSERT_TRUE(cleared.count() == 1 || cleared.wait(20000));
     EXPECT_FALSE(QFileInfo::exists(work.filePath(".Tarnvale0")));
     EXPECT_FALSE(QFileInfo::exists(work.filePath(".Tarnvale1")));
     EXPECT_TRUE(ORPrefsDefault::orphanedTempDirectories().isEmpty());
@@ -419,6 +630,61 @@ TEST(StartUp, LeftoversAreDeletedAndTheLaunchValuesWritten)
     next.awakeFromNib();
     EXPECT_EQ(next.encodePopButton()->selectedTag(), 0);
     EXPECT_EQ(next.encodePopButton()->currentText(), "AUTO Dectect");
+}
+
+TEST(StartUp, CleanUpDeletesOnlyTemporaryFoldersWhoseOwnerHasEnded)
+{
+    QTemporaryDir config, work, elsewhere;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const QString me = ORProcessIdentity::currentToken();
+    const QStringList parts = me.split(':');
+    ASSERT_EQ(parts.size(), 3);
+    const QString otherBoot = "another-boot:" + parts.at(1) + ":" + parts.at(2);
+    const QString reusedPid = parts.at(0) + ":" + parts.at(1) + ":1";
+    QDir(elsewhere.path()).mkpath("precious");
+    const struct
+    {
+        const char *name;
+        QString owner;
+        bool deleted; // the item is gone afterwards
+        bool listed;  // still in the settings' list afterwards
+    } cases[] = {
+        {".Tarnvale0", QString(), true, false}, // listed before owners were recorded
+        {".Tarnvale1", otherBoot, true, false}, // its owner ran before a reboot
+        {".Tarnvale2", reusedPid, true, false}, // its pid now names another process
+        {".Tarnvale3", me, false, true},        // a running program's: in use
+        {"Documents", otherBoot, false, false}, // not a temporary folder's name
+        {".Tarnvale4x", otherBoot, false, false},
+        {".Tarnvale5", otherBoot, true, false}, // a link: removed, never followed
+    };
+    QStringList paths, owners;
+    for (const auto &c : cases) {
+        const QString path = work.filePath(c.name);
+        if (QString(c.name) == ".Tarnvale5")
+            ASSERT_TRUE(QFile::link(elsewhere.filePath("precious"), path));
+        else
+            ASSERT_TRUE(QDir().mkpath(path + "/inner"));
+        paths << path;
+        owners << c.owner;
+    }
+    {
+        QSettings settings(config.filePath("tarnvale/tarnvale.conf"), QSettings::IniFormat);
+        settings.setValue("orphanedTempDirectories", paths);
+        settings.setValue("orphanedTempDirectoryOwners", owners);
+    }
+
+    AppDelegate delegate;
+    QSignalSpy cleared(&delegate, &AppDelegate::tempFoldersCleared);
+    delegate.awakeFromNib();
+    ASSERT_TRUE(cleared.count() == 1 || cleared.wait(20000));
+    const QStringList listed = ORPrefsDefault::orphanedTempDirectories();
+    for (const auto &c : cases) {
+        const QString path = work.filePath(c.name);
+        QFileInfo info(path);
+        EXPECT_EQ(!info.exists() && !info.isSymLink(), c.deleted) << c.name;
+        EXPECT_EQ(listed.contains(path), c.listed) << c.name;
+    }
+    EXPECT_TRUE(QFileInfo(elsewhere.filePath("precious")).isDir()) << "a link is not followed";
 }
 
 } // namespace
