@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QLocale>
 #include <QMutex>
 #include <QPointer>
 #include <QRegularExpression>
@@ -288,6 +289,8 @@ void ORArchiveManageController::extract()
     m_reader->setCopiesArchiveModificationTimeToEnclosingDirectory(copy);
     m_reader->setCopiesArchiveModificationTimeToSoloItems(copy && change);
     m_reader->setResetsDateForSoloItems(!copy && change);
+    if (m_expansionLimit > 0)
+        m_reader->setExpansionLimit(m_expansionLimit);
 
     for (int index : entrySelectionList())
         m_reader->addIndexFilter(index);
@@ -483,6 +486,27 @@ void ORArchiveManageController::didExtractEntry(ORArchiveExtractor *,
     if (!askError(message))
         m_isCancelled = true;
     m_isErrors = true;
+}
+
+bool ORArchiveManageController::extractionExceedsExpansionLimit(ORArchiveExtractor *,
+                                                                const OREntryProperties &entry,
+                                                                qint64 written, qint64)
+{
+    // A decompression bomb, or an honest but extreme entry: the user decides, in the row.
+    const QLocale locale;
+    const QString message =
+        tr("\u201c%1\u201d has grown to %2, far more than the archive \u201c%3\u201d could "
+           "plausibly hold. It may fill the disk. Continue to keep going, or stop.")
+            .arg(nameText(entry.rawName), locale.formattedDataSize(written), currentArchiveName());
+    if (unattended || !m_workerView) {
+        printMessage(message);
+        return false;
+    }
+    bool ignoreAll = false;
+    const bool goOn = m_workerView->displayError(message, &ignoreAll);
+    if (!goOn)
+        m_isCancelled = true;
+    return goOn;
 }
 
 void ORArchiveManageController::extractFailed()

@@ -87,6 +87,9 @@ public:
     void setChangeFileMode(int mode) { m_changeFileMode = mode; }
     void setRemoveArchiveMode(int mode) { m_removeArchiveMode = mode; }
     void setOpenFolderMode(int mode) { m_openFolderMode = mode; }
+    // How far an entry may grow before the user is asked whether to go on (bytes);
+    // 0, the default, leaves it to the reader (a multiple of the archive's size).
+    void setExpansionLimit(qint64 bytes) { m_expansionLimit = bytes; }
 
     // Process-wide state shared by all jobs.
     static void clearGlobalPassword();
@@ -124,6 +127,9 @@ protected:
                                      double entryFraction, double totalFraction) override;
     void didExtractEntry(ORArchiveExtractor *extractor, const OREntryProperties &entry,
                          const QString &targetPath, int errorCode) override;
+    bool extractionExceedsExpansionLimit(ORArchiveExtractor *extractor,
+                                         const OREntryProperties &entry, qint64 written,
+                                         qint64 limit) override;
 
 private:
     explicit ORArchiveManageController(const QString &path);
@@ -164,6 +170,7 @@ private:
     int m_changeFileMode = -1;
     int m_removeArchiveMode = -1;
     int m_openFolderMode = -1;
+    qint64 m_expansionLimit = 0;
     std::atomic<bool> m_isCancelled{false};
     std::atomic<bool> m_isIgnoreAll{false};
     std::atomic<bool> m_isErrors{false};

@@ -696,6 +696,30 @@ TEST_P(BrokenArchiveTest, FailedJobTakesAwayOnlyWhatItWrote)
 
 INSTANTIATE_TEST_SUITE_P(Modes, BrokenArchiveTest, ::testing::Values(1, 2, 3));
 
+TEST_F(ControllerTest, EntryThatGrowsPastTheLimitIsAskedAbout)
+{
+    const QString archive =
+        makeArchive("grows.tar.gz", {{"big.bin", QByteArray(400000, 'x')}, {"a.txt", "a"}});
+    for (bool goOn : {true, false}) {
+        SCOPED_TRACE(goOn ? "keep going" : "stop");
+        ScriptedTaskRow row;
+        row.errorAnswers = {goOn};
+        auto job = ORArchiveManageController::initWithFilename(archive);
+        job->setExpansionLimit(100000);
+        EXPECT_EQ(run(job, row), goOn);
+        ASSERT_EQ(row.errors().size(), 1) << "asked once, never answered silently";
+        EXPECT_TRUE(row.errors().first().contains("big.bin")) << row.errors().first().toStdString();
+        EXPECT_TRUE(row.errors().first().contains("grows.tar.gz"));
+        if (goOn) {
+            EXPECT_EQ(QFileInfo(dest + "/grows/big.bin").size(), 400000);
+        } else {
+            EXPECT_EQ(job->outcome(), ORArchiveManageController::Outcome::Cancelled);
+            EXPECT_EQ(entries(dest), QStringList{"grows"}) << "the stopped job left nothing";
+        }
+        expectNoTemporaryLeft();
+    }
+}
+
 TEST_F(ControllerTest, MissingFileIsReportedAsMissing)
 {
     ScriptedTaskRow row;
