@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -396,6 +397,33 @@ TEST_F(Scheduling, PasswordAppliedToAllLastsForTheBatch)
         << "forgotten when the extract queue drains";
 }
 
+TEST_F(Scheduling, RowTakenAwayWhileItsJobRunsLivesUntilTheJobEnds)
+{
+    const QString locked = makeZip("held.zip", "pw");
+    delegate->createArchiveForPath(locked, AppDelegate::NextToArchive);
+    const AppDelegate::Job job = delegate->archiveControllers().value(0);
+    QPointer<ORArchiveTaskView> row = rowOf(job);
+    // The worker waits in the row for a password.
+    QAbstractButton *stop = enabledButton(row, "passwordStopButton");
+    ASSERT_NE(stop, nullptr);
+    ASSERT_TRUE(job->isExtracting());
+
+    // The main thread takes the row out of the list (as a cancel would).
+    delegate->cancelArchiveTaskViewBeforeExtract(row);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(delegate->taskListsView()->taskViews().isEmpty());
+    ASSERT_FALSE(row.isNull()) << "the worker still talks to it";
+    EXPECT_TRUE(job->isCancelled());
+
+    // The question is answered; the job ends, and only then does the row go.
+    stop->click();
+    ASSERT_TRUE(waitForIdle());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(row.isNull());
+    EXPECT_EQ(job->outcome(), ORArchiveManageController::Outcome::Cancelled);
+    EXPECT_FALSE(QFile::exists(in("held.txt")));
+}
+
 TEST_F(Scheduling, ServicesTakeOnlySupportedExtensionsComparedExactly)
 {
     const QString a = makeZip("a.zip");
@@ -504,6 +532,22 @@ TEST_F(Scheduling, EveryCommandLinePathBecomesAJob)
     EXPECT_TRUE(batch->isFinished());
     EXPECT_EQ(batch->status(), 1);
     EXPECT_EQ(delegate->exitStatus(), 1);
+}
+
+TEST_F(Scheduling, MissingFileIsReportedWithoutAskingForAFolder)
+{
+    for (int kind : {int(AppDelegate::AskUser), int(AppDelegate::DesktopFolder), 0}) {
+        SCOPED_TRACE(kind);
+        ORPrefsDefault::setDesktop(work.filePath("no such desktop"));
+        const std::shared_ptr<ORLaunchBatch> batch =
+            delegate->handleLaunchRequest(kind, {in("gone.rar")});
+        const AppDelegate::Job job = delegate->archiveControllers().value(0);
+        ASSERT_NE(job, nullptr) << "a row, not a silent drop";
+        ASSERT_TRUE(confirmMessagesUntilIdle());
+        EXPECT_EQ(panels.shown, 0);
+        EXPECT_EQ(job->outcomeMessage(), "\"gone.rar\" could not be found.");
+        EXPECT_EQ(batch->status(), 1);
+    }
 }
 
 TEST_F(Scheduling, ServicesPasteboardStillTakesOnlyArchiveNames)
