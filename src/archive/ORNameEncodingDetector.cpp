@@ -7,6 +7,7 @@
 #include <unicode/ucnv_cb.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -404,10 +405,15 @@ void evaluateAlphabetic(Evaluation &ev, const QByteArray &sample)
     const Model model = ev.candidate->model;
     // Windows-1258 writes most Vietnamese tone marks as combining characters: judge
     // the composed text, as it is read.
+    // Name by name: Qt composes a long string in quadratic time.
     QString text = ev.text;
     if (std::any_of(text.cbegin(), text.cend(),
-                    [](QChar ch) { return ch.unicode() >= 0x300 && ch.unicode() <= 0x36F; }))
-        text = text.normalized(QString::NormalizationForm_C);
+                    [](QChar ch) { return ch.unicode() >= 0x300 && ch.unicode() <= 0x36F; })) {
+        QStringList names = text.split(QLatin1Char('\n'));
+        for (QString &name : names)
+            name = name.normalized(QString::NormalizationForm_C);
+        text = names.join(QLatin1Char('\n'));
+    }
 
     for (char ch : sample)
         ev.bytes += uchar(ch) >= 0x80;
@@ -669,11 +675,15 @@ ORNameEncodingDetector::Result ORNameEncodingDetector::detect(const QList<QByteA
     // How much better the winner is than the other readings: a softmax over the
     // scores, which are log-likelihoods (the letter pairs of every script are scored
     // on one scale). A reading of different text within about 1.4 of the winner
-    // keeps the confidence below 0.8, so the user is asked.
-    double sum = 0;
-    for (const Evaluation &ev : distinct)
-        sum += std::exp(double(ev.total() - best.total()));
-    const double margin = 1.0 / sum;
+    // keeps the confidence below 0.8, so the user is asked. Taken with and without
+    // the priors, whichever is less sure: how common an encoding is may pick the
+    // answer, but only the names themselves can make it certain.
+    double withPriors = 0, namesAlone = 0;
+    for (const Evaluation &ev : distinct) {
+        withPriors += std::exp(double(ev.total() - best.total()));
+        namesAlone += std::exp(double(ev.score - best.score));
+    }
+    const double margin = 1.0 / std::max(withPriors, namesAlone);
     // How much the winner looks like real names at all.
     const double average = best.chars ? best.score / best.chars : -1.0;
     const double plausibility = std::clamp((average + 0.5) / 1.2, 0.0, 1.0);

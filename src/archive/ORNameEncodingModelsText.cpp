@@ -172,7 +172,14 @@ const char kPolish[] =
     "Wojciech, Agnieszka, Żaneta, Zbigniew, Jędrzej, Grzegorz, Przemysław, Stanisław, "
     "Mickiewicz, Słowacki, Sienkiewicz, źródło, żółty, gęś, jaźń, ząb, mąż, wąż, dąb, "
     "zdjęcia, dokumenty, kopia zapasowa, wersja ostateczna, szkic, sprawozdanie finansowe, "
-    "zamówienie, oferta cenowa.";
+    "zamówienie, oferta cenowa. Zdjęcia rodzinne, dzieci, rodzice, mama, tata, babcia, "
+    "dziadek, brat, siostra, przyjaciele, sąsiedzi, dom, mieszkanie, pokój, kuchnia, "
+    "łazienka, sypialnia, ogród, samochód, rower, samolot, pociąg, autobus, dworzec, szpital, "
+    "apteka, lekarz, podatek, ustawa, załącznik do umowy, wynagrodzenie, wniosek o urlop, "
+    "świadectwo, album ze zdjęciami, filmy, teksty piosenek, święto, edukacja, zima, wiosna, "
+    "lato, jesień, dzisiaj, jutro, wczoraj, tutaj, tam, ciepły, zimny, ładny, duży, mały, "
+    "nowy, stary, dobry, zły, pierwszy, drugi, trzeci, chleb, mleko, masło, ser, jajka, mięso, "
+    "ryba, warzywa, owoce, zupa, żurek, bigos, gołąbki, pączki.";
 
 const char kCzech[] =
     "Výroční zpráva společnosti, rozpočet, faktura, účtenka, nájemní smlouva, žádost, "
@@ -188,7 +195,11 @@ const char kCzech[] =
     "leden, únor, březen, duben, květen, červen, červenec, srpen, září, říjen, listopad, "
     "prosinec, Dvořák, Čapek, Jiří, Jiřina, Růžena, Věra, Kateřina, Tomáš, Lukáš, Šárka, "
     "Zdeněk, Přemysl, Žofie, háček, čárka, kroužek, Příliš žluťoučký kůň úpěl ďábelské ódy, "
-    "dokumenty, záloha, konečná verze, koncept, účetní uzávěrka, objednávka, cenová nabídka.";
+    "dokumenty, záloha, konečná verze, koncept, účetní uzávěrka, objednávka, cenová nabídka. "
+    "Seznam souborů, přehled výdajů a příjmů, kopie dokladů, fotky z výletů, záznamy hovorů, "
+    "půl roku, půjčka, důležité, dům, domů, stůl, vůz, může, můžete, průvodce, průkaz, "
+    "půdorys, nákup, dnů, obrázků, zámků, růže, vůně, původní, důvod, kůže, sůl, "
+    "obývací pokoj, kuchyň, ložnice, koupelna, byt, nájem, majitel, otázky, fotka, návrh.";
 
 const char kSlovak[] =
     "Výročná správa spoločnosti, rozpočet, faktúra, pokladničný blok, nájomná zmluva, "
@@ -202,7 +213,13 @@ const char kSlovak[] =
     "veľmi, dobre, zle, ďakujem, prosím, ahoj, dobrý deň, mesiac, týždeň, pondelok, utorok, "
     "streda, štvrtok, piatok, sobota, nedeľa, Ľudovít, Štefánik, Ľubomír, Ján, Jozef, Mária, "
     "Zuzana, Ďurica, Dubček, kôň, kŕdeľ, vĺčatá, päť, mäso, ľad, ťava, konečná verzia, "
-    "účtovná závierka, objednávka.";
+    "účtovná závierka, objednávka. Rodinné fotky, deti, rodičia, mama, otec, stará mama, "
+    "starý otec, brat, sestra, kamaráti, susedia, dom, byt, izba, kuchyňa, kúpeľňa, spálňa, "
+    "záhrada, auto, bicykel, lietadlo, vlak, autobus, stanica, nemocnica, lekáreň, lekár, "
+    "daň, zákon, príloha zmluvy, mzda, žiadosť o dovolenku, vysvedčenie, fotoalbum, videá, "
+    "texty piesní, oslava, vzdelávanie, zima, jar, leto, jeseň, dnes, zajtra, včera, tu, tam, "
+    "teplý, studený, pekný, veľký, malý, nový, starý, dobrý, zlý, prvý, druhý, tretí, "
+    "chlieb, mlieko, maslo, syr, vajcia, mäso, ryba, zelenina, ovocie, polievka, halušky.";
 
 const char kHungarian[] =
     "Éves jelentés, költségvetés, számla, nyugta, bérleti szerződés, kérelem, önéletrajz, "
@@ -222,7 +239,14 @@ const char kHungarian[] =
     "Zsófia, Éva, Árpád, Béla, László, Kovács, Szabó, Tóth, Horváth, Molnár, Németh, Takács, "
     "Juhász, Mészáros, Rácz, Szűcs, Árvíztűrő tükörfúrógép, dokumentumok, biztonsági mentés, "
     "végleges változat, vázlat, megrendelés, árajánlat, beszámoló, fényképek, könyvelés, "
-    "összesítő, kimutatás, ügyfelek.";
+    "összesítő, kimutatás, ügyfelek. Családi fotók, gyerekek, szülők, anya, apa, nagymama, "
+    "nagypapa, fiútestvér, lánytestvér, barátok, szomszédok, ház, lakás, szoba, konyha, "
+    "fürdőszoba, hálószoba, kert, autó, kerékpár, repülő, vonat, busz, pályaudvar, kórház, "
+    "gyógyszertár, orvos, adó, törvény, szerződés melléklete, fizetés, szabadságkérelem, "
+    "bizonyítvány, fényképalbum, videók, dalszövegek, ünnep, oktatás, tél, tavasz, nyár, ősz, "
+    "ma, holnap, tegnap, itt, ott, meleg, hideg, szép, nagy, kicsi, új, régi, jó, rossz, "
+    "kenyér, tej, vaj, sajt, tojás, hús, hal, zöldség, gyümölcs, leves, pörkölt, főzelék, "
+    "tőke, erő, erőforrás, kőszeg, fűtés, bűvös, lőtér, nőgyógyász, szőlő, bőrönd, cipőbolt.";
 
 const char kRomanian[] =
     "Raport anual al societății, buget, factură, chitanță, contract de închiriere, cerere, "
@@ -236,7 +260,14 @@ const char kRomanian[] =
     "pentru, această, acești, până, când, după, față, mâine, astăzi, bună ziua, mulțumesc, vă "
     "rog, luni, marți, miercuri, joi, vineri, sâmbătă, duminică, Ștefan, Mircea, Ioana, "
     "Mădălina, Ionuț, Cătălin, Răzvan, Bogdan, Andreea, documente, copie de rezervă, "
-    "versiunea finală, ciornă, comandă, ofertă de preț, fotografii.";
+    "versiunea finală, ciornă, comandă, ofertă de preț, fotografii. Poze de familie, copii, "
+    "părinţi, mamă, tată, bunică, bunic, frate, soră, prieteni, vecini, casă, apartament, "
+    "cameră, bucătărie, baie, dormitor, grădină, maşină, bicicletă, avion, tren, autobuz, "
+    "gară, spital, farmacie, medic, impozit, lege, anexă la contract, salariu, cerere de "
+    "concediu, diplomă, album foto, filme, versuri, sărbătoare, educaţie, iarnă, primăvară, "
+    "vară, toamnă, azi, mâine, ieri, aici, acolo, cald, rece, frumos, mare, mic, nou, vechi, "
+    "bun, rău, primul, al doilea, pâine, lapte, unt, brânză, ouă, carne, peşte, legume, "
+    "fructe, ciorbă, sarmale, mămăligă, cozonac.";
 
 const char kCroatian[] =
     "Godišnje izvješće, proračun, račun, potvrda o uplati, ugovor o najmu, zahtjev, "
@@ -253,7 +284,14 @@ const char kCroatian[] =
     "Luka, Matej, Željko, Živko, Šime, Čedo, Ćiro, Mažuranić, Gundulić, Krleža, Šenoa, "
     "Andrić, Đoković, Modrić, Kovačević, Petrović, Jovanović, Marković, Đurić, Nikolić, "
     "Babić, Ilić, Šarić, Žužul, šalica čaja, žaba, čokolada, ćevapi, džem, đak, mačka, kuća, "
-    "noć, ćuk, sreća, dokumenti, sigurnosna kopija, konačna verzija, narudžba, ponuda.";
+    "noć, ćuk, sreća, dokumenti, sigurnosna kopija, konačna verzija, narudžba, ponuda. "
+    "Obiteljske slike, djeca, roditelji, majka, otac, baka, djed, brat, sestra, prijatelji, "
+    "susjedi, kuća, stan, soba, kuhinja, kupaonica, spavaća soba, vrt, automobil, bicikl, "
+    "zrakoplov, vlak, autobus, kolodvor, bolnica, ljekarna, liječnik, porez, zakon, prilog "
+    "ugovoru, plaća, zahtjev za godišnji odmor, svjedodžba, fotoalbum, videozapisi, tekstovi "
+    "pjesama, zabava, obrazovanje, zima, proljeće, ljeto, jesen, danas, sutra, jučer, ovdje, "
+    "tamo, toplo, hladno, lijep, velik, malen, nov, star, dobar, loš, prvi, drugi, treći, "
+    "kruh, mlijeko, maslac, sir, jaja, meso, riba, povrće, voće, juha, sarma, čevapčići.";
 
 const char kTurkish[] =
     "Şirketin yıllık faaliyet raporu, bütçe, fatura, makbuz, kira sözleşmesi, dilekçe, "
@@ -273,7 +311,16 @@ const char kTurkish[] =
     "Yıldırım, Arslan, Koç, Özdemir, Kaya, Demir, Çiçek, kağıt, kâğıt, ağaç, kış, ılık, ışık, "
     "güzel, üzgün, göz, söz, yüz, düz, kuş, taş, iş, baş, yaş, aşk, dağ, çocuk, çay, "
     "belgeler, yedek, son sürüm, taslak, sipariş, fiyat teklifi, fotoğraflar, müşteri "
-    "listesi, ödeme, gönderilen.";
+    "listesi, ödeme, gönderilen. Kat planı, iş planı, toplantı notları, fiyat listesi, "
+    "müşteri adı, yıllık raporu, banka hesabı, sınav sonuçları, ders notları, okulun adı, "
+    "ailesi, arabası, kapısı, odası, evin fotoğrafları, annemin tarifi, babamın doğum günü, "
+    "kızımın okulu, oğlumun karnesi, kardeşimin düğünü, arkadaşlarımız, komşumuz, "
+    "apartman yönetimi, aidat makbuzu, elektrik faturası, su faturası, doğalgaz, internet "
+    "aboneliği, cep telefonu, bilgisayar, yazıcı, kullanım kılavuzu, garanti belgesi, "
+    "nüfus cüzdanı, kimlik kartı, pasaport, vize başvurusu, sağlık raporu, reçete, "
+    "hastane, eczane, doktor, diş hekimi, tapu, kira kontratı, satış sözleşmesi, vekaletname, "
+    "ıspanak, ılık su, ırmak, ısıtma, ışıklar, sığır, kısa, kırmızı, sarı, mavi, yeşil, "
+    "siyah, beyaz, büyük, küçük, yeni, eski, iyi, kötü, birinci, ikinci, üçüncü, dördüncü.";
 
 const char kLithuanian[] =
     "Metinė ataskaita, biudžetas, sąskaita faktūra, kvitas, nuomos sutartis, prašymas, "
@@ -293,7 +340,17 @@ const char kLithuanian[] =
     "Vytautas, Kęstutis, Gediminas, Jūratė, Eglė, Živilė, Ąžuolas, Žalgiris, žąsis, ąsotis, "
     "įėjimas, lietuviškų, gražių, naujų, mūsų, jūsų, vaikų, dokumentai, atsarginė kopija, "
     "galutinė versija, juodraštis, užsakymas, kainų pasiūlymas, nuotraukos, klientų sąrašas, "
-    "mokėjimas, sąskaitos.";
+    "mokėjimas, sąskaitos. Šaltibarščiai, cepelinai, kugelis, šakotis, skruzdėlynas, "
+    "varškės sūreliai, bulvių plokštainis, agurkų salotos, obuolių pyragas, kiaulienos "
+    "kepsnys, grybų sriuba, duona, pienas, sviestas, sūris, kiaušiniai, mėsa, žuvis, "
+    "daržovės, vaisiai, uogos, šeima, vaikai, tėvai, mama, tėtis, senelis, močiutė, brolis, "
+    "sesuo, draugai, kaimynai, namai, butas, kambarys, virtuvė, vonia, miegamasis, svetainė, "
+    "kiemas, sodas, mašina, dviratis, kelionė, lėktuvas, traukinys, autobusas, stotis, "
+    "ligoninė, vaistinė, gydytojas, receptas, mokestis, įstatymas, sutarties priedas, "
+    "darbo užmokestis, atostogų prašymas, pažymėjimas, liudijimas, ataskaitų rinkinys, "
+    "nuotraukų albumas, vaizdo įrašai, garso įrašas, dainų tekstai, šventė, švietimas, "
+    "žiema, pavasaris, vasara, ruduo, šiandien, rytoj, vakar, čia, ten, kur, šitas, tas, "
+    "šiltas, šaltas, gražus, didelis, mažas, naujas, senas, geras, blogas, pirmas, antras.";
 
 const char kLatvian[] =
     "Gada pārskats, budžets, rēķins, kvīts, īres līgums, iesniegums, dzīves gājums, izziņa, "
@@ -310,7 +367,15 @@ const char kLatvian[] =
     "svētdiena, janvāris, februāris, aprīlis, jūnijs, jūlijs, Jānis, Pēteris, Andris, Kārlis, "
     "Mārtiņš, Krišjānis, Ģirts, Ķēniņš, Ņina, Ļena, Līga, Ilze, Inese, Elīna, Kristīne, Rūta, "
     "Māris, Oļegs, Šķūņi, Žīgure, šķirsts, ķirbis, ģimene, ņemt, ļaudis, dokumenti, rezerves "
-    "kopija, galīgā versija, melnraksts, pasūtījums, cenu piedāvājums.";
+    "kopija, galīgā versija, melnraksts, pasūtījums, cenu piedāvājums. Ģimenes bildes, "
+    "bērni, vecāki, māte, tēvs, vecmāmiņa, vectēvs, brālis, māsa, draugi, kaimiņi, māja, "
+    "dzīvoklis, istaba, virtuve, vannas istaba, guļamistaba, dārzs, automašīna, "
+    "velosipēds, lidmašīna, vilciens, autobuss, stacija, slimnīca, aptieka, ārsts, "
+    "nodoklis, likums, līguma pielikums, darba alga, atvaļinājuma iesniegums, apliecība, "
+    "fotoalbums, videoieraksti, dziesmu teksti, svētki, izglītība, ziema, pavasaris, vasara, "
+    "rudens, šodien, rīt, vakar, šeit, tur, silts, auksts, skaists, liels, mazs, jauns, vecs, "
+    "labs, slikts, pirmais, otrais, trešais, tehniskā apskate, remonta rēķins, polise, "
+    "maize, piens, sviests, siers, olas, gaļa, zivs, dārzeņi, augļi, ogas, zupa, pīrāgi.";
 
 const char kEstonian[] =
     "Aastaaruanne, eelarve, arve, kviitung, üürileping, taotlus, elulookirjeldus, tõend, "
@@ -324,7 +389,13 @@ const char kEstonian[] =
     "sellepärast, kus, millal, miks, väga, hästi, halvasti, aitäh, palun, tere, tere päevast, "
     "kuu, nädal, esmaspäev, teisipäev, kolmapäev, neljapäev, reede, laupäev, pühapäev, Jüri, "
     "Mari, Tõnu, Mägi, Tõnis, Sõrve, Põder, Ülle, Õie, Ülo, Küllike, õun, jõgi, sõber, õhtu, "
-    "pöörane, öö, jää, mööbel, šokolaad, žürii.";
+    "pöörane, öö, jää, mööbel, šokolaad, žürii. Perepildid, lapsed, vanemad, ema, isa, "
+    "vanaema, vanaisa, vend, õde, sõbrad, naabrid, maja, korter, tuba, köök, vannituba, "
+    "magamistuba, aed, auto, jalgratas, lennuk, rong, buss, jaam, haigla, apteek, arst, "
+    "maks, seadus, lepingu lisa, palk, puhkuseavaldus, tunnistus, fotoalbum, videod, "
+    "laulusõnad, pidu, haridus, talv, kevad, suvi, sügis, täna, homme, eile, siin, seal, "
+    "soe, külm, ilus, suur, väike, uus, vana, hea, halb, esimene, teine, kolmas, "
+    "leib, piim, või, juust, munad, liha, kala, köögiviljad, puuviljad, marjad, supp.";
 
 const char kVietnamese[] =
     "Báo cáo thường niên của công ty, ngân sách, hóa đơn, biên lai, hợp đồng thuê nhà, đơn "
@@ -342,7 +413,15 @@ const char kVietnamese[] =
     "Hiếu, Đức, Thủy, Nguyệt, Việt Nam, quê hương, gia đình, mẹ, bố, con, anh, chị, em, ông, "
     "bà, nước, đất, trời, mưa, nắng, giá, mới, cũ, đẹp, khỏe, vui, buồn, yêu, thương, nhớ, "
     "quyển, chương, phần, trang, mục lục, bản sao lưu, bản cuối cùng, bản nháp, đơn đặt hàng, "
-    "báo giá, danh sách khách hàng, thanh toán, lương, nhân viên, phòng ban.";
+    "báo giá, danh sách khách hàng, thanh toán, lương, nhân viên, phòng ban. Báo cáo tài "
+    "chính quý một, quý hai, quý ba, quý bốn, năm nay, năm ngoái, ảnh gia đình, con cái, "
+    "cha mẹ, ông bà, anh chị em, bạn bè, hàng xóm, ngôi nhà, căn hộ, phòng ngủ, phòng khách, "
+    "nhà bếp, phòng tắm, khu vườn, xe máy, ô tô, xe đạp, máy bay, tàu hỏa, xe buýt, nhà ga, "
+    "bệnh viện, nhà thuốc, bác sĩ, thuế, luật, phụ lục hợp đồng, tiền lương, đơn xin nghỉ "
+    "phép, bằng tốt nghiệp, album ảnh, đoạn phim, lời bài hát, lễ hội, giáo dục, mùa đông, "
+    "mùa xuân, mùa hè, mùa thu, hôm nay, ngày mai, hôm qua, ở đây, ở đó, ấm áp, lạnh, to, "
+    "nhỏ, tốt, xấu, thứ nhất, thứ hai, cơm, bánh mì, sữa, bơ, phô mai, trứng, thịt, cá, "
+    "rau, trái cây, canh, chè, cà phê, trà, quyển sổ, giấy tờ, chứng minh nhân dân.";
 
 const char kRussian[] =
     "Годовой отчёт компании, бюджет, счёт-фактура, квитанция, договор аренды, заявление, "

@@ -45,7 +45,7 @@ std::string describe(quint32 encoding)
 }
 
 // Several names: right, and sure enough not to ask.
-const CodePageSet kLongSets[] = {
+const std::vector<CodePageSet> kLongSets = {
     {"windows-1255",
      "Hebrew, eight names",
      {"משפחה/תמונות מבר המצווה.jpg", "משפחה/הזמנה לחתונה.pdf", "עבודה/דוח רבעוני.xlsx",
@@ -150,7 +150,7 @@ const CodePageSet kLongSets[] = {
 
 // One or two names: right (the detected encoding may still ask when it has little
 // to go on, but it must prefer the reading a user would recognise).
-const CodePageSet kShortSets[] = {
+const std::vector<CodePageSet> kShortSets = {
     {"windows-1255", "Hebrew, one name", {"חשבונית מס קבלה.pdf"}},
     {"ibm-862", "Hebrew, DOS, one name", {"מכתב לבנק.txt"}},
     {"windows-1256", "Arabic, one name", {"عقد العمل النهائي.pdf"}},
@@ -201,4 +201,28 @@ TEST(ORNameEncodingCodePagesTest, ShortSetsAreReadRight)
             << "read as " << describe(result.encoding) << " (" << result.confidence
             << "): " << OREncodings::decode(raw.first(), result.encoding).toStdString();
     }
+}
+
+TEST(ORNameEncodingCodePagesTest, NoNameAloneIsReadWrongWithoutAsking)
+{
+    // One name says much less than a set: the detector may ask, but when it does
+    // not, the name must come out right.
+    int right = 0, total = 0;
+    for (const auto *sets : {&kLongSets, &kShortSets}) {
+        for (const CodePageSet &set : *sets) {
+            for (const char *name : set.names) {
+                const QByteArray raw = icuEncode(QString::fromUtf8(name), set.charset);
+                const auto result = ORNameEncodingDetector::detect({raw});
+                const bool ok = decodesAllTo({raw}, result.encoding, {QString::fromUtf8(name)});
+                ++total;
+                right += ok && result.confidence >= 0.8f;
+                if (!ok) {
+                    EXPECT_LT(result.confidence, 0.8f)
+                        << set.charset << ": " << name << " read as " << describe(result.encoding);
+                }
+            }
+        }
+    }
+    // Most names carry enough on their own.
+    EXPECT_GE(right * 10, total * 6) << right << " of " << total;
 }
