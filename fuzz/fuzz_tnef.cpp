@@ -2,7 +2,8 @@
 //
 // Input: 2 bytes of flags (little-endian; FLAG_CONFIRM is dropped because it
 // reads standard input, bit 0x8000 selects a stream without a size), 1 byte
-// choosing the body preference, then the stream.
+// choosing the body preference (its bits 0x40 and 0x80 add FLAG_EMBEDDED and
+// FLAG_KEEP_OBJECT), then the stream.
 #include "fuzz_input.h"
 #include "winmail/lib/tnef.h"
 
@@ -40,7 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     uint32_t flags = (data[0] | (data[1] << 8)) & ~tnef::FLAG_CONFIRM;
     bool unsized = (flags & 0x8000) != 0;
     flags &= 0x3FFF;
-    const char *pref = PREFERENCES[data[2] % (sizeof PREFERENCES / sizeof PREFERENCES[0])];
+    if (data[2] & 0x40) {
+        flags |= tnef::FLAG_EMBEDDED;
+    }
+    if (data[2] & 0x80) {
+        flags |= tnef::FLAG_KEEP_OBJECT;
+    }
+    const char *pref = PREFERENCES[(data[2] & 0x3F) % (sizeof PREFERENCES / sizeof PREFERENCES[0])];
     const uint8_t *bytes = data + 3;
     size_t n = size - 3;
 

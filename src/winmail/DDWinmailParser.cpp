@@ -1,13 +1,86 @@
 #include "winmail/DDWinmailParser.h"
 
+#include "winmail/lib/mail.h"
+#include "winmail/lib/message.h"
 #include "winmail/lib/tnef.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 #include <QtGlobal>
 
 #include <cstdio>
+
+namespace {
+
+constexpr uint32_t PANE_FLAGS = tnef::FLAG_SAVE_BODY | tnef::FLAG_NUMBER_NEW | tnef::FLAG_EMBEDDED;
+
+QString text(const char *utf8)
+{
+    return utf8 != nullptr ? QString::fromUtf8(utf8).trimmed() : QString();
+}
+
+QDateTime dateOf(const tnef::TnefDate &d)
+{
+    const QDate date(d.year, d.month, d.day);
+    const QTime time(d.hour, d.min, d.sec);
+    if (d.year == 0 || !date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, QTimeZone::utc());
+}
+
+void fill(DDWinmailParser::Message &message, const tnef::MessageSummary &summary)
+{
+    if (message.subject.isEmpty())
+        message.subject = text(summary.subject);
+    if (message.senderName.isEmpty())
+        message.senderName = text(summary.sender_name);
+    if (message.senderAddress.isEmpty())
+        message.senderAddress = text(summary.sender_address);
+    if (!message.date.isValid())
+        message.date = dateOf(summary.date);
+}
+
+const unsigned char *bytes(const QByteArray &data)
+{
+    return reinterpret_cast<const unsigned char *>(data.constData());
+}
+
+} // namespace
+
+bool DDWinmailParser::isMailFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(512);
+    return tnef::looks_like_mail(QFile::encodeName(path).constData(), bytes(head),
+                                 static_cast<size_t>(head.size()));
+}
+
+DDWinmailParser::Result DDWinmailParser::decodeFile(const QString &path, const QString &folder)
+{
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    const QByteArray destination = QFile::encodeName(folder);
+    if (isMailFile(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return Failed;
+        const QByteArray mail = file.readAll();
+        const int rc = tnef::decode_mail(bytes(mail), static_cast<uint64_t>(mail.size()),
+                                         destination.constData(), "MailBody", "all", PANE_FLAGS);
+        return rc == 0 ? Decoded : rc == tnef::MAIL_NO_TNEF ? NoWinmailPart : Failed;
+    }
+    FILE *stream = fopen(QFile::encodeName(path).constData(), "rb");
+    if (stream == nullptr)
+        return Failed;
+    const int result =
+        tnef::decode_tnef_stream(stream, destination.constData(), "MailBody", "all", PANE_FLAGS);
+    fclose(stream);
+    return result == 0 ? Decoded : Failed;
+}
 
 bool DDWinmailParser::extractWinmailFromURL(const QUrl &fromUrl, const QUrl &toUrl)
 {
@@ -24,13 +97,35 @@ bool DDWinmailParser::extractWinmailFromURL(const QUrl &fromUrl, const QUrl &toU
         qCritical("toUrl must be a valid file URL!");
         return false;
     }
-    FILE *stream = fopen(QFile::encodeName(fromUrl.toLocalFile()).constData(), "rb");
-    if (stream == nullptr) {
-        return false;
+    return decodeFile(fromUrl.toLocalFile(), toUrl.toLocalFile()) == Decoded;
+}
+
+DDWinmailParser::Message DDWinmailParser::readMessage(const QString &path)
+{
+    Message message;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return message;
+    const QByteArray data = file.readAll();
+    if (isMailFile(path)) {
+        tnef::MailContents mail;
+        if (!tnef::mail_read(bytes(data), static_cast<uint64_t>(data.size()), &mail))
+            return message;
+        fill(message, mail.header);
+        if (mail.count > 0) {
+            tnef::MessageSummary summary;
+            if (tnef::read_message_summary(mail.parts[0].data, mail.parts[0].len, &summary)) {
+                fill(message, summary);
+                tnef::summary_free(&summary);
+            }
+        }
+        tnef::mail_free(&mail);
+        return message;
     }
-    const QByteArray destination = toUrl.toLocalFile().toUtf8();
-    int result = tnef::decode_tnef_stream(stream, destination.constData(), "MailBody", "all",
-                                          tnef::FLAG_SAVE_BODY);
-    fclose(stream);
-    return result == 0;
+    tnef::MessageSummary summary;
+    if (tnef::read_message_summary(bytes(data), static_cast<uint64_t>(data.size()), &summary)) {
+        fill(message, summary);
+        tnef::summary_free(&summary);
+    }
+    return message;
 }

@@ -1,13 +1,43 @@
 #pragma once
 
+#include <QDateTime>
+#include <QString>
 #include <QUrl>
 
 // The winmail pane's entry into the TNEF decoder.
 class DDWinmailParser
 {
 public:
+    enum Result {
+        Decoded,      // the whole stream (every TNEF part of a mail) was decoded
+        Failed,       // not a winmail file or mail, unreadable, or damaged
+        NoWinmailPart // a mail without a winmail.dat part
+    };
+
+    // What the message says about itself, for the pane's header.
+    struct Message
+    {
+        QString subject;
+        QString senderName;
+        QString senderAddress;
+        QDateTime date; // UTC; invalid when the message has none
+    };
+
     // Decodes the winmail file at `fromUrl` into the folder at `toUrl` (made
-    // when missing) with the pane's settings: every attachment and every body
-    // form as "MailBody" files. True when the decoder read the whole stream.
+    // when missing) with the pane's settings: every attachment (a taken name
+    // gets a number), embedded messages into folders of their own, and every
+    // body form as "MailBody" files. True when the decoder read the whole
+    // stream.
     static bool extractWinmailFromURL(const QUrl &fromUrl, const QUrl &toUrl);
+
+    // The same for a winmail file or a mail (.eml) that carries winmail.dat
+    // parts, with the reason of a failure.
+    static Result decodeFile(const QString &path, const QString &folder);
+
+    // Subject, sender and date of a winmail file, or of a mail's header (its
+    // first winmail.dat part fills what the header lacks).
+    static Message readMessage(const QString &path);
+
+    // Whether the file is read as a mail rather than as a TNEF stream.
+    static bool isMailFile(const QString &path);
 };

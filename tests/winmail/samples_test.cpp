@@ -74,22 +74,6 @@ std::vector<Expected> expected_attachments(const Row &row)
     return result;
 }
 
-// The samples store non-ASCII names as 8-bit Latin-1 text, which the decoder
-// writes unchanged; the manifest shows them in UTF-8.
-std::string latin1(const std::string &utf8)
-{
-    std::string out;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        auto c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0xC0 && i + 1 < utf8.size()) {
-            out.push_back(static_cast<char>(((c & 0x1F) << 6) | (utf8[++i] & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(c));
-        }
-    }
-    return out;
-}
-
 struct Sample
 {
     const char *file;
@@ -147,8 +131,9 @@ void check_sample(const Sample &s)
         }
         ASSERT_NE(match, nullptr) << listed;
         // tnefparse calls a nameless attachment unknown.dat; this decoder's
-        // default name is tnef-tmp.
-        std::string name = listed == "unknown.dat" ? "tnef-tmp" : latin1(listed);
+        // default name is tnef-tmp. 8-bit names are converted to UTF-8, as
+        // the manifest shows them.
+        std::string name = listed == "unknown.dat" ? "tnef-tmp" : listed;
         EXPECT_EQ(written[i], name);
         ASSERT_EQ(files.count(name), 1u) << name;
         const Bytes &data = files[name];

@@ -1,6 +1,7 @@
 // The tarnvale-winmail command: every option reaches the decoder, input from a
 // file or standard input, and the exit status.
 #include "winmail/decoder_test_support.h"
+#include "winmail/mail_builder.h"
 
 #include <gmock/gmock.h>
 
@@ -256,4 +257,40 @@ TEST(WinmailTool, ExistingFiles)
     write_file(dir / "a.txt", "old");
     EXPECT_EQ(run_tool("-f in.dat", dir.path()).status, 0);
     EXPECT_EQ(read_file(dir / "a.txt"), "new");
+}
+
+TEST(WinmailTool, EmbeddedMessagesAndMailFiles)
+{
+    TempDir dir;
+    Bytes inner =
+        stream({attribute(1, 0x0001, 0x8004, Bytes("Inner\0", 6)), attachment("in.txt", "I")});
+    MapiBlock block;
+    block.single(0x0003, 0x3705, u32(5));
+    block.counted(0x000D, 0x3701, {Bytes(16, '\x01') + inner});
+    Bytes outer = stream({att_renddata(), att_title("Untitled Attachment"),
+                          attribute(2, 0x0006, 0x9005, block.bytes())});
+    write_file(dir / "outer.dat", outer);
+    ASSERT_EQ(run_tool("--help", dir.path()).out.find("--keep-object") != std::string::npos, true);
+
+    ToolRun embedded = run_tool("-e outer.dat", dir.path());
+    EXPECT_EQ(embedded.status, 0) << embedded.err;
+    EXPECT_EQ(read_file(dir / "Inner/in.txt"), "I");
+    EXPECT_FALSE(fs::exists(dir / "Untitled Attachment"));
+
+    ToolRun both = run_tool("--embedded --keep-object -n outer.dat", dir.path());
+    EXPECT_EQ(both.status, 0) << both.err;
+    EXPECT_EQ(read_file(dir / "Inner.1/in.txt"), "I");
+    EXPECT_TRUE(fs::exists(dir / "Untitled Attachment"));
+
+    // A mail file: its winmail.dat part is decoded; one without gives status 3.
+    TempDir mails;
+    write_file(mails / "with.eml",
+               mail("Subject: x\r\n", {tnef_part(stream({attachment("m.txt", "M")}))}));
+    write_file(mails / "without.eml", "Subject: x\r\n\r\nplain text\r\n");
+    ToolRun with = run_tool("with.eml", mails.path());
+    EXPECT_EQ(with.status, 0) << with.err;
+    EXPECT_EQ(read_file(mails / "m.txt"), "M");
+    ToolRun without = run_tool("without.eml", mails.path());
+    EXPECT_EQ(without.status, 3);
+    EXPECT_THAT(without.err, HasSubstr("holds no winmail.dat"));
 }

@@ -9,6 +9,8 @@ tarnvale_test(tnef_decoder_tests
         ${CMAKE_CURRENT_LIST_DIR}/file_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/samples_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/concurrency_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/message_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/mail_test.cpp
     LIBS tarnvale_tnef)
 
 tarnvale_test(tnef_tool_tests

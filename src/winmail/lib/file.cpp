@@ -2,13 +2,16 @@
 
 #include "winmail/lib/alloc.h"
 #include "winmail/lib/attr.h"
+#include "winmail/lib/codepage.h"
 #include "winmail/lib/mapi_attr.h"
+#include "winmail/lib/message.h"
 #include "winmail/lib/tnef.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,6 +92,12 @@ void add_properties(OutputFile *file, const TnefAttribute *attr)
             }
             case MAPI_ATTACH_LONG_FILENAME:
                 replace_text(&file->name, value_text(prop, value));
+                file->name_8bit = prop->type != szMAPI_UNICODE_STRING;
+                break;
+            case MAPI_ATTACH_METHOD:
+                if (prop->type == szMAPI_INT) {
+                    file->attach_method = value->data.bytes4;
+                }
                 break;
             case MAPI_ATTACH_MIME_TAG:
                 replace_text(&file->mime_type, value_text(prop, value));
@@ -195,6 +204,30 @@ char *clean_folder(const char *folder)
     return out;
 }
 
+// The stream's date as a time for the file system; false for a date that
+// is not set or not a real one. Dates are read as UTC.
+bool file_time(const TnefDate &date, struct timespec *time)
+{
+    if (date.year < 1970 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > 31 || date.hour > 23 || date.min > 59 || date.sec > 60) {
+        return false;
+    }
+    struct tm tm = {};
+    tm.tm_year = date.year - 1900;
+    tm.tm_mon = date.month - 1;
+    tm.tm_mday = date.day;
+    tm.tm_hour = date.hour;
+    tm.tm_min = date.min;
+    tm.tm_sec = date.sec;
+    time_t t = timegm(&tm);
+    if (t == static_cast<time_t>(-1)) {
+        return false;
+    }
+    time->tv_sec = t;
+    time->tv_nsec = 0;
+    return true;
+}
+
 void write_data(const char *full_path, const OutputFile *file)
 {
     int open_flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
@@ -230,6 +263,12 @@ void write_data(const char *full_path, const OutputFile *file)
         p += written;
         left -= static_cast<uint64_t>(written);
     }
+    struct timespec times[2];
+    if (file_time(file->date, &times[1])) {
+        times[0].tv_sec = 0;
+        times[0].tv_nsec = UTIME_OMIT; // access time: now, as the write left it
+        futimens(fd, times);
+    }
     if (close(fd) != 0) {
         report_system_error(full_path, errno);
         stop_decoding();
@@ -259,6 +298,7 @@ void file_add_attr(OutputFile *file, TnefAttribute *attr)
         break;
     case ATT_ATTACH_TITLE:
         replace_text(&file->name, copy_text(attr->data, attr->len));
+        file->name_8bit = true;
         break;
     case ATT_ATTACH_MODIFY_DATE:
         // A malformed date (not szDATE, or short) leaves the date at zero.
@@ -278,6 +318,10 @@ void file_write(OutputFile *file, const char *directory)
     if (file->name == nullptr) {
         file->name = xstrdup(DEFAULT_FILE_NAME);
         trace("No file name specified, using default %s.\n", DEFAULT_FILE_NAME);
+    } else if (file->name_8bit) {
+        // Names are written, listed and traced in UTF-8.
+        replace_text(&file->name, codepage_to_utf8(file->name, message_codepage()));
+        file->name_8bit = false;
     }
     if (file->path == nullptr) {
         file->path = make_safe_name(file->name);
@@ -439,6 +483,50 @@ bool path_exists(const char *path)
     // lstat: a dangling link is an item too, and is never written through.
     struct stat st;
     return lstat(path, &st) == 0;
+}
+
+char *make_folder_name(const char *title)
+{
+    // A title is one name: its backslashes are no folders.
+    uint32_t saved = decoder_flags;
+    decoder_flags &= ~FLAG_WINDOWS_PATHS;
+    char *safe = nullptr;
+    try {
+        safe = make_safe_name(title);
+    } catch (...) {
+        decoder_flags = saved;
+        throw;
+    }
+    decoder_flags = saved;
+    if (safe == nullptr || strcmp(safe, ".") == 0 || strcmp(safe, "..") == 0) {
+        free(safe);
+        return xstrdup(DEFAULT_FILE_NAME);
+    }
+    size_t max = 200;
+    if (strlen(safe) > max) {
+        while (max > 0 && (static_cast<unsigned char>(safe[max]) & 0xC0) == 0x80) {
+            --max;
+        }
+        safe[max] = '\0';
+    }
+    return safe;
+}
+
+void make_free_folder(char **path)
+{
+    owned_text wanted(xstrdup(*path));
+    for (;;) {
+        if (mkdir(*path, 0777) == 0) {
+            return;
+        }
+        if (errno != EEXIST) {
+            report_system_error(*path, errno);
+            stop_decoding();
+        }
+        char *next = next_free_name(wanted.p);
+        free(*path);
+        *path = next;
+    }
 }
 
 bool ask_to_extract(const char *name)

@@ -19,6 +19,10 @@ struct OutputFile
     TnefDate date; // zero until a modification date arrives
     char *mime_type;
     char *content_id;
+    // The name is 8-bit text in the message's code page (a title attribute or
+    // an 8-bit long file name), converted to UTF-8 when the file is written.
+    bool name_8bit;
+    uint32_t attach_method; // PR_ATTACH_METHOD, 0 when the stream gives none
 };
 
 // Used whenever no name or path can be made.
@@ -30,7 +34,8 @@ extern const char *const DEFAULT_FILE_NAME;
 void file_add_attr(OutputFile *file, TnefAttribute *attr);
 
 // Writes (or lists, or refuses) the file below `directory`, which may be null
-// or empty for the current directory.
+// or empty for the current directory. The file gets its modification date
+// from the stream when it has one.
 void file_write(OutputFile *file, const char *directory);
 
 // Releases every owned field and zeroes the record for reuse.
@@ -41,5 +46,14 @@ char *join_path(const char *directory, const char *name);
 char *next_free_name(const char *path);
 bool path_exists(const char *path);
 bool ask_to_extract(const char *name);
+
+// A folder name made from a title (UTF-8, may be null): escaped like a file
+// name (backslashes too), never "." or "..", cut to at most 200 bytes between
+// letters; the default name when nothing is left. Reads decoder_flags.
+char *make_folder_name(const char *title);
+// Creates the folder at *path, or at the first free numbered name ("%s.%d"),
+// which replaces *path: a folder is never merged into an existing one. A
+// failure other than a taken name stops the decoding.
+void make_free_folder(char **path);
 
 } // namespace tnef

@@ -2,8 +2,10 @@
 
 #include "winmail/lib/alloc.h"
 #include "winmail/lib/attr.h"
+#include "winmail/lib/codepage.h"
 #include "winmail/lib/file.h"
 #include "winmail/lib/mapi_attr.h"
+#include "winmail/lib/message.h"
 #include "winmail/lib/rtf.h"
 
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace tnef {
@@ -191,17 +194,24 @@ BodyBuffer *copy_body(const unsigned char *bytes, uint64_t len)
     return body;
 }
 
+// The body settings of the running decode, for nested messages too.
+const char *current_body_name = nullptr;
+const char *current_body_pref = nullptr;
+
+int run_decode(FILE *stream, const char *directory, int depth);
+
 struct decode_state
 {
     FILE *stream;
     const char *directory;
+    int depth = 0;
     TnefAttribute *attr = nullptr;
     OutputFile *attachment = nullptr;
     body_list text;
     body_list rtf;
     body_list html;
 
-    decode_state(FILE *s, const char *dir) : stream(s), directory(dir) {}
+    decode_state(FILE *s, const char *dir, int level) : stream(s), directory(dir), depth(level) {}
     decode_state(const decode_state &) = delete;
     decode_state &operator=(const decode_state &) = delete;
 
@@ -232,6 +242,9 @@ struct decode_state
                 if (prop->id == MAPI_RTF_COMPRESSED) {
                     rtf.replace(nullptr, 0);
                     rtf.replace(extract_rtf_bodies(prop), prop->num_values);
+                } else if (prop->id == MAPI_INTERNET_CPID && prop->type == szMAPI_INT &&
+                           prop->num_values > 0) {
+                    set_internet_codepage(prop->values[0].data.bytes4);
                 } else if (prop->id == MAPI_BODY_HTML) {
                     html.replace(nullptr, 0);
                     auto **entries = static_cast<BodyBuffer **>(
@@ -255,8 +268,106 @@ struct decode_state
 
     void write_attachment()
     {
-        file_write(attachment, directory);
+        if ((decoder_flags & FLAG_EMBEDDED) && depth < MAX_EMBEDDED_DEPTH &&
+            is_embedded_message(attachment)) {
+            bool decoded = write_embedded();
+            if (!decoded || (decoder_flags & FLAG_KEEP_OBJECT)) {
+                file_write(attachment, directory);
+            }
+        } else {
+            file_write(attachment, directory);
+        }
         file_free(attachment);
+    }
+
+    // The folder name of an embedded message: its subject, else the
+    // attachment's name.
+    char *embedded_folder_name(const MessageSummary &summary)
+    {
+        if (summary.subject != nullptr && summary.subject[0] != '\0') {
+            return make_folder_name(summary.subject);
+        }
+        if (attachment->name == nullptr || attachment->name[0] == '\0') {
+            return make_folder_name(nullptr);
+        }
+        char *name = attachment->name_8bit ? codepage_to_utf8(attachment->name, message_codepage())
+                                           : xstrdup(attachment->name);
+        try {
+            char *folder = make_folder_name(name);
+            free(name);
+            return folder;
+        } catch (...) {
+            free(name);
+            throw;
+        }
+    }
+
+    // Decodes the attachment's message into a folder of its own. False when
+    // it could not be decoded to its end, so that the raw object is kept.
+    bool write_embedded()
+    {
+        const unsigned char *inner = attachment->data + EMBEDDED_IID_SIZE;
+        uint64_t inner_len = attachment->len - EMBEDDED_IID_SIZE;
+        MessageSummary summary;
+        scan_message_summary(inner, inner_len, &summary);
+        char *name = nullptr;
+        char *folder = nullptr;
+        try {
+            name = embedded_folder_name(summary);
+            folder = join_path(directory, name);
+            if (folder == nullptr) {
+                folder = xstrdup(DEFAULT_FILE_NAME);
+            }
+            bool list_only = (decoder_flags & FLAG_LIST_ONLY) != 0;
+            if (!list_only) {
+                make_free_folder(&folder);
+            }
+            trace("%sEMBEDDED\t|\t%s\t|\t%s/\n", list_only ? "NOT " : "",
+                  summary.subject ? summary.subject : "", folder);
+            if (decoder_flags & (FLAG_WARN | FLAG_LIST_ONLY)) {
+                if ((decoder_flags & FLAG_WARN) && list_only) {
+                    const char *date = date_to_string(&summary.date);
+                    const char *space = strchr(date, ' ');
+                    printf("%11lu\t|\t%s\t|\t%s\t|\t%s/\n", static_cast<unsigned long>(inner_len),
+                           space ? space + 1 : date, name, folder);
+                } else {
+                    printf("%s\t|\t%s/\n", name, folder);
+                }
+            }
+            FILE *stream_in = fmemopen(const_cast<unsigned char *>(inner), inner_len, "rb");
+            if (stream_in == nullptr) {
+                report_system_error(folder, errno);
+                stop_decoding();
+            }
+            CodepageState outer = codepage_state();
+            restore_codepage_state({0, 0});
+            int rc = 1;
+            try {
+                rc = run_decode(stream_in, folder, depth + 1);
+            } catch (const decode_stop &) {
+                rc = 1;
+            } catch (...) {
+                fclose(stream_in);
+                restore_codepage_state(outer);
+                throw;
+            }
+            fclose(stream_in);
+            restore_codepage_state(outer);
+            if (rc != 0) {
+                fprintf(stderr,
+                        "tnef: %s: Could not decode the embedded message; keeping it as a file\n",
+                        folder);
+            }
+            free(name);
+            free(folder);
+            summary_free(&summary);
+            return rc == 0;
+        } catch (...) {
+            free(name);
+            free(folder);
+            summary_free(&summary);
+            throw;
+        }
     }
 
     void read_attributes()
@@ -290,6 +401,8 @@ struct decode_state
             } else if (attr->lvl_type == LVL_MESSAGE) {
                 if (attr->tag == ATT_MSG_PROPS) {
                     take_message_properties();
+                } else if (attr->tag == ATT_OEM_CODEPAGE && attr->len >= 4) {
+                    set_oem_codepage(get_u32(attr->data));
                 } else if (attr->tag == ATT_BODY) {
                     text.replace(nullptr, 0);
                     auto **entries = static_cast<BodyBuffer **>(xcalloc(2, sizeof(BodyBuffer *)));
@@ -371,6 +484,30 @@ struct decode_state
     }
 };
 
+int run_decode(FILE *stream, const char *directory, int depth)
+{
+    decode_state state(stream, directory, depth);
+    if (read_u32(stream) != TNEF_SIGNATURE) {
+        printf("Seems not to be a TNEF file\n");
+        fflush(stdout);
+        return 1;
+    }
+    uint16_t key = read_u16(stream);
+    trace("TNEF Key: %hx\n", key);
+    if (stream_has_more(stream)) {
+        state.read_attributes();
+    }
+    if (state.attachment != nullptr) {
+        state.write_attachment();
+        free(state.attachment);
+        state.attachment = nullptr;
+    }
+    if (decoder_flags & FLAG_SAVE_BODY) {
+        state.write_bodies(current_body_name, current_body_pref);
+    }
+    return 0;
+}
+
 } // namespace
 
 int decode_tnef_stream(FILE *stream, const char *directory, const char *body_name,
@@ -380,28 +517,12 @@ int decode_tnef_stream(FILE *stream, const char *directory, const char *body_nam
     // the whole process: one decode at a time.
     std::lock_guard<std::mutex> lock(decoder_mutex());
     decoder_flags = flags;
+    restore_codepage_state({0, 0});
+    current_body_name = body_name;
+    current_body_pref = body_pref;
     int result = 1;
     try {
-        decode_state state(stream, directory);
-        if (read_u32(stream) != TNEF_SIGNATURE) {
-            printf("Seems not to be a TNEF file\n");
-            fflush(stdout);
-            return 1;
-        }
-        uint16_t key = read_u16(stream);
-        trace("TNEF Key: %hx\n", key);
-        if (stream_has_more(stream)) {
-            state.read_attributes();
-        }
-        if (state.attachment != nullptr) {
-            state.write_attachment();
-            free(state.attachment);
-            state.attachment = nullptr;
-        }
-        if (flags & FLAG_SAVE_BODY) {
-            state.write_bodies(body_name, body_pref);
-        }
-        result = 0;
+        result = run_decode(stream, directory, 0);
     } catch (const decode_stop &) {
         result = 1;
     }

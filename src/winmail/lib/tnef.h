@@ -28,6 +28,13 @@ constexpr uint32_t FLAG_LENIENT_MAPI = 0x0400;
 constexpr uint32_t FLAG_TRAILING_CRLF = 0x0800;
 constexpr uint32_t FLAG_ESCAPE_SHELL = 0x1000;
 constexpr uint32_t FLAG_KEEP_ABSOLUTE = 0x2000;
+// An attachment that is a message of its own is decoded into a folder named
+// after its subject; with FLAG_KEEP_OBJECT its raw object is written too.
+constexpr uint32_t FLAG_EMBEDDED = 0x4000;
+constexpr uint32_t FLAG_KEEP_OBJECT = 0x8000;
+
+// Embedded messages deeper than this are written as their raw objects.
+constexpr int MAX_EMBEDDED_DEPTH = 8;
 
 // Set from the flags argument at the start of every decode and read by every
 // module of the decoder.

@@ -1,8 +1,10 @@
 // tarnvale-winmail: the program's TNEF decoder on the command line.
+#include "winmail/lib/mail.h"
 #include "winmail/lib/tnef.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <getopt.h>
 
@@ -12,7 +14,9 @@ const char USAGE[] = "Usage: tarnvale-winmail [OPTIONS] FILE\n";
 
 const char HELP[] =
     "Decodes an Outlook winmail.dat (TNEF) file into its attachments and, on\n"
-    "request, its message body. FILE \"-\" reads standard input.\n"
+    "request, its message body. FILE \"-\" reads standard input. FILE may also be\n"
+    "a mail (.eml): each winmail.dat (application/ms-tnef) part in it is decoded,\n"
+    "several parts each into a folder named after its message's subject.\n"
     "\n"
     "Output:\n"
     "  -C, --directory=DIR   write the files into DIR, which must exist\n"
@@ -25,6 +29,10 @@ const char HELP[] =
     "                        letters r (RTF), h (HTML), t (text); \"all\" writes\n"
     "                        every form. Implies --save-body\n"
     "      --body-name=NAME  base name of the body files (default: MailBody)\n"
+    "  -e, --embedded        decode an attachment that is itself a message into a\n"
+    "                        folder named after its subject (its attachments and\n"
+    "                        body inside) instead of writing it as one object file\n"
+    "      --keep-object     with --embedded, also write the message's raw object\n"
     "\n"
     "Existing files (by default a file is never replaced: it is reported and skipped):\n"
     "  -f, --overwrite       replace existing files\n"
@@ -56,9 +64,12 @@ const char HELP[] =
     "\n"
     "  -h, --help            show this help and exit\n"
     "\n"
+    "Names stored as 8-bit text are converted from the message's code page to\n"
+    "UTF-8. Written files get the modification date that the message gives them.\n"
+    "\n"
     "Exit status: 0 when the stream was decoded to its end, 1 when FILE is not a\n"
     "TNEF stream, can't be read, or decoding stopped on an error; 2 for a usage\n"
-    "error.\n";
+    "error; 3 for a mail without a winmail.dat part.\n";
 
 enum long_only_option : int {
     OPT_BODY_PREF = 1000,
@@ -70,7 +81,37 @@ enum long_only_option : int {
     OPT_LENIENT_CHECKSUM,
     OPT_LENIENT_MAPI,
     OPT_TRAILING_CRLF,
+    OPT_KEEP_OBJECT,
 };
+
+// The whole file, or null with errno set.
+unsigned char *read_whole(FILE *stream, size_t *size)
+{
+    size_t capacity = 1 << 16;
+    size_t used = 0;
+    auto *data = static_cast<unsigned char *>(malloc(capacity));
+    while (data != nullptr) {
+        used += fread(data + used, 1, capacity - used, stream);
+        if (used < capacity) {
+            if (ferror(stream)) {
+                free(data);
+                return nullptr;
+            }
+            *size = used;
+            return data;
+        }
+        capacity *= 2;
+        auto *bigger = static_cast<unsigned char *>(realloc(data, capacity));
+        if (bigger == nullptr) {
+            free(data);
+            errno = ENOMEM;
+            return nullptr;
+        }
+        data = bigger;
+    }
+    errno = ENOMEM;
+    return nullptr;
+}
 
 int usage_error(const char *message)
 {
@@ -104,6 +145,8 @@ int main(int argc, char **argv)
         {"lenient-checksum", no_argument, nullptr, OPT_LENIENT_CHECKSUM},
         {"lenient-mapi", no_argument, nullptr, OPT_LENIENT_MAPI},
         {"trailing-crlf", no_argument, nullptr, OPT_TRAILING_CRLF},
+        {"embedded", no_argument, nullptr, 'e'},
+        {"keep-object", no_argument, nullptr, OPT_KEEP_OBJECT},
         {"help", no_argument, nullptr, 'h'},
         {nullptr, 0, nullptr, 0},
     };
@@ -114,7 +157,7 @@ int main(int argc, char **argv)
     const char *body_name = "MailBody";
     opterr = 0;
     int c;
-    while ((c = getopt_long(argc, argv, ":C:tbfniwTh", options, nullptr)) != -1) {
+    while ((c = getopt_long(argc, argv, ":C:tbfniwTeh", options, nullptr)) != -1) {
         switch (c) {
         case 'C':
             directory = optarg;
@@ -168,6 +211,12 @@ int main(int argc, char **argv)
         case OPT_TRAILING_CRLF:
             flags |= tnef::FLAG_TRAILING_CRLF;
             break;
+        case 'e':
+            flags |= tnef::FLAG_EMBEDDED;
+            break;
+        case OPT_KEEP_OBJECT:
+            flags |= tnef::FLAG_KEEP_OBJECT;
+            break;
         case 'h':
             fputs(USAGE, stdout);
             fputs(HELP, stdout);
@@ -194,6 +243,25 @@ int main(int argc, char **argv)
     if (stream == nullptr) {
         fprintf(stderr, "tarnvale-winmail: %s: %s\n", path, strerror(errno));
         return 1;
+    }
+    if (!from_stdin) {
+        // A mail is read whole; a TNEF stream is decoded as it is read.
+        unsigned char head[512];
+        size_t n = fread(head, 1, sizeof head, stream);
+        if (tnef::looks_like_mail(path, head, n)) {
+            rewind(stream);
+            size_t size = 0;
+            unsigned char *mail = read_whole(stream, &size);
+            fclose(stream);
+            if (mail == nullptr) {
+                fprintf(stderr, "tarnvale-winmail: %s: %s\n", path, strerror(errno));
+                return 1;
+            }
+            int rc = tnef::decode_mail(mail, size, directory, body_name, body_pref, flags);
+            free(mail);
+            return rc == tnef::MAIL_NO_TNEF ? 3 : rc;
+        }
+        rewind(stream);
     }
     int result = tnef::decode_tnef_stream(stream, directory, body_name, body_pref, flags);
     if (!from_stdin) {
