@@ -40,8 +40,8 @@ struct Candidate
     Model model;
     Layout layout;
     // Log prior: breaks ties between decodings that look equally good, in favour of
-    // what archives are most often written in. Candidates that decode a name set to
-    // the very same text keep only the one with the highest prior.
+    // what archives are most often written in. Of candidates that decode a name set
+    // to the very same text, only the best-scored one is kept.
     float prior;
 };
 

@@ -5,9 +5,9 @@
 #include <QString>
 
 // Language statistics for guessing the encoding of file names: which characters
-// are frequent in a language, and how likely a letter is. Scores are rough
-// log-likelihoods: positive for what real names of the language contain, negative
-// for what a wrong decoding produces (symbols, box drawing, rare code points).
+// are frequent in a CJK language, and how likely each letter of an alphabet is after
+// the one before it. Scores are log-likelihoods: positive for what real names of the
+// language contain, negative for what a wrong decoding produces.
 namespace ORNameEncodingModels {
 
 // Frequent characters of a language's file names and prose.
