@@ -87,6 +87,8 @@ public:
     // True for a compressed single file: one entry, named after the file.
     virtual bool isSingleFile() const = 0;
     virtual bool caresAboutPasswordEncoding() const = 0;
+    // False when the encrypted entries of this archive cannot be decrypted at all.
+    virtual bool decryptsEntries() const = 0;
     // Asked when an encrypted entry needs a password, as often as a given one fails.
     virtual void setPasswordSource(PasswordSource source) = 0;
 };

@@ -42,7 +42,7 @@ QString describe(int code)
     case OutOfMemory:
         return QStringLiteral("There is not enough memory.");
     case UnsupportedEncryption:
-        return QStringLiteral("The encryption method is not supported.");
+        return QStringLiteral("The item is encrypted with a method that Tarnvale cannot decrypt.");
     case ItemExists:
         return QStringLiteral("An item with the same name already exists.");
     case LinkTargetMissing:

@@ -81,6 +81,11 @@ bool ORBackendExtractor::volumeScanningFailed() const
     return m_volumes.scanningFailed;
 }
 
+QString ORBackendExtractor::missingVolumeName() const
+{
+    return m_volumes.missingVolume ? m_volumes.missingName : m_volumes.nextName;
+}
+
 bool ORBackendExtractor::caresAboutPasswordEncoding() const
 {
     return m_backend && m_backend->caresAboutPasswordEncoding();
@@ -530,6 +535,13 @@ int ORBackendExtractor::extractEntry(ORExtractionTarget &target, const ORBackend
         return ORArchiveError::DamagedData;
     }
     const ORExtractionTarget::Metadata metadata = entry.metadata();
+    const bool holdsData = entry.type == ORBackendEntry::File ||
+                           (entry.type == ORBackendEntry::Hardlink && entry.size > 0);
+    if (holdsData && entry.encrypted && !m_backend->decryptsEntries()) {
+        if (m_delegate)
+            m_delegate->willExtractEntry(this, properties, QString());
+        return ORArchiveError::UnsupportedEncryption;
+    }
 
     ORBackendEntry::Type type = entry.type;
     QStringList linkComponents;

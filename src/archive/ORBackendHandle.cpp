@@ -245,6 +245,10 @@ QByteArray ORBackendHandle::entryContents(int index)
     }
     if (entry.type != ORBackendEntry::File && entry.type != ORBackendEntry::Hardlink)
         return QByteArray();
+    if (entry.encrypted && !m_backend->decryptsEntries()) {
+        m_lastError = ORArchiveError::UnsupportedEncryption;
+        return QByteArray();
+    }
     if (entry.size > contentsLimit) {
         m_lastError = ORArchiveError::OutOfMemory;
         return QByteArray();
@@ -362,6 +366,10 @@ QString ORBackendHandle::extractEntry(int index, const QString &folder)
             break;
         case ORBackendEntry::File:
         case ORBackendEntry::Hardlink: {
+            if (entry.encrypted && !m_backend->decryptsEntries()) {
+                code = ORArchiveError::UnsupportedEncryption;
+                break;
+            }
             int fd = -1;
             code = target.createFile(leaf, &fd, &path);
             if (code != ORArchiveError::NoError)

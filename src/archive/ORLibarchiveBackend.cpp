@@ -2,6 +2,7 @@
 
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveNames.h"
+#include "archive/ORRar5Headers.h"
 #include "archive/ORUtf8LocaleScope.h"
 
 #include <QFile>
@@ -109,6 +110,8 @@ std::unique_ptr<ORLibarchiveBackend> ORLibarchiveBackend::open(const ORArchiveVo
 
     if (base == ARCHIVE_FORMAT_ZIP)
         backend->m_hasZipDirectory = backend->m_zipDirectory.read(volumes.volumes);
+    if (base == ARCHIVE_FORMAT_RAR_V5)
+        backend->m_rar5Encrypted = ORRar5Headers::encryptedNames(volumes.volumes);
     return backend;
 }
 
@@ -395,7 +398,9 @@ void ORLibarchiveBackend::fillEntry(ORBackendEntry *entry) const
         entry->hasModificationTime = true;
         entry->modificationSeconds = m_archiveTime;
     }
-    entry->encrypted = archive_entry_is_encrypted(e);
+    // libarchive does not mark encrypted RAR 5 entries.
+    entry->encrypted = archive_entry_is_encrypted(e) ||
+                       (base == ARCHIVE_FORMAT_RAR_V5 && m_rar5Encrypted.contains(entry->name));
     entry->sparse = archive_entry_sparse_count(e) > 0;
 }
 
@@ -434,8 +439,13 @@ int ORLibarchiveBackend::dataErrorCode() const
     // Old zip encryption checks a password against one byte only, so about one wrong
     // password in 256 passes the check and then decrypts to garbage.
     const int code = errorCode();
-    if (code == ORArchiveError::DamagedData && m_entry && archive_entry_is_encrypted(m_entry) &&
-        caresAboutPasswordEncoding())
+    if (!m_entry || !archive_entry_is_encrypted(m_entry) || code == ORArchiveError::OutOfMemory)
+        return code;
+    // Encryption that libarchive cannot undo fails in whatever way the decoder meets the
+    // encrypted bytes ("prefix found", "invalid PPMd sequence").
+    if (!decryptsEntries())
+        return ORArchiveError::UnsupportedEncryption;
+    if (code == ORArchiveError::DamagedData && caresAboutPasswordEncoding())
         return ORArchiveError::WrongPassword;
     return code;
 }
@@ -472,6 +482,12 @@ bool ORLibarchiveBackend::listsHeadersCheaply() const
 bool ORLibarchiveBackend::caresAboutPasswordEncoding() const
 {
     return m_hasZipDirectory && m_zipDirectory.usesTraditionalEncryption();
+}
+
+bool ORLibarchiveBackend::decryptsEntries() const
+{
+    // Of the formats read here, libarchive decrypts zip alone (traditional and AES).
+    return baseFormat(m_format) == ARCHIVE_FORMAT_ZIP;
 }
 
 const char *ORLibarchiveBackend::passphrase(struct archive *, void *self)

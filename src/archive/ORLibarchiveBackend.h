@@ -4,6 +4,7 @@
 #include "archive/ORZipDirectory.h"
 
 #include <QList>
+#include <QSet>
 
 struct archive;
 struct archive_entry;
@@ -28,6 +29,7 @@ public:
     bool listsHeadersCheaply() const override;
     bool isSingleFile() const override { return m_singleFile; }
     bool caresAboutPasswordEncoding() const override;
+    bool decryptsEntries() const override;
     void setPasswordSource(PasswordSource source) override { m_passwordSource = std::move(source); }
 
 private:
@@ -62,8 +64,9 @@ private:
     int m_format = 0;
     bool m_rawOnly = false; // read the data as one stream, whatever it holds
     bool m_singleFile = false;
-    bool m_emptySingleFile = false; // compressed empty file: one entry without data
-    int m_emptyEntryState = 0;      // 0 not handed out, 1 handed out
+    bool m_emptySingleFile = false;   // compressed empty file: one entry without data
+    int m_emptyEntryState = 0;        // 0 not handed out, 1 handed out
+    QSet<QByteArray> m_rar5Encrypted; // names of RAR 5 entries with encrypted data
     bool m_hasZipDirectory = false;
     ORZipDirectory m_zipDirectory;
 

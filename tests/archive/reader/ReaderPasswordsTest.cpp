@@ -258,3 +258,75 @@ TEST(ReaderPasswordEncoding, EncryptionTheReaderCannotDecryptSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+// Encryption that no backend decrypts, in real samples: every encrypted entry (or the whole
+// archive, when its headers are encrypted) ends with UnsupportedEncryption, whose
+// description says so, with or without a password; plain entries beside them extract.
+struct UndecryptableCase
+{
+    const char *sample;
+    QStringList encrypted; // entries that fail; empty: the archive itself fails
+    QStringList plain;     // entries that extract
+};
+
+void PrintTo(const UndecryptableCase &c, std::ostream *os)
+{
+    *os << c.sample;
+}
+
+class ReaderUndecryptable : public ::testing::TestWithParam<UndecryptableCase>
+{
+};
+
+TEST_P(ReaderUndecryptable, EndsWithUnsupportedEncryption)
+{
+    const UndecryptableCase &c = GetParam();
+    for (const bool withPassword : {false, true}) {
+        QTemporaryDir work;
+        const QString archive =
+            fixturesDir() + QStringLiteral("/archives/") + QString::fromLatin1(c.sample);
+        RecordingDelegate delegate;
+        if (withPassword)
+            delegate.passwords = {QStringLiteral("password"), QStringLiteral("password2")};
+        const Extraction result = extract(archive, work.filePath(QStringLiteral("out")), &delegate);
+        if (c.encrypted.isEmpty()) {
+            EXPECT_EQ(result.code, ORArchiveError::UnsupportedEncryption) << withPassword;
+            continue;
+        }
+        QMap<QString, int> codes;
+        for (const RecordingDelegate::Done &done : delegate.done)
+            codes.insert(done.name, done.code);
+        for (const QString &name : c.encrypted)
+            EXPECT_EQ(codes.value(name, -1), ORArchiveError::UnsupportedEncryption)
+                << name.toStdString() << " " << withPassword;
+        for (const QString &name : c.plain)
+            EXPECT_EQ(codes.value(name, -1), 0) << name.toStdString() << " " << withPassword;
+    }
+    EXPECT_EQ(ORArchiveError::describe(ORArchiveError::UnsupportedEncryption),
+              QStringLiteral("The item is encrypted with a method that Tarnvale cannot decrypt."));
+}
+
+const UndecryptableCase undecryptableCases[] = {
+    {"rar5/test_read_format_rar5_encrypted.rar", {"b.txt", "d.txt"}, {"a.txt", "c.txt"}},
+    {"rar5/test_read_format_rar5_encrypted_filenames.rar", {}, {}},
+    {"rar/test_read_format_rar_encryption_data.rar", {"foo.txt", "bar.txt"}, {}},
+    {"rar/test_read_format_rar4_solid_encrypted.rar", {"a.txt"}, {}},
+    {"rar/test_read_format_rar_encryption_header.rar", {}, {}},
+    {"7z/test_read_format_7zip_encryption.7z", {"bar.txt"}, {}},
+    {"7z/test_read_format_7zip_encryption_header.7z", {}, {}},
+    {"zip/test_read_format_zip_encryption_data.zip", {"bar.txt", "foo.txt"}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, ReaderUndecryptable, ::testing::ValuesIn(undecryptableCases), [](const auto &info) {
+        QString name = QFileInfo(QString::fromLatin1(info.param.sample)).completeBaseName();
+        for (QChar &ch : name) {
+            if (!ch.isLetterOrNumber())
+                ch = QLatin1Char('_');
+        }
+        return name.toStdString();
+    });
+
+} // namespace
