@@ -25,6 +25,9 @@ public:
     virtual QStringList allFilenames() const = 0;
     // True when the folder could not be listed to look for the other volumes.
     virtual bool volumeScanningFailed() const = 0;
+    // After MissingVolume: the path of the volume that is missing (the first absent one, or
+    // the one after the last present when the data stopped short); empty when unknown.
+    virtual QString missingVolumeName() const = 0;
 
     // True when the format lets the password's text encoding matter (zip traditional
     // encryption); false for AES zip, 7z, rar.

@@ -24,6 +24,31 @@ bool listFolder(const QString &folder, QStringList *names)
 
 enum class Scheme { None, PartRar, OldRar, Numbered, SplitZip };
 
+// The file name of the volume at a reading position (as find() numbers them).
+QString volumeName(Scheme scheme, const QString &base, int position, int digits)
+{
+    switch (scheme) {
+    case Scheme::PartRar:
+        return QStringLiteral("%1.part%2.rar")
+            .arg(base)
+            .arg(position, digits, 10, QLatin1Char('0'));
+    case Scheme::OldRar:
+        if (position == 0)
+            return base + QStringLiteral(".rar");
+        return QStringLiteral("%1.%2%3")
+            .arg(base)
+            .arg(QChar(u'r' + (position - 1) / 100))
+            .arg((position - 1) % 100, 2, 10, QLatin1Char('0'));
+    case Scheme::Numbered:
+        return QStringLiteral("%1.%2").arg(base).arg(position, 3, 10, QLatin1Char('0'));
+    case Scheme::SplitZip:
+        return QStringLiteral("%1.z%2").arg(base).arg(position, 2, 10, QLatin1Char('0'));
+    case Scheme::None:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
 
 namespace ORArchiveVolumes {
@@ -60,6 +85,11 @@ Set find(const QString &path)
     if (scheme == Scheme::None)
         return set;
     base = m.captured(1);
+    const int digits = scheme == Scheme::PartRar ? int(m.captured(2).size()) : 0;
+    const auto pathOf = [&](int position) {
+        return QDir::cleanPath(folder + QLatin1Char('/') +
+                               volumeName(scheme, base, position, digits));
+    };
 
     // A plain name.rar or name.zip is the common case: look for its second volume by name
     // first, so that a folder that cannot be listed does not matter for it.
@@ -137,19 +167,21 @@ Set find(const QString &path)
             byPosition.insert(position, QDir::cleanPath(folder + QLatin1Char('/') + candidate));
     }
 
-    if (scheme == Scheme::OldRar && !byPosition.contains(1)) {
+    if (scheme == Scheme::OldRar && byPosition.size() == 1 && byPosition.contains(0)) {
         // name.rar alone is a plain archive.
         return set;
     }
     if (scheme == Scheme::SplitZip) {
-        if (!byPosition.contains(1))
-            return set; // name.zip alone, or stray .zNN files of another set
+        if (byPosition.size() == 1 && byPosition.contains(1000))
+            return set; // name.zip alone
         // The .zip closes the set: it follows the last numbered part.
         if (byPosition.contains(1000)) {
             const QString last = byPosition.take(1000);
             byPosition.insert(byPosition.lastKey() + 1, last);
         } else {
             set.missingVolume = true;
+            set.missingName =
+                QDir::cleanPath(folder + QLatin1Char('/') + base + QStringLiteral(".zip"));
         }
     }
 
@@ -163,6 +195,7 @@ Set find(const QString &path)
             continue;
         if (it.key() != expected) {
             set.missingVolume = true;
+            set.missingName = pathOf(expected);
             break;
         }
         volumes.append(it.value());
@@ -172,7 +205,10 @@ Set find(const QString &path)
         // The first volume is absent: read from the lowest one there is, which will fail
         // with a missing-volume error rather than look like a damaged archive.
         set.missingVolume = true;
+        set.missingName = pathOf(firstPosition);
         volumes.append(byPosition.first());
+    } else if (scheme != Scheme::SplitZip) {
+        set.nextName = pathOf(expected);
     }
     set.volumes = volumes;
     set.first = volumes.first();

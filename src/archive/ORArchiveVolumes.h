@@ -15,8 +15,11 @@ struct Set
     bool isVolumeSet = false;    // the name follows one of the volume schemes
     bool scanningFailed = false; // the folder could not be listed
     bool missingVolume = false;  // the first volume is absent, or numbering has a gap
+    QString missingName;         // path of the first absent volume, when missingVolume
+    QString nextName;            // path a volume after the last one would have (or empty)
 };
 
+// Any volume given finds the whole set: name.7z.002, name.z02, name.r09, name.part3.rar.
 Set find(const QString &path);
 
 } // namespace ORArchiveVolumes

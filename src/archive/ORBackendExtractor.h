@@ -30,6 +30,7 @@ public:
     QString filename() const override;
     QStringList allFilenames() const override;
     bool volumeScanningFailed() const override;
+    QString missingVolumeName() const override;
     bool caresAboutPasswordEncoding() const override;
     QString currentFilename() const override;
     void setPasswordEncodingName(const QString &encodingName) override;

@@ -195,6 +195,8 @@ TEST_F(ReaderVolumes, AMissingVolumeIsReportedAsSuch)
     ASSERT_TRUE(QFile::rename(sets + "/s.7z.002", work.filePath("s.7z.002")));
     Extraction result = extract(sets + "/s.7z.001", destination);
     EXPECT_EQ(result.parseCode, ORArchiveError::MissingVolume);
+    EXPECT_EQ(ORArchiveExtractor::open(sets + "/s.7z.003")->missingVolumeName(),
+              sets + "/s.7z.002");
 
     // The first volume absent: there is still a reader, which says so.
     ASSERT_TRUE(QFile::rename(work.filePath("s.7z.002"), sets + "/s.7z.002"));
@@ -202,6 +204,7 @@ TEST_F(ReaderVolumes, AMissingVolumeIsReportedAsSuch)
     const auto reader = ORArchiveExtractor::open(sets + "/s.7z.003");
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->parse(), ORArchiveError::MissingVolume);
+    EXPECT_EQ(reader->missingVolumeName(), sets + "/s.7z.001");
 
     // The last volumes absent: found out while reading.
     ASSERT_TRUE(QFile::rename(work.filePath("s.7z.001"), sets + "/s.7z.001"));
@@ -212,6 +215,56 @@ TEST_F(ReaderVolumes, AMissingVolumeIsReportedAsSuch)
     QList<int> codes = delegate.errorCodes();
     codes.append(result.code);
     EXPECT_TRUE(codes.contains(ORArchiveError::MissingVolume));
+    EXPECT_EQ(ORArchiveExtractor::open(sets + "/s.7z.002")->missingVolumeName(),
+              sets + "/s.7z.003");
+}
+
+// Every volume of a set, given directly, finds the whole set in reading order; with one
+// volume absent, the set names it.
+TEST_F(ReaderVolumes, AnyVolumeGivenFindsTheSetAndNamesAMissingOne)
+{
+    const struct
+    {
+        QStringList names; // in reading order
+    } sets_[] = {
+        {{"a.7z.001", "a.7z.002", "a.7z.003"}},
+        {{"whole.zip.001", "whole.zip.002"}},
+        {{"b.z01", "b.z02", "b.zip"}},
+        {{"c.rar", "c.r00", "c.r01", "c.r02", "c.r03", "c.r04", "c.r05", "c.r06", "c.r07", "c.r08",
+          "c.r09"}},
+        {{"d.part1.rar", "d.part2.rar", "d.part3.rar"}},
+        {{"e.part01.rar", "e.part02.rar", "e.part03.rar"}},
+    };
+    for (const auto &set : sets_) {
+        QTemporaryDir folder;
+        QStringList paths;
+        for (const QString &name : set.names) {
+            paths << folder.filePath(name);
+            makeFile(paths.last(), "volume");
+        }
+        for (const QString &given : paths) {
+            const ORArchiveVolumes::Set found = ORArchiveVolumes::find(given);
+            EXPECT_TRUE(found.isVolumeSet) << given.toStdString();
+            EXPECT_FALSE(found.missingVolume) << given.toStdString();
+            EXPECT_EQ(found.volumes, paths) << given.toStdString();
+            EXPECT_EQ(found.first, paths.first()) << given.toStdString();
+        }
+        // Without the first volume, then without the second, given a later one. (A set
+        // without its last numbered volume cannot tell that it had one more: the .zip
+        // of a spanned zip simply follows the last .zNN there is.)
+        for (int absent : {0, 1}) {
+            if (absent == paths.size() - 1 || (absent == 1 && paths.last().endsWith(".zip")))
+                continue;
+            ASSERT_TRUE(QFile::rename(paths.at(absent), paths.at(absent) + ".away"));
+            // A .zip given alone is looked at as a plain zip when its .z01 is absent.
+            const QString given =
+                paths.last().endsWith(".zip") ? paths.at(paths.size() - 2) : paths.last();
+            const ORArchiveVolumes::Set found = ORArchiveVolumes::find(given);
+            EXPECT_TRUE(found.missingVolume) << paths.at(absent).toStdString();
+            EXPECT_EQ(found.missingName, paths.at(absent));
+            ASSERT_TRUE(QFile::rename(paths.at(absent) + ".away", paths.at(absent)));
+        }
+    }
 }
 
 TEST_F(ReaderVolumes, MissingRarVolumesCutTheDataShort)
