@@ -2,6 +2,7 @@
 
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveNames.h"
+#include "archive/ORLhaHeaders.h"
 #include "archive/ORRar5Headers.h"
 #include "archive/ORUtf8LocaleScope.h"
 
@@ -66,6 +67,14 @@ QByteArray bytesOf(const char *s)
 std::unique_ptr<ORLibarchiveBackend> ORLibarchiveBackend::open(const ORArchiveVolumes::Set &volumes)
 {
     std::unique_ptr<ORLibarchiveBackend> backend(new ORLibarchiveBackend(volumes));
+    if (ORLhaHeaders::declaresOversizedHeader(volumes.first)) {
+        // libarchive would ask for gigabytes before it noticed; damaged, and said so.
+        backend->m_refusedCode = ORArchiveError::DamagedData;
+        backend->m_format = ARCHIVE_FORMAT_LHA;
+        backend->m_fatal = true;
+        backend->m_fatalCode = backend->m_refusedCode;
+        return backend;
+    }
     if (!backend->openArchive())
         return nullptr;
 
@@ -141,6 +150,11 @@ bool ORLibarchiveBackend::openArchive()
     m_fatal = false;
     m_fatalCode = 0;
     m_emptyEntryState = 0;
+    if (m_refusedCode) {
+        m_fatal = true;
+        m_fatalCode = m_refusedCode;
+        return false;
+    }
 
     struct archive *a = archive_read_new();
     if (!a)

@@ -60,6 +60,7 @@ private:
     int m_pendingResult = 0;
     bool m_fatal = false;
     int m_fatalCode = 0;
+    int m_refusedCode = 0; // the data is not handed to libarchive at all
 
     int m_format = 0;
     bool m_rawOnly = false; // read the data as one stream, whatever it holds

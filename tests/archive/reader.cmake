@@ -14,5 +14,6 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderListingTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFilesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderLimitsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFuzzRegressionsTest.cpp
     LIBS tarnvale_archive PkgConfig::LIBARCHIVE
     QT)
