@@ -11,6 +11,7 @@
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
 #include "extraction/OREncodePopButton.h"
+#include "extraction/ORNameElision.h"
 #include "extraction/ORTaskListsView.h"
 #include "platform/ORNotifier.h"
 #include "platform/ORProcessIdentity.h"
@@ -308,10 +309,26 @@ void AppDelegate::checkDestPathForArchiveController(const Job &controller, bool 
         return;
     }
 
+    // The panel names what it is for: this archive, or the batch that shares its answer
+    // (every job still without a destination). It starts in the last confirmed folder,
+    // else in the archive's own.
+    qsizetype batch = 0;
+    for (const Job &job : std::as_const(archivecontrollerArray)) {
+        if (!job->isCancelled() && job->destination().isEmpty())
+            ++batch;
+    }
+    const QString message =
+        batch > 1
+            ? tr("Please select the extracted destination for %n archives", nullptr, int(batch))
+            : tr("Please select the extracted destination for \"%1\"")
+                  .arg(ORNameElision::elideMiddle(QFileInfo(controller->filename()).fileName()));
+    const QString start = !remembered.isEmpty() && QFileInfo(remembered).isDir()
+                              ? remembered
+                              : QFileInfo(controller->filename()).absolutePath();
+
     // The setup task stays current while the panel is open: the next job waits.
     QFileDialog *dialog = CustomePanel::openPanelWithTitleMessage(
-        tr("Please select the extracted destination"), tr("Extract"), false, false, true, true,
-        remembered, QStringList(), mainwindow);
+        message, tr("Extract"), false, false, true, true, start, QStringList(), mainwindow);
     dialog->setObjectName(QStringLiteral("destinationPanel"));
     panel = dialog;
     bringTaskWindowToFront();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
+class ORArchiveTaskView;
 class ORTaskListsView;
 
 // The small window that lists every job that waits or runs, one row per job. Its
@@ -20,6 +23,19 @@ public:
     // top-left corner; a list without rows leaves it alone.
     void fitToList();
 
+    // The rows of the jobs that wait, run or ask.
+    QList<ORArchiveTaskView *> jobRows() const;
+    // Stops every job as its cancel button would, answering open questions with stop.
+    void stopAllJobs();
+    // The question asked when the window is closed while jobs exist, while it is open.
+    QMessageBox *stopQuestion() const { return stopAlert; }
+
+protected:
+    // Closing the window while jobs wait or run, or a question is pending, asks whether
+    // to stop them all: a hidden window must not hide a question forever.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     ORTaskListsView *list;
+    QPointer<QMessageBox> stopAlert;
 };

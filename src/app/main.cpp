@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/ORLaunchBatch.h"
 #include "app/ORSingleInstance.h"
+#include "app/ORTranslations.h"
 #include "extraction/ORArchiveManageController.h"
 #include "platform/ORProcessLimits.h"
 
@@ -136,6 +137,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tarnvale"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarnvale"));
     QApplication::setDesktopFileName(QStringLiteral("tarnvale"));
+    ORTranslations::install(&app);
     // Closing the last window does not quit: the program waits for further archives.
     QApplication::setQuitOnLastWindowClosed(false);
 

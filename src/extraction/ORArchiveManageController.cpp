@@ -2,9 +2,11 @@
 
 #include "app/ORPrefsDefault.h"
 #include "app/ORSecret.h"
+#include "app/ORUtilities.h"
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveFiles.h"
 #include "archive/OREncodings.h"
+#include "extraction/ORNameElision.h"
 #include "platform/ORDesktop.h"
 #include "platform/ORFilePackage.h"
 
@@ -270,11 +272,12 @@ void ORArchiveManageController::extract()
 {
     if (!m_reader) {
         // A file that is not there is not a format error.
+        const QString name = ORNameElision::elideMiddle(QFileInfo(m_archivename).fileName());
         if (!QFileInfo::exists(m_archivename))
-            tellOpenError(
-                tr("\"%1\" could not be found.").arg(QFileInfo(m_archivename).fileName()));
+            tellOpenError(tr("\"%1\" could not be found.").arg(name));
         else
-            tellOpenError(tr("DO NOT support unarchive this archive due to the format error."));
+            tellOpenError(tr("DO NOT support unarchive the archive \"%1\" due to the format error.")
+                              .arg(name));
         postFailed();
         return;
     }
@@ -295,6 +298,13 @@ void ORArchiveManageController::extract()
     for (int index : entrySelectionList())
         m_reader->addIndexFilter(index);
 
+    // When the reader knows only fractions of the archive read, they are shown as
+    // bytes of the archive.
+    m_archiveBytes = 0;
+    for (const QString &volume : m_reader->allFilenames())
+        m_archiveBytes += std::max<qint64>(QFileInfo(volume).size(), 0);
+    m_clock.start();
+
     int code = m_reader->parse();
     if (code == ORArchiveError::Stopped) {
         postFailed();
@@ -303,7 +313,8 @@ void ORArchiveManageController::extract()
     if (code != ORArchiveError::NoError) {
         const QString message =
             tr("ERROR happened while reading the contents of the file \"%1\": %2")
-                .arg(currentArchiveName(), localizedDescriptionOfError(code));
+                .arg(ORNameElision::elideMiddle(currentArchiveName()),
+                     localizedDescriptionOfError(code));
         if (!askError(message)) {
             m_outcomeMessage = message;
             postFailed();
@@ -327,7 +338,7 @@ void ORArchiveManageController::extract()
         // Whatever holds that name now is not this job's: never delete it.
         ORPrefsDefault::forgetTempDirectory(m_tmpdest);
         tellOpenError(tr("ERROR happened while extracting the contents of the file \"%1\": %2")
-                          .arg(currentArchiveName(),
+                          .arg(ORNameElision::elideMiddle(currentArchiveName()),
                                localizedDescriptionOfError(ORArchiveError::PermissionDenied)));
         postFailed();
         return;
@@ -336,6 +347,8 @@ void ORArchiveManageController::extract()
 
     code = m_reader->unarchive();
     if (code == ORArchiveError::NoError) {
+        if (m_workerView)
+            m_workerView->setProgressReport(m_meter.finish(m_clock.elapsed()));
         postFinished();
     } else if (code == ORArchiveError::Stopped || m_isCancelled) {
         postFailed();
@@ -354,7 +367,8 @@ void ORArchiveManageController::extract()
         postFinished();
     } else {
         tellOpenError(tr("ERROR happened while extracting the contents of the file \"%1\": %2")
-                          .arg(currentArchiveName(), localizedDescriptionOfError(code)));
+                          .arg(ORNameElision::elideMiddle(currentArchiveName()),
+                               localizedDescriptionOfError(code)));
         postFailed();
     }
 }
@@ -410,6 +424,8 @@ void ORArchiveManageController::extractionNeedsPassword(ORArchiveExtractor *extr
     QString password;
     if (unattended || !m_workerView)
         printMessage(tr("\"%1\" needs a password.").arg(currentArchiveName()));
+    else if (m_passwordGiven) // asked again after one from the user: that one was wrong
+        password = m_workerView->displayPasswordInputAfterWrongPassword(&applyToAll, &encoding);
     else
         password = m_workerView->displayPasswordInputWithApplyToAllPointer(&applyToAll, &encoding);
     if (password.isNull()) {
@@ -420,6 +436,7 @@ void ORArchiveManageController::extractionNeedsPassword(ORArchiveExtractor *extr
     m_password = password;
     password = QString();
     extractor->setPassword(m_password);
+    m_passwordGiven = true;
     if (encoding != 0)
         extractor->setPasswordEncodingName(OREncodings::nameForEncoding(encoding));
     if (applyToAll)
@@ -448,20 +465,28 @@ void ORArchiveManageController::willExtractEntry(ORArchiveExtractor *,
         m_workerView->setName(m_currentEntryName);
 }
 
+void ORArchiveManageController::reportProgress(qint64 done, qint64 total, double fraction)
+{
+    // The reader calls often; the row hears a few times a second, never once per entry.
+    if (m_workerView && m_meter.update(m_clock.elapsed(), done, total, fraction))
+        m_workerView->setProgressReport(m_meter.report());
+}
+
 void ORArchiveManageController::extractionProgress(ORArchiveExtractor *, const OREntryProperties &,
                                                    qint64, qint64, qint64 totalDone,
                                                    qint64 totalSize)
 {
-    if (m_workerView && totalSize > 0)
-        m_workerView->setProgress(double(totalDone) / double(totalSize));
+    if (totalSize > 0)
+        reportProgress(totalDone, totalSize, -1);
 }
 
 void ORArchiveManageController::extractionEstimatedProgress(ORArchiveExtractor *,
                                                             const OREntryProperties &, double,
                                                             double totalFraction)
 {
-    if (m_workerView)
-        m_workerView->setProgress(totalFraction);
+    const bool sized = m_archiveBytes > 0;
+    reportProgress(sized ? qint64(totalFraction * double(m_archiveBytes)) : -1,
+                   sized ? m_archiveBytes : -1, totalFraction);
 }
 
 void ORArchiveManageController::didExtractEntry(ORArchiveExtractor *,
@@ -478,11 +503,13 @@ void ORArchiveManageController::didExtractEntry(ORArchiveExtractor *,
         return;
 
     const QString description = localizedDescriptionOfError(errorCode);
+    const QString shownName = ORNameElision::elideMiddle(name);
+    const QString archiveName = ORNameElision::elideMiddle(currentArchiveName());
     const QString message = entry.isResourceFork
                                 ? tr("DO NOT extract the files \"%1\" from the archive \"%2\":\n%3")
-                                      .arg(name, currentArchiveName(), description)
+                                      .arg(shownName, archiveName, description)
                                 : tr("DO NOT extract the files \"%1\" from archive \"%2\": %3")
-                                      .arg(name, currentArchiveName(), description);
+                                      .arg(shownName, archiveName, description);
     if (!askError(message))
         m_isCancelled = true;
     m_isErrors = true;
@@ -490,23 +517,26 @@ void ORArchiveManageController::didExtractEntry(ORArchiveExtractor *,
 
 bool ORArchiveManageController::extractionExceedsExpansionLimit(ORArchiveExtractor *,
                                                                 const OREntryProperties &entry,
-                                                                qint64 written, qint64)
+                                                                qint64 written, qint64 limit)
 {
     // A decompression bomb, or an honest but extreme entry: the user decides, in the row.
-    const QLocale locale;
     const QString message =
-        tr("\u201c%1\u201d has grown to %2, far more than the archive \u201c%3\u201d could "
-           "plausibly hold. It may fill the disk. Continue to keep going, or stop.")
-            .arg(nameText(entry.rawName), locale.formattedDataSize(written), currentArchiveName());
+        tr("The file \"%1\" in the archive \"%2\" has grown to %3, more than the %4 that "
+           "the archive could plausibly hold. It may be meant to fill the disk.")
+            .arg(ORNameElision::elideMiddle(nameText(entry.rawName)),
+                 ORNameElision::elideMiddle(currentArchiveName()),
+                 ORUtilities::sizeFormatForNumber(written),
+                 ORUtilities::sizeFormatForNumber(limit));
     if (unattended || !m_workerView) {
         printMessage(message);
         return false;
     }
-    bool ignoreAll = false;
-    const bool goOn = m_workerView->displayError(message, &ignoreAll);
-    if (!goOn)
-        m_isCancelled = true;
-    return goOn;
+    if (m_isCancelled)
+        return false;
+    if (m_workerView->displayExpansionQuestion(message))
+        return true;
+    m_isCancelled = true;
+    return false;
 }
 
 void ORArchiveManageController::extractFailed()

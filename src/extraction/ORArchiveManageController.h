@@ -2,7 +2,9 @@
 
 #include "archive/ORArchiveExtractor.h"
 #include "extraction/ORArchiveTaskViewBase.h"
+#include "extraction/ORProgressMeter.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -150,6 +152,8 @@ private:
     void callFinishAction(Outcome outcome);
     QString nameText(const ORRawName &name) const;
     QString missingEntriesText() const;
+    // Worker: passes a measurement on to the row a few times a second.
+    void reportProgress(qint64 done, qint64 total, double fraction);
 
     ORArchiveTaskViewBase *m_view = nullptr;
     // The row as it was when the job started: the only one the worker talks to. The
@@ -186,4 +190,9 @@ private:
     QString m_currentEntryTarget;
     // This job's password, overwritten when the job ends.
     QString m_password;
+    // Worker only.
+    ORProgressMeter m_meter;
+    QElapsedTimer m_clock;
+    qint64 m_archiveBytes = 0;
+    bool m_passwordGiven = false; // a password from the user was handed to the reader
 };

@@ -1,7 +1,10 @@
 #include "extraction/ORArchiveTaskView.h"
 
 #include "extraction/ORArchiveManageController.h"
+#include "extraction/ORElidedLabel.h"
 #include "extraction/OREncodePopButton.h"
+#include "extraction/ORNameElision.h"
+#include "extraction/ORTaskListsView.h"
 #include "platform/ORFileIcons.h"
 
 #include "ui_OREncodeView.h"
@@ -13,8 +16,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QMetaObject>
 #include <QStyle>
+#include <algorithm>
 
 static void initTaskViewResources()
 {
@@ -30,7 +36,15 @@ namespace {
 
 void setIcon(QLabel *label, const QString &path)
 {
-    label->setPixmap(ORFileIcons::pixmapForPath(path, label->minimumSize()));
+    label->setPixmap(ORFileIcons::archiveIconForPath(path).pixmap(label->minimumSize()));
+}
+
+// The height a sub-view has in its layout file: the least it takes in the row.
+const char *const baseHeightProperty = "orBaseHeight";
+
+void keepBaseHeight(QWidget *view)
+{
+    view->setProperty(baseHeightProperty, view->height());
 }
 
 void setStandardIcon(QLabel *label, QStyle::StandardPixmap which)
@@ -43,6 +57,9 @@ void setStandardIcon(QLabel *label, QStyle::StandardPixmap which)
 ORArchiveTaskView::ORArchiveTaskView(QWidget *parent) : ORMultipleTasksView(parent)
 {
     initTaskViewResources();
+    // The row itself takes the focus after an answer, so that it never passes on to
+    // another job's cancel button.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 ORArchiveTaskView::~ORArchiveTaskView()
@@ -84,6 +101,7 @@ void ORArchiveTaskView::loadWaitView()
     waitView = new QWidget;
     waitUi = std::make_unique<Ui::WaitView>();
     waitUi->setupUi(waitView);
+    keepBaseHeight(waitView);
     connect(waitUi->waitCancelButton, &QAbstractButton::clicked, this,
             &ORArchiveTaskView::cancelWait);
 }
@@ -95,6 +113,7 @@ void ORArchiveTaskView::loadProgressView()
     progressView = new QWidget;
     progressUi = std::make_unique<Ui::ProgressView>();
     progressUi->setupUi(progressView);
+    keepBaseHeight(progressView);
     connect(progressUi->progressCancelButton, &QAbstractButton::clicked, this,
             &ORArchiveTaskView::cancelExtraction);
 }
@@ -106,6 +125,8 @@ void ORArchiveTaskView::loadErrorView()
     errorView = new QWidget;
     errorUi = std::make_unique<Ui::ORUnarchiveErrorView>();
     errorUi->setupUi(errorView);
+    errorUi->errorfield->setWordWrap(true);
+    keepBaseHeight(errorView);
     connect(errorUi->errorStopButton, &QAbstractButton::clicked, this,
             &ORArchiveTaskView::stopAfterError);
     connect(errorUi->errorContinueButton, &QAbstractButton::clicked, this,
@@ -119,6 +140,8 @@ void ORArchiveTaskView::loadOpenErrorView()
     openErrorView = new QWidget;
     openErrorUi = std::make_unique<Ui::ORReadErrorView>();
     openErrorUi->setupUi(openErrorView);
+    openErrorUi->openerrorfield->setWordWrap(true);
+    keepBaseHeight(openErrorView);
     connect(openErrorUi->openErrorOkButton, &QAbstractButton::clicked, this,
             &ORArchiveTaskView::okAfterOpenError);
 }
@@ -130,11 +153,11 @@ void ORArchiveTaskView::loadPasswordView()
     passwordView = new QWidget;
     passwordUi = std::make_unique<Ui::ORPasswordView>();
     passwordUi->setupUi(passwordView);
+    passwordUi->passwordmessagefield->setWordWrap(true);
+    keepBaseHeight(passwordView);
     connect(passwordUi->passwordStopButton, &QAbstractButton::clicked, this,
             &ORArchiveTaskView::stopAfterPassword);
     connect(passwordUi->passwordContinueButton, &QAbstractButton::clicked, this,
-            &ORArchiveTaskView::continueAfterPassword);
-    connect(passwordUi->passwordfield, &QLineEdit::returnPressed, this,
             &ORArchiveTaskView::continueAfterPassword);
 }
 
@@ -145,6 +168,8 @@ void ORArchiveTaskView::loadEncodingView()
     encodingView = new QWidget;
     encodingUi = std::make_unique<Ui::OREncodeView>();
     encodingUi->setupUi(encodingView);
+    encodingUi->encodingmessagefield->setWordWrap(true);
+    keepBaseHeight(encodingView);
     connect(encodingUi->encodingStopButton, &QAbstractButton::clicked, this,
             &ORArchiveTaskView::stopAfterEncoding);
     connect(encodingUi->encodingContinueButton, &QAbstractButton::clicked, this,
@@ -172,18 +197,20 @@ void ORArchiveTaskView::setupWaitView()
 void ORArchiveTaskView::updateWaitView()
 {
     loadWaitView();
-    QString text = archiveFileName();
     const QStringList all = archive ? archive->allFilenames() : QStringList();
     if (all.size() > 1)
-        text = tr("%1 (+%2 more)").arg(text).arg(all.size() - 1);
-    waitUi->waitfield->setText(text);
+        waitUi->waitfield->setTextWithName(tr("%1 (+%n more)", nullptr, int(all.size() - 1)),
+                                           archiveFileName());
+    else
+        waitUi->waitfield->setText(archiveFileName());
 }
 
 void ORArchiveTaskView::setupProgressViewInPreparingMode()
 {
     loadProgressView();
-    progressUi->actionfield->setText(tr("Preparing to extract \"%1\"").arg(archiveFileName()));
+    progressUi->actionfield->setTextWithName(tr("Preparing to extract \"%1\""), archiveFileName());
     progressUi->namefield->setText(QString());
+    progressUi->progressdetailfield->clear();
     setIcon(progressUi->progressicon, archivePath());
     // A range of 0 to 0 is Qt's busy (indeterminate, animated) bar.
     progressUi->progressindicator->setRange(0, 0);
@@ -205,11 +232,56 @@ void ORArchiveTaskView::applyProgress(double fraction)
     QProgressBar *bar = progressUi->progressindicator;
     if (bar->maximum() == 0) {
         // The first report of the job: the bar stops being busy and starts counting.
-        progressUi->actionfield->setText(tr("Extracting \"%1\"").arg(archiveFileName()));
+        progressUi->actionfield->setTextWithName(tr("Extracting \"%1\""), archiveFileName());
         bar->setRange(0, 10000);
         bar->setValue(0);
     }
     bar->setValue(int(qBound(0.0, fraction, 1.0) * 10000.0 + 0.5));
+}
+
+void ORArchiveTaskView::applyReport(const ORExtractionProgress &progress)
+{
+    loadProgressView();
+    if (progress.fraction >= 0)
+        applyProgress(progress.fraction);
+    progressUi->progressdetailfield->setText(ORExtractionProgress::text(progress));
+}
+
+int ORArchiveTaskView::fittedHeight(QWidget *view) const
+{
+    const int base = view->property(baseHeightProperty).toInt();
+    const int width = this->width() > 0 ? this->width() : view->width();
+    QLayout *layout = view->layout();
+    if (!layout)
+        return base;
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                   : layout->totalSizeHint().height();
+    return std::max(base, needed);
+}
+
+void ORArchiveTaskView::showQuestion(QWidget *view, QWidget *defaultControl)
+{
+    view->resize(view->width(), fittedHeight(view));
+    setDisplayedView(view);
+    if (defaultControl)
+        defaultControl->setFocus(Qt::OtherFocusReason);
+    getUserAttention();
+}
+
+void ORArchiveTaskView::resizeEvent(QResizeEvent *event)
+{
+    ORMultipleTasksView::resizeEvent(event);
+    QWidget *view = displayedView();
+    if (!view || view == waitView || view == progressView || event->oldSize().width() == width())
+        return;
+    const int height = fittedHeight(view);
+    if (height == view->height())
+        return;
+    view->resize(view->width(), height);
+    if (ORTaskListsView *list = taskListsView())
+        list->setHeight(height, this);
+    else
+        resize(width(), height);
 }
 
 void ORArchiveTaskView::setupErrorView(const QString &message)
@@ -217,9 +289,25 @@ void ORArchiveTaskView::setupErrorView(const QString &message)
     loadErrorView();
     errorUi->errorfield->setText(message);
     setStandardIcon(errorUi->erroricon, QStyle::SP_MessageBoxWarning);
-    openQuestion({errorUi->errorStopButton, errorUi->errorContinueButton});
-    setDisplayedView(errorView);
-    getUserAttention();
+    errorUi->errorapplyallcheck->setVisible(true);
+    errorUi->errorStopButton->setText(tr("Stop"));
+    errorUi->errorContinueButton->setText(tr("Continue"));
+    openQuestion(ErrorQuestion, {errorUi->errorStopButton, errorUi->errorContinueButton});
+    showQuestion(errorView, errorUi->errorContinueButton);
+}
+
+void ORArchiveTaskView::setupExpansionView(const QString &message)
+{
+    // The error view with other answers: keep going, or stop (the default).
+    loadErrorView();
+    errorUi->errorfield->setText(message);
+    setStandardIcon(errorUi->erroricon, QStyle::SP_MessageBoxWarning);
+    errorUi->errorapplyallcheck->setChecked(false);
+    errorUi->errorapplyallcheck->setVisible(false);
+    errorUi->errorStopButton->setText(tr("Stop"));
+    errorUi->errorContinueButton->setText(tr("Keep going"));
+    openQuestion(ExpansionQuestion, {errorUi->errorStopButton, errorUi->errorContinueButton});
+    showQuestion(errorView, errorUi->errorStopButton);
 }
 
 void ORArchiveTaskView::setupOpenErrorView(const QString &message)
@@ -227,16 +315,17 @@ void ORArchiveTaskView::setupOpenErrorView(const QString &message)
     loadOpenErrorView();
     openErrorUi->openerrorfield->setText(message);
     setStandardIcon(openErrorUi->openerroricon, QStyle::SP_MessageBoxCritical);
-    openQuestion({openErrorUi->openErrorOkButton});
-    setDisplayedView(openErrorView);
-    getUserAttention();
+    openQuestion(OpenErrorQuestion, {openErrorUi->openErrorOkButton});
+    showQuestion(openErrorView, openErrorUi->openErrorOkButton);
 }
 
-void ORArchiveTaskView::setupPasswordView()
+void ORArchiveTaskView::setupPasswordView(bool afterWrongPassword)
 {
     loadPasswordView();
     passwordUi->passwordmessagefield->setText(
-        tr("Enter a PASSWORD to open the archive \"%1\".").arg(archiveFileName()));
+        tr("Enter a PASSWORD to open the archive \"%1\".")
+            .arg(ORNameElision::elideMiddle(archiveFileName())));
+    passwordUi->passwordwrongfield->setVisible(afterWrongPassword);
     setIcon(passwordUi->passwordicon, archivePath());
     passwordUi->passwordfield->clear();
     const bool encodingMatters = archive && archive->caresAboutPasswordEncoding();
@@ -249,10 +338,10 @@ void ORArchiveTaskView::setupPasswordView()
     }
     passwordUi->passwordpopuplabel->setVisible(encodingMatters);
     passwordUi->passwordpopup->setVisible(encodingMatters);
-    openQuestion({passwordUi->passwordStopButton, passwordUi->passwordContinueButton});
-    setDisplayedView(passwordView);
-    passwordUi->passwordfield->setFocus(Qt::OtherFocusReason);
-    getUserAttention();
+    passwordView->setProperty(baseHeightProperty, passwordView->height());
+    openQuestion(PasswordQuestion,
+                 {passwordUi->passwordStopButton, passwordUi->passwordContinueButton});
+    showQuestion(passwordView, passwordUi->passwordfield);
 }
 
 void ORArchiveTaskView::setupEncodingViewForRawName(const ORRawName &name)
@@ -260,6 +349,9 @@ void ORArchiveTaskView::setupEncodingViewForRawName(const ORRawName &name)
     namestring = name;
     loadEncodingView();
     setIcon(encodingUi->encodingicon, archivePath());
+    encodingUi->encodingmessagefield->setText(
+        tr("Choose the encoding of the file names in the archive \"%1\":")
+            .arg(ORNameElision::elideMiddle(archiveFileName())));
     OREncodePopButton *popup = encodingUi->btnEncodePopButton;
     {
         const QSignalBlocker quiet(popup);
@@ -268,9 +360,9 @@ void ORArchiveTaskView::setupEncodingViewForRawName(const ORRawName &name)
             popup->selectItemWithTag(5); // ISO Latin 1
     }
     selectEncoding();
-    openQuestion({encodingUi->encodingStopButton, encodingUi->encodingContinueButton});
-    setDisplayedView(encodingView);
-    getUserAttention();
+    openQuestion(EncodingQuestion,
+                 {encodingUi->encodingStopButton, encodingUi->encodingContinueButton});
+    showQuestion(encodingView, encodingUi->encodingContinueButton);
 }
 
 void ORArchiveTaskView::selectEncoding()
@@ -301,9 +393,10 @@ void ORArchiveTaskView::getUserAttention()
 
 // ---- answers ----
 
-void ORArchiveTaskView::openQuestion(std::initializer_list<QAbstractButton *> buttons)
+void ORArchiveTaskView::openQuestion(QuestionKind kind,
+                                     std::initializer_list<QAbstractButton *> buttons)
 {
-    questionOpen = true;
+    openKind = kind;
     answerButtons.clear();
     for (QAbstractButton *button : buttons) {
         button->setEnabled(true);
@@ -313,9 +406,15 @@ void ORArchiveTaskView::openQuestion(std::initializer_list<QAbstractButton *> bu
 
 bool ORArchiveTaskView::takeAnswer()
 {
-    if (!questionOpen)
+    if (openKind == NoQuestion)
         return false;
-    questionOpen = false;
+    openKind = NoQuestion;
+    // The answer buttons are disabled and the sub-view goes: the focus stays in this
+    // row instead of moving on to whatever comes next (another job's cancel button).
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
+    else if (QWidget *inWindow = window()->focusWidget(); inWindow && isAncestorOf(inWindow))
+        setFocus(Qt::OtherFocusReason);
     for (const QPointer<QAbstractButton> &button : std::as_const(answerButtons)) {
         if (button)
             button->setEnabled(false);
@@ -412,6 +511,63 @@ void ORArchiveTaskView::callCancelAction(QAbstractButton *button)
                                   Q_ARG(QObject *, this));
 }
 
+void ORArchiveTaskView::keyPressEvent(QKeyEvent *event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool isEscape = event->key() == Qt::Key_Escape;
+    if ((!isReturn && !isEscape) || event->modifiers() & ~Qt::KeypadModifier ||
+        openKind == NoQuestion) {
+        ORMultipleTasksView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    switch (openKind) {
+    case ErrorQuestion:
+        isReturn ? continueAfterError() : stopAfterError();
+        break;
+    case ExpansionQuestion:
+        // Stop is the default: only a click keeps such an entry going.
+        stopAfterError();
+        break;
+    case OpenErrorQuestion:
+        okAfterOpenError();
+        break;
+    case PasswordQuestion:
+        isReturn ? continueAfterPassword() : stopAfterPassword();
+        break;
+    case EncodingQuestion:
+        isReturn ? continueAfterEncoding() : stopAfterEncoding();
+        break;
+    case NoQuestion:
+        break;
+    }
+}
+
+void ORArchiveTaskView::stopJob()
+{
+    const QPointer<ORArchiveTaskView> self(this);
+    callCancelAction(nullptr);
+    if (!self)
+        return;
+    switch (openKind) {
+    case ErrorQuestion:
+    case ExpansionQuestion:
+        stopAfterError();
+        break;
+    case OpenErrorQuestion:
+        okAfterOpenError();
+        break;
+    case PasswordQuestion:
+        stopAfterPassword();
+        break;
+    case EncodingQuestion:
+        stopAfterEncoding();
+        break;
+    case NoQuestion:
+        break;
+    }
+}
+
 void ORArchiveTaskView::cancelWait()
 {
     callCancelAction(waitUi ? waitUi->waitCancelButton : nullptr);
@@ -466,12 +622,26 @@ void ORArchiveTaskView::setName(const QString &name)
 
 void ORArchiveTaskView::setProgress(double fraction)
 {
-    pendingProgress.store(fraction);
-    if (progressPosted.exchange(true))
+    ORExtractionProgress progress;
+    progress.fraction = fraction;
+    setProgressReport(progress);
+}
+
+void ORArchiveTaskView::setProgressReport(const ORExtractionProgress &progress)
+{
+    std::lock_guard<std::mutex> lock(progresslock);
+    pendingProgress = progress;
+    if (progressPosted)
         return;
+    progressPosted = true;
     post([this] {
-        progressPosted.store(false);
-        applyProgress(pendingProgress.load());
+        ORExtractionProgress latest;
+        {
+            std::lock_guard<std::mutex> lock(progresslock);
+            latest = pendingProgress;
+            progressPosted = false;
+        }
+        applyReport(latest);
     });
 }
 
@@ -503,10 +673,30 @@ quint32 ORArchiveTaskView::displayEncodingSelectorForRawName(const ORRawName &na
     return answeredEncoding;
 }
 
+bool ORArchiveTaskView::displayExpansionQuestion(const QString &message)
+{
+    post([this, message] { setupExpansionView(message); });
+    const int answer = waitForResponseFromUI();
+    post([this] { showProgressView(); });
+    return answer != Stop;
+}
+
 QString ORArchiveTaskView::displayPasswordInputWithApplyToAllPointer(bool *applyToAll,
                                                                      quint32 *encoding)
 {
-    post([this] { setupPasswordView(); });
+    return askForPassword(false, applyToAll, encoding);
+}
+
+QString ORArchiveTaskView::displayPasswordInputAfterWrongPassword(bool *applyToAll,
+                                                                  quint32 *encoding)
+{
+    return askForPassword(true, applyToAll, encoding);
+}
+
+QString ORArchiveTaskView::askForPassword(bool afterWrongPassword, bool *applyToAll,
+                                          quint32 *encoding)
+{
+    post([this, afterWrongPassword] { setupPasswordView(afterWrongPassword); });
     const int answer = waitForResponseFromUI();
     post([this] { showProgressView(); });
     std::lock_guard<std::mutex> lock(pauselock);

@@ -15,6 +15,7 @@
 
 class ORArchiveManageController;
 class QAbstractButton;
+class QKeyEvent;
 
 namespace Ui {
 class WaitView;
@@ -54,10 +55,18 @@ public:
     // Worker thread.
     void setName(const QString &name) override;
     void setProgress(double fraction) override;
+    void setProgressReport(const ORExtractionProgress &progress) override;
     bool displayError(const QString &message, bool *ignoreAll) override;
     void displayOpenError(const QString &message) override;
     quint32 displayEncodingSelectorForRawName(const ORRawName &name) override;
     QString displayPasswordInputWithApplyToAllPointer(bool *applyToAll, quint32 *encoding) override;
+    QString displayPasswordInputAfterWrongPassword(bool *applyToAll, quint32 *encoding) override;
+    bool displayExpansionQuestion(const QString &message) override;
+
+    // Main thread: stops the job the way its cancel button does, and answers an open
+    // question with stop (a notice with OK).
+    void stopJob();
+    bool hasOpenQuestion() const { return openKind != NoQuestion; }
 
     // The handshake: the worker waits for an answer, the main thread provides one.
     int waitForResponseFromUI();
@@ -74,6 +83,12 @@ public:
     // Heights of the password question without and with the encoding pop-up.
     static constexpr int PasswordViewHeight = 86;
     static constexpr int PasswordViewWithEncodingHeight = 106;
+
+protected:
+    // Return and Escape answer the open question while the focus is in this row.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Wrapped sentences need more lines in a narrower row.
+    void resizeEvent(QResizeEvent *event) override;
 
 public slots:
     void cancelWait();
@@ -95,16 +110,32 @@ private:
     void loadPasswordView();
     void loadEncodingView();
 
+    enum QuestionKind {
+        NoQuestion,
+        ErrorQuestion,
+        ExpansionQuestion,
+        OpenErrorQuestion,
+        PasswordQuestion,
+        EncodingQuestion
+    };
+
     void setupErrorView(const QString &message);
+    void setupExpansionView(const QString &message);
     void setupOpenErrorView(const QString &message);
-    void setupPasswordView();
+    void setupPasswordView(bool afterWrongPassword);
     void setupEncodingViewForRawName(const ORRawName &name);
     void showProgressView();
     void applyProgress(double fraction);
+    void applyReport(const ORExtractionProgress &progress);
+    QString askForPassword(bool afterWrongPassword, bool *applyToAll, quint32 *encoding);
+    // Shows a question's sub-view as high as its text needs and puts the focus on its
+    // default control.
+    void showQuestion(QWidget *view, QWidget *defaultControl);
+    int fittedHeight(QWidget *view) const;
     void getUserAttention();
 
     // Opens a question: its answer buttons take one click between them.
-    void openQuestion(std::initializer_list<QAbstractButton *> buttons);
+    void openQuestion(QuestionKind kind, std::initializer_list<QAbstractButton *> buttons);
     // True for the first answer to the open question; closes it.
     bool takeAnswer();
     void callCancelAction(QAbstractButton *button);
@@ -145,14 +176,15 @@ private:
     QString password;
 
     // Main thread only.
-    bool questionOpen = false;
+    QuestionKind openKind = NoQuestion;
     QList<QPointer<QAbstractButton>> answerButtons;
     std::function<void()> noticeConfirmed;
     ORRawName namestring;
 
     // Progress and name reports are merged: only the latest value is shown.
-    std::atomic<double> pendingProgress{0};
-    std::atomic<bool> progressPosted{false};
+    std::mutex progresslock;
+    ORExtractionProgress pendingProgress;
+    bool progressPosted = false;
     std::mutex namelock;
     QString pendingName;
     bool namePosted = false;

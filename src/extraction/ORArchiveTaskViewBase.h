@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ORRawName.h"
+#include "extraction/ORExtractionProgress.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -28,6 +29,13 @@ public:
     // Worker thread.
     virtual void setName(const QString &name) = 0;
     virtual void setProgress(double fraction) = 0;
+    // A report with bytes, speed and time left; a row that shows only the bar takes
+    // the fraction.
+    virtual void setProgressReport(const ORExtractionProgress &progress)
+    {
+        if (progress.fraction >= 0)
+            setProgress(progress.fraction);
+    }
     // True for continue, false for stop; *ignoreAll takes the ignore-all check box.
     virtual bool displayError(const QString &message, bool *ignoreAll) = 0;
     // Returns after the user has confirmed.
@@ -38,4 +46,16 @@ public:
     // box and *encoding the chosen password encoding (0 for the default).
     virtual QString displayPasswordInputWithApplyToAllPointer(bool *applyToAll,
                                                               quint32 *encoding) = 0;
+    // The same question after the password given before was wrong: the row says so.
+    virtual QString displayPasswordInputAfterWrongPassword(bool *applyToAll, quint32 *encoding)
+    {
+        return displayPasswordInputWithApplyToAllPointer(applyToAll, encoding);
+    }
+    // An entry has grown far past what its archive could hold: true keeps going, false
+    // (the default answer, and that of a row that cannot ask) stops the job.
+    virtual bool displayExpansionQuestion(const QString &message)
+    {
+        Q_UNUSED(message);
+        return false;
+    }
 };

@@ -11,6 +11,10 @@ void ORMultipleTasksView::setDisplayedView(QWidget *view)
     const QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
         if (child != view) {
+            // Hiding the focused control would hand the focus on down the chain, perhaps
+            // to another row's cancel button: the row keeps it instead.
+            if (QWidget *focus = window()->focusWidget(); focus && child->isAncestorOf(focus))
+                setFocus(Qt::OtherFocusReason);
             child->hide();
             child->setParent(nullptr);
         }

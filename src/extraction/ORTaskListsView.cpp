@@ -6,7 +6,10 @@
 #include <QMetaObject>
 #include <QPainter>
 
-ORTaskListsView::ORTaskListsView(QWidget *parent) : QWidget(parent) {}
+ORTaskListsView::ORTaskListsView(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+}
 
 void ORTaskListsView::addTaskView(DDTaskView *row)
 {
@@ -22,6 +25,10 @@ void ORTaskListsView::removeTaskView(DDTaskView *row)
 {
     if (!row || !rows.removeOne(row))
         return;
+    // The focus must not slip from a removed row to the next row's cancel button.
+    if (QWidget *focus = window()->focusWidget();
+        focus && (focus == row || row->isAncestorOf(focus)))
+        setFocus(Qt::OtherFocusReason);
     row->hide();
     row->setParent(nullptr);
     layoutSubviews();

@@ -29,3 +29,16 @@ QPixmap ORFileIcons::pixmapForPath(const QString &path, const QSize &size)
 {
     return iconForPath(path).pixmap(size);
 }
+
+QIcon ORFileIcons::archiveIconForPath(const QString &path)
+{
+    const QMimeDatabase types;
+    for (const QMimeType &type : {types.mimeTypeForFile(path),
+                                  types.mimeTypeForFile(path, QMimeDatabase::MatchExtension)}) {
+        for (const QString &name : {type.iconName(), type.genericIconName()}) {
+            if (QIcon::hasThemeIcon(name))
+                return QIcon::fromTheme(name);
+        }
+    }
+    return QIcon(QStringLiteral(":/icons/archive.svg"));
+}

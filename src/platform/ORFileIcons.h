@@ -9,6 +9,9 @@
 namespace ORFileIcons {
 
 QIcon iconForPath(const QString &path);
+// An archive's icon: its type's icon from the icon theme (by content, then by name),
+// else the program's own archive icon.
+QIcon archiveIconForPath(const QString &path);
 // The icon drawn at size, for an icon label of that size.
 QPixmap pixmapForPath(const QString &path, const QSize &size);
 

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -149,8 +150,9 @@ TEST_F(ControllerTest, FileThatIsNoArchiveIsConfirmedOnceAndLeavesNothing)
     writeFile(path, "this is plain text, not a zip archive\n");
     ScriptedTaskRow row;
     EXPECT_FALSE(run(path, row));
-    EXPECT_EQ(row.openErrors(),
-              QStringList{"DO NOT support unarchive this archive due to the format error."});
+    EXPECT_EQ(
+        row.openErrors(),
+        QStringList{"DO NOT support unarchive the archive \"notes.zip\" due to the format error."});
     EXPECT_TRUE(entries(dest).isEmpty());
     expectNoTemporaryLeft();
 }
@@ -297,6 +299,8 @@ TEST_F(ControllerTest, WrongPasswordIsReportedAsSuch)
     row.passwords = {"not it", "nor this", "nor this"};
     EXPECT_FALSE(run(archive, row));
     EXPECT_EQ(row.passwordQuestions(), 3);
+    // The first question is plain; each one after a password was given says it was wrong.
+    EXPECT_EQ(row.wrongPasswordQuestions(), 2);
     const QString all = (row.errors() + row.openErrors()).join("\n");
     EXPECT_TRUE(all.contains("password", Qt::CaseInsensitive)) << all.toStdString();
     expectNoTemporaryLeft();
@@ -522,6 +526,55 @@ TEST_F(ControllerTest, ProgressAndNamesReachTheRow)
     EXPECT_LE(row.lastProgress(), 1.0);
 }
 
+TEST_F(ControllerTest, ProgressIsReportedAFewTimesASecondAndOnceAtTheEnd)
+{
+    // Many small entries: a report per entry would be thousands.
+    QMap<QString, QByteArray> files;
+    for (int i = 0; i < 3000; ++i)
+        files[QString("many/f%1.txt").arg(i)] = QByteArray(64, 'x');
+    const QString archive = makeArchive("many.tar", files);
+    ScriptedTaskRow row;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(run(archive, row));
+    const qint64 elapsed = clock.elapsed();
+    const QList<ORExtractionProgress> reports = row.reports();
+    EXPECT_GE(row.names().size(), 3000);
+    ASSERT_FALSE(reports.isEmpty());
+    // The bound follows from the run's own length: one per interval, the first, the last.
+    EXPECT_LE(reports.size(), elapsed / ORProgressMeter::Interval + 2);
+    const ORExtractionProgress last = reports.last();
+    EXPECT_TRUE(last.finished);
+    EXPECT_DOUBLE_EQ(last.fraction, 1.0);
+    EXPECT_GT(last.total, 0);
+    EXPECT_EQ(last.done, last.total);
+}
+
+TEST_F(ControllerTest, EntryPastTheExpansionLimitIsAQuestionInTheRow)
+{
+    const QString archive = makeArchive("bomb.tar", {{"zeros.img", QByteArray(10, 0)}});
+    OREntryProperties entry;
+    entry.rawName = ORRawName(QByteArray("zeros.img"), OREncodings::UTF8, 1.0f);
+    for (const bool keepGoing : {false, true}) {
+        auto job = ORArchiveManageController::initWithFilename(archive);
+        ScriptedTaskRow row;
+        row.expansionAnswers = {keepGoing};
+        job->setTaskView(&row);
+        ORArchiveExtractorDelegate *delegate = job.get();
+        EXPECT_EQ(delegate->extractionExceedsExpansionLimit(nullptr, entry, qint64(3) << 30,
+                                                            qint64(1) << 30),
+                  keepGoing);
+        ASSERT_EQ(row.expansionQuestions().size(), 1);
+        const QString question = row.expansionQuestions().first();
+        EXPECT_TRUE(question.contains("\"zeros.img\"")) << question.toStdString();
+        EXPECT_TRUE(question.contains("\"bomb.tar\"")) << question.toStdString();
+        EXPECT_TRUE(question.contains("3.00 GB")) << question.toStdString();
+        EXPECT_TRUE(question.contains("1024.00 MB")) << question.toStdString();
+        // Stop ends the job as a stop does: silently, through the stop request.
+        EXPECT_EQ(job->isCancelled(), !keepGoing);
+    }
+}
+
 TEST_F(ControllerTest, MoveFailureKeepsTheExtractedItems)
 {
     if (geteuid() == 0) {
@@ -703,13 +756,15 @@ TEST_F(ControllerTest, EntryThatGrowsPastTheLimitIsAskedAbout)
     for (bool goOn : {true, false}) {
         SCOPED_TRACE(goOn ? "keep going" : "stop");
         ScriptedTaskRow row;
-        row.errorAnswers = {goOn};
+        row.expansionAnswers = {goOn};
         auto job = ORArchiveManageController::initWithFilename(archive);
         job->setExpansionLimit(100000);
         EXPECT_EQ(run(job, row), goOn);
-        ASSERT_EQ(row.errors().size(), 1) << "asked once, never answered silently";
-        EXPECT_TRUE(row.errors().first().contains("big.bin")) << row.errors().first().toStdString();
-        EXPECT_TRUE(row.errors().first().contains("grows.tar.gz"));
+        const QStringList asked = row.expansionQuestions();
+        ASSERT_EQ(asked.size(), 1) << "asked once, never answered silently";
+        EXPECT_TRUE(row.errors().isEmpty());
+        EXPECT_TRUE(asked.first().contains("big.bin")) << asked.first().toStdString();
+        EXPECT_TRUE(asked.first().contains("grows.tar.gz"));
         if (goOn) {
             EXPECT_EQ(QFileInfo(dest + "/grows/big.bin").size(), 400000);
         } else {

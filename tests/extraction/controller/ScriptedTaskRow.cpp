@@ -44,6 +44,24 @@ double ScriptedTaskRow::lastProgress() const
     return m_progress;
 }
 
+QList<ORExtractionProgress> ScriptedTaskRow::reports() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_reports;
+}
+
+int ScriptedTaskRow::wrongPasswordQuestions() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_wrongPasswordQuestions;
+}
+
+QStringList ScriptedTaskRow::expansionQuestions() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_expansionQuestions;
+}
+
 ORRawName ScriptedTaskRow::lastAskedName() const
 {
     QMutexLocker locker(&m_lock);
@@ -89,6 +107,32 @@ void ScriptedTaskRow::setProgress(double fraction)
 {
     QMutexLocker locker(&m_lock);
     m_progress = fraction;
+}
+
+void ScriptedTaskRow::setProgressReport(const ORExtractionProgress &progress)
+{
+    {
+        QMutexLocker locker(&m_lock);
+        m_reports.append(progress);
+    }
+    ORArchiveTaskViewBase::setProgressReport(progress);
+}
+
+bool ScriptedTaskRow::displayExpansionQuestion(const QString &message)
+{
+    QMutexLocker locker(&m_lock);
+    m_expansionQuestions.append(message);
+    return expansionAnswers.isEmpty() ? false : expansionAnswers.takeFirst();
+}
+
+QString ScriptedTaskRow::displayPasswordInputAfterWrongPassword(bool *applyToAllFlag,
+                                                                quint32 *encoding)
+{
+    {
+        QMutexLocker locker(&m_lock);
+        ++m_wrongPasswordQuestions;
+    }
+    return displayPasswordInputWithApplyToAllPointer(applyToAllFlag, encoding);
 }
 
 bool ScriptedTaskRow::displayError(const QString &message, bool *ignoreAllFlag)

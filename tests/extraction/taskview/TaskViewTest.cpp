@@ -6,11 +6,16 @@
 #include "extraction/ORArchiveTaskView.h"
 #include "extraction/OREncodePopButton.h"
 #include "extraction/ORTaskListsView.h"
+#include "platform/ORFileIcons.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -494,6 +499,261 @@ TEST_F(TaskView, CancelWhileExtractingStopsTheRealJob)
     EXPECT_TRUE(job->isCancelled());
     EXPECT_FALSE(QFile::exists(dir.filePath("inside.txt")));
     EXPECT_FALSE(QFile::exists(job->tmpdest()));
+}
+
+// Keys answer the open question while the focus is in the row; the focus starts on the
+// question's default control.
+TEST_F(TaskView, QuestionsAnswerReturnAndEscapeFromTheirDefaultControl)
+{
+    preparedJob(makeZip("keys.zip"));
+    listRow();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QByteArray latin1 =
+        OREncodings::encode(QString::fromUtf8("café.txt"), OREncodings::ISOLatin1);
+
+    struct Case
+    {
+        const char *question;
+        const char *focused; // the control that has the focus when the row asks
+        Qt::Key key;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"password", "passwordfield", Qt::Key_Return, "typed"},
+        {"password", "passwordfield", Qt::Key_Escape, "<null>"},
+        {"error", "errorContinueButton", Qt::Key_Return, "continue"},
+        {"error", "errorContinueButton", Qt::Key_Escape, "stop"},
+        {"expansion", "errorStopButton", Qt::Key_Return, "stop"},
+        {"expansion", "errorStopButton", Qt::Key_Escape, "stop"},
+        {"encoding", "encodingContinueButton", Qt::Key_Return, "5"},
+        {"encoding", "encodingContinueButton", Qt::Key_Escape, "0"},
+        {"notice", "openErrorOkButton", Qt::Key_Return, "confirmed"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.question) + " " + std::to_string(int(c.key)));
+        const QString question = c.question;
+        auto answer = onWorker([this, question, latin1]() -> QString {
+            if (question == "password") {
+                bool all = false;
+                quint32 encoding = 0;
+                const QString got = row->displayPasswordInputWithApplyToAllPointer(&all, &encoding);
+                return got.isNull() ? QString("<null>") : got;
+            }
+            if (question == "error") {
+                bool ignoreAll = false;
+                return row->displayError("Could not extract “a” from “keys.zip”.", &ignoreAll)
+                           ? "continue"
+                           : "stop";
+            }
+            if (question == "expansion")
+                return row->displayExpansionQuestion("“zeros.img” has grown to 3.00 GB.")
+                           ? "keep going"
+                           : "stop";
+            if (question == "encoding")
+                return QString::number(row->displayEncodingSelectorForRawName(
+                    ORRawName(latin1, OREncodings::ISOLatin1, 0.3f)));
+            row->displayOpenError("“keys.zip” could not be found.");
+            return "confirmed";
+        });
+        QWidget *control = shown<QWidget>(c.focused);
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == control; }))
+            << "focus is on "
+            << (QApplication::focusWidget()
+                    ? QApplication::focusWidget()->objectName().toStdString()
+                    : "nothing");
+        if (question == "password")
+            QTest::keyClicks(control, "typed");
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(waitFor(answer), c.expected);
+        EXPECT_TRUE(row->isAncestorOf(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == row)
+            << "the focus stays in the row after the answer";
+    }
+}
+
+TEST_F(TaskView, ExpansionQuestionKeepsGoingOnlyByItsOwnButton)
+{
+    preparedJob(makeZip("bomb.zip"));
+    listRow();
+    auto answer = onWorker([this] { return row->displayExpansionQuestion("grew too much"); });
+    auto *keep = shown<QPushButton>("errorContinueButton");
+    ASSERT_NE(keep, nullptr);
+    EXPECT_EQ(keep->text(), "Keep going");
+    EXPECT_FALSE(row->findChild<QCheckBox *>("errorapplyallcheck")->isVisible());
+    QTest::mouseClick(keep, Qt::LeftButton);
+    EXPECT_TRUE(waitFor(answer));
+
+    // The same sub-view asks about an entry error afterwards with its own answers.
+    auto error = onWorker([this] {
+        bool ignoreAll = false;
+        return row->displayError("bad entry", &ignoreAll);
+    });
+    auto *goOn = shown<QPushButton>("errorContinueButton");
+    ASSERT_NE(goOn, nullptr);
+    EXPECT_EQ(goOn->text(), "Continue");
+    EXPECT_TRUE(row->findChild<QCheckBox *>("errorapplyallcheck")->isVisible());
+    click("errorStopButton");
+    EXPECT_FALSE(waitFor(error));
+}
+
+// After an answer, and when a row goes, the focus never lands on another job's cancel
+// button, where a key press would cancel that job.
+TEST_F(TaskView, FocusNeverPassesToAnotherJobsCancelButton)
+{
+    auto *other = new ORArchiveTaskView;
+    other->setArchiveController(ORArchiveManageController::initWithFilename(makeZip("other.zip")));
+    other->setupWaitView();
+    other->setCancelAction("cancelled", &receiver);
+    preparedJob(makeZip("asking.zip"));
+    listRow();
+    list->addTaskView(other);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget *otherCancel = other->findChild<QWidget *>("waitCancelButton");
+
+    auto answer = askPassword();
+    auto *field = shown<QLineEdit>("passwordfield");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }));
+    QTest::keyClicks(field, "pw");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(waitFor(answer).password, "pw");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row->displayedView() == row->progressview(); }));
+    EXPECT_NE(QApplication::focusWidget(), otherCancel);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window,
+                    Qt::Key_Space);
+    EXPECT_TRUE(receiver.cancels.isEmpty()) << "a key press cancelled the other job";
+
+    // The asking row's job ends and its row goes while the focus is in it.
+    list->removeTaskView(row);
+    EXPECT_NE(QApplication::focusWidget(), otherCancel);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window,
+                    Qt::Key_Space);
+    EXPECT_TRUE(receiver.cancels.isEmpty());
+    list->addTaskView(row); // the fixture's row goes with the list
+}
+
+TEST_F(TaskView, WrongPasswordIsSaidInThePasswordRow)
+{
+    preparedJob(makeZip("wrong.zip"));
+    listRow();
+    auto again = onWorker([this] {
+        bool all = false;
+        quint32 encoding = 0;
+        return row->displayPasswordInputAfterWrongPassword(&all, &encoding);
+    });
+    auto *field = shown<QLineEdit>("passwordfield");
+    ASSERT_NE(field, nullptr);
+    auto *wrong = row->findChild<QLabel *>("passwordwrongfield");
+    ASSERT_NE(wrong, nullptr);
+    EXPECT_TRUE(wrong->isVisible());
+    EXPECT_EQ(wrong->text(), "Wrong password, try again");
+    EXPECT_TRUE(field->text().isEmpty()) << "the wrong password is not shown again";
+    EXPECT_GT(row->height(), ORArchiveTaskView::PasswordViewHeight) << "room for the extra line";
+    EXPECT_GE(row->height(), row->passwordview()->layout()->totalHeightForWidth(row->width()));
+    QTest::keyClicks(field, "right");
+    click("passwordContinueButton");
+    EXPECT_EQ(waitFor(again), "right");
+
+    // A first question does not say so.
+    auto first = askPassword();
+    ASSERT_NE(shown("passwordStopButton"), nullptr);
+    EXPECT_FALSE(wrong->isVisible());
+    EXPECT_EQ(row->height(), ORArchiveTaskView::PasswordViewHeight);
+    click("passwordStopButton");
+    EXPECT_TRUE(waitFor(first).password.isNull());
+}
+
+TEST_F(TaskView, RowGrowsToShowAWrappedMessageWhole)
+{
+    preparedJob(makeZip("long.zip"));
+    listRow();
+    const QString message =
+        "Could not extract “2023/quarterly/northern region/summary of the year.pdf” from "
+        "“long.zip”. The archive is damaged or incomplete. The entries after it may be "
+        "missing as well; the result is incomplete.";
+    auto answer = onWorker([this, message] {
+        bool ignoreAll = false;
+        return row->displayError(message, &ignoreAll);
+    });
+    auto *field = shown<QLabel>("errorfield");
+    ASSERT_NE(field, nullptr);
+    const int wide = row->height();
+    EXPECT_GE(field->height(), field->heightForWidth(field->width()));
+    EXPECT_EQ(list->totalHeight(), wide);
+
+    // A narrower window needs more lines: the row grows with it.
+    window.resize(320, window.height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row->width() == 320; }));
+    EXPECT_GT(row->height(), wide);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return field->height() >= field->heightForWidth(field->width()); }));
+    click("errorStopButton");
+    EXPECT_FALSE(waitFor(answer));
+}
+
+TEST_F(TaskView, ProgressRowShowsBytesSpeedAndTimeLeft)
+{
+    preparedJob(makeZip("big.zip"));
+    listRow();
+    row->setupProgressViewInPreparingMode();
+    ORExtractionProgress progress;
+    progress.done = 31457280;
+    progress.total = 104857600;
+    progress.fraction = 0.3;
+    progress.bytesPerSecond = 5452595.2;
+    progress.secondsLeft = 14;
+    auto reported = onWorker([this, progress] {
+        row->setProgressReport(progress);
+        return true;
+    });
+    EXPECT_TRUE(waitFor(reported));
+    auto *detail = row->findChild<QLabel *>("progressdetailfield");
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !detail->text().isEmpty(); }));
+    EXPECT_EQ(detail->text(), ORExtractionProgress::text(progress));
+    EXPECT_TRUE(detail->text().contains("30.00 MB of 100.00 MB")) << detail->text().toStdString();
+    auto *bar = row->findChild<QProgressBar *>("progressindicator");
+    EXPECT_EQ(bar->value(), bar->maximum() * 3 / 10);
+    EXPECT_FALSE(row->findChild<QLabel *>("progressicon")->pixmap().isNull());
+}
+
+// The archive's icon comes from the icon theme by its type, else it is the program's own.
+TEST(ArchiveIcon, ThemeIconByTypeElseTheBundledOne)
+{
+    QTemporaryDir themes;
+    const QString theme = themes.filePath("testicons");
+    QDir().mkpath(theme + "/32x32/mimetypes");
+    QFile index(theme + "/index.theme");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=testicons\nDirectories=32x32/mimetypes\n\n"
+                "[32x32/mimetypes]\nSize=32\nType=Fixed\n");
+    index.close();
+    QImage square(32, 32, QImage::Format_ARGB32);
+    square.fill(Qt::red);
+    ASSERT_TRUE(square.save(theme + "/32x32/mimetypes/application-zip.png"));
+
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName("testicons");
+    // A theme icon follows the theme: it is looked at while the test theme is set.
+    const QIcon zip = ORFileIcons::archiveIconForPath(themes.filePath("photos.zip"));
+    const QString zipName = zip.name();
+    const QImage zipImage = zip.pixmap(32).toImage();
+    const QImage rarImage =
+        ORFileIcons::archiveIconForPath(themes.filePath("photos.rar")).pixmap(32).toImage();
+    QIcon::setThemeSearchPaths(oldPaths);
+    QIcon::setThemeName(oldTheme);
+
+    EXPECT_EQ(zipName, "application-zip");
+    ASSERT_FALSE(zipImage.isNull());
+    EXPECT_EQ(zipImage.pixelColor(16, 16), QColor(Qt::red));
+    // The theme has nothing for rar: the bundled archive icon.
+    const QImage bundled = QIcon(":/icons/archive.svg").pixmap(32).toImage();
+    ASSERT_FALSE(bundled.isNull());
+    EXPECT_EQ(rarImage, bundled);
 }
 
 } // namespace

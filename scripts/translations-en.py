@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Updates resources/translations/tarnvale_en.ts from the sources (lupdate) and fills in
+the English sentences below. Keys without an entry here read as they are written.
+
+    scripts/translations-en.py
+"""
+import os
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TS = os.path.join(ROOT, "resources", "translations", "tarnvale_en.ts")
+LUPDATE = "/usr/lib/qt6/bin/lupdate"
+
+# key -> sentence, or key -> [singular, plural] for texts with %n.
+ENGLISH = {
+    "Please select the extracted destination for \"%1\"": "Choose where to extract \u201c%1\u201d",
+    "Please select the extracted destination for %n archives": [
+        "Choose where to extract %n archive", "Choose where to extract %n archives"],
+    "DO NOT support unarchive the archive \"%1\" due to the format error.":
+        "\u201c%1\u201d cannot be extracted: it is not an archive, or its format is not supported.",
+    "The archive \"%1\" could not be found.": "\u201c%1\u201d could not be found.",
+    "ERROR happened while reading the contents of the file \"%1\": %2":
+        "Could not read the contents of \u201c%1\u201d. %2",
+    "ERROR happened while extracting the contents of the file \"%1\": %2":
+        "Could not extract \u201c%1\u201d. %2",
+    "The file \"%1\" in the archive \"%2\" has grown to %3, more than the %4 that the archive "
+    "could plausibly hold. It may be meant to fill the disk.":
+        "\u201c%1\u201d in \u201c%2\u201d has grown to %3, more than the %4 that its archive "
+        "could plausibly hold. It may be meant to fill the disk. Keep going?",
+    "DO NOT extract the files \"%1\" from the archive \"%2\":\n%3":
+        "Could not extract \u201c%1\u201d from \u201c%2\u201d.\n%3",
+    "DO NOT extract the files \"%1\" from archive \"%2\": %3":
+        "Could not extract \u201c%1\u201d from \u201c%2\u201d. %3",
+    "The extracted items could not be moved to \"%1\". They were kept in \"%2\".":
+        "The extracted items could not be moved to \u201c%1\u201d. They were kept in \u201c%2\u201d.",
+    "%1 (+%n more)": ["%1 and %n more volume", "%1 and %n more volumes"],
+    "Preparing to extract \"%1\"": "Preparing to extract \u201c%1\u201d\u2026",
+    "Extracting \"%1\"": "Extracting \u201c%1\u201d",
+    "Enter a PASSWORD to open the archive \"%1\".": "Enter the password for \u201c%1\u201d",
+    "Wrong password, try again": "Wrong password, try again.",
+    "Apply to all archives": "Use it for every archive of this batch",
+    "Choose the encoding of the file names in the archive \"%1\":":
+        "Choose how the file names in \u201c%1\u201d are encoded:",
+    "Choose the encoding of the file names in this archive:":
+        "Choose how the file names in this archive are encoded:",
+    "AUTO Dectect": "Detect automatically",
+    "Ignore all errors": "Skip further errors in this archive",
+    "%n second(s) left": ["%n second left", "%n seconds left"],
+    "%n minute(s) left": ["%n minute left", "%n minutes left"],
+    "Stop all jobs? %n job(s) have not finished yet.": [
+        "Stop the job that has not finished yet?",
+        "Stop all %n jobs that have not finished yet?"],
+}
+
+
+def main():
+    subprocess.run([LUPDATE, "src", "resources/ui", "-extensions", "cpp,h,ui", "-ts", TS,
+                    "-no-obsolete", "-locations", "none", "-source-language", "en",
+                    "-target-language", "en"], cwd=ROOT, check=True,
+                   stdout=subprocess.DEVNULL)
+    tree = ET.parse(TS)
+    used = set()
+    for message in tree.iter("message"):
+        source = message.find("source").text or ""
+        translation = message.find("translation")
+        translation.attrib.pop("type", None)
+        for child in list(translation):
+            translation.remove(child)
+        english = ENGLISH.get(source, source)
+        used.add(source)
+        if message.get("numerus") == "yes":
+            forms = english if isinstance(english, list) else [english, english]
+            translation.text = None
+            for form in forms:
+                ET.SubElement(translation, "numerusform").text = form
+        else:
+            if isinstance(english, list):
+                sys.exit("%r needs %%n for its plural forms" % source)
+            translation.text = english
+    ET.indent(tree, space="    ")
+    with open(TS, "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+        out.write(ET.tostring(tree.getroot(), encoding="unicode"))
+        out.write("\n")
+    unused = [key for key in ENGLISH if key not in used]
+    for key in unused:
+        print("no longer in the sources: %r" % key, file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
