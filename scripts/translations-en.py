@@ -46,7 +46,7 @@ ENGLISH = {
     "Choose the encoding of the file names in this archive:":
         "Choose how the file names in this archive are encoded:",
     "AUTO Dectect": "Detect automatically",
-    "Ignore all errors": "Skip further errors in this archive",
+    "Ignore all errors": "Skip later errors",
     "%n second(s) left": ["%n second left", "%n seconds left"],
     "%n minute(s) left": ["%n minute left", "%n minutes left"],
     "Stop all jobs? %n job(s) have not finished yet.": [

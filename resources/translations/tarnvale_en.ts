@@ -338,7 +338,7 @@
         <name>ORUnarchiveErrorView</name>
         <message>
             <source>Ignore all errors</source>
-            <translation>Skip further errors in this archive</translation>
+            <translation>Skip later errors</translation>
         </message>
         <message>
             <source>Stop</source>

@@ -39,12 +39,26 @@ void setIcon(QLabel *label, const QString &path)
     label->setPixmap(ORFileIcons::archiveIconForPath(path).pixmap(label->minimumSize()));
 }
 
+// Forgets the cached sizes of a layout and of the layouts inside it.
+void invalidateLayouts(QLayoutItem *item)
+{
+    item->invalidate();
+    if (QLayout *layout = item->layout()) {
+        for (int i = 0; QLayoutItem *child = layout->itemAt(i); ++i)
+            invalidateLayouts(child);
+    }
+}
+
 // The height a sub-view has in its layout file: the least it takes in the row.
 const char *const baseHeightProperty = "orBaseHeight";
 
 void keepBaseHeight(QWidget *view)
 {
     view->setProperty(baseHeightProperty, view->height());
+    // Out of the row a sub-view is a hidden window, and a window's layout would make its
+    // minimum size that of whatever it showed last: the row sets the heights instead.
+    // (A minimum of 0 would not count as set.)
+    view->setMinimumSize(1, 1);
 }
 
 void setStandardIcon(QLabel *label, QStyle::StandardPixmap which)
@@ -114,6 +128,8 @@ void ORArchiveTaskView::loadProgressView()
     progressUi = std::make_unique<Ui::ProgressView>();
     progressUi->setupUi(progressView);
     keepBaseHeight(progressView);
+    // The figures wrap in a narrow window rather than lose their end.
+    progressUi->progressdetailfield->setWordWrap(true);
     connect(progressUi->progressCancelButton, &QAbstractButton::clicked, this,
             &ORArchiveTaskView::cancelExtraction);
 }
@@ -211,6 +227,8 @@ void ORArchiveTaskView::setupProgressViewInPreparingMode()
     progressUi->actionfield->setTextWithName(tr("Preparing to extract \"%1\""), archiveFileName());
     progressUi->namefield->setText(QString());
     progressUi->progressdetailfield->clear();
+    progressView->resize(progressView->width(),
+                         progressView->property(baseHeightProperty).toInt());
     setIcon(progressUi->progressicon, archivePath());
     // A range of 0 to 0 is Qt's busy (indeterminate, animated) bar.
     progressUi->progressindicator->setRange(0, 0);
@@ -245,6 +263,18 @@ void ORArchiveTaskView::applyReport(const ORExtractionProgress &progress)
     if (progress.fraction >= 0)
         applyProgress(progress.fraction);
     progressUi->progressdetailfield->setText(ORExtractionProgress::text(progress));
+    // Grows when the figures need another line, and does not shrink back while the job
+    // runs, so that the row does not jump up and down with the numbers.
+    if (displayedView() == progressView) {
+        const int height = fittedHeight(progressView);
+        if (height > progressView->height()) {
+            progressView->resize(progressView->width(), height);
+            if (ORTaskListsView *list = taskListsView())
+                list->setHeight(height, this);
+            else
+                resize(width(), height);
+        }
+    }
 }
 
 int ORArchiveTaskView::fittedHeight(QWidget *view) const
@@ -254,6 +284,8 @@ int ORArchiveTaskView::fittedHeight(QWidget *view) const
     QLayout *layout = view->layout();
     if (!layout)
         return base;
+    // Controls just shown or hidden have not reached the layouts' cached heights yet.
+    invalidateLayouts(layout);
     const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
                                                    : layout->totalSizeHint().height();
     return std::max(base, needed);
@@ -272,7 +304,7 @@ void ORArchiveTaskView::resizeEvent(QResizeEvent *event)
 {
     ORMultipleTasksView::resizeEvent(event);
     QWidget *view = displayedView();
-    if (!view || view == waitView || view == progressView || event->oldSize().width() == width())
+    if (!view || view == waitView || event->oldSize().width() == width())
         return;
     const int height = fittedHeight(view);
     if (height == view->height())
@@ -292,6 +324,8 @@ void ORArchiveTaskView::setupErrorView(const QString &message)
     errorUi->errorapplyallcheck->setVisible(true);
     errorUi->errorStopButton->setText(tr("Stop"));
     errorUi->errorContinueButton->setText(tr("Continue"));
+    errorUi->errorStopButton->setDefault(false);
+    errorUi->errorContinueButton->setDefault(true);
     openQuestion(ErrorQuestion, {errorUi->errorStopButton, errorUi->errorContinueButton});
     showQuestion(errorView, errorUi->errorContinueButton);
 }
@@ -306,6 +340,8 @@ void ORArchiveTaskView::setupExpansionView(const QString &message)
     errorUi->errorapplyallcheck->setVisible(false);
     errorUi->errorStopButton->setText(tr("Stop"));
     errorUi->errorContinueButton->setText(tr("Keep going"));
+    errorUi->errorContinueButton->setDefault(false);
+    errorUi->errorStopButton->setDefault(true);
     openQuestion(ExpansionQuestion, {errorUi->errorStopButton, errorUi->errorContinueButton});
     showQuestion(errorView, errorUi->errorStopButton);
 }

@@ -3,9 +3,11 @@
 #include "archive/OREncodings.h"
 #include "archive/ORRawName.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -261,6 +263,17 @@ bool OREncodePopButton::selectItemWithTag(qint64 tag)
         }
     }
     return false;
+}
+
+void OREncodePopButton::showPopup()
+{
+    QAbstractItemView *list = view();
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, list->sizeHintForIndex(model()->index(i, modelColumn())).width());
+    list->setMinimumWidth(widest + list->verticalScrollBar()->sizeHint().width() +
+                          2 * list->frameWidth());
+    QComboBox::showPopup();
 }
 
 void OREncodePopButton::paintEvent(QPaintEvent *event)

@@ -58,6 +58,9 @@ public:
     // A high surrogate not followed by a low one, or a low one not after a high one.
     static bool containsUnpairedSurrogate(const QString &text);
 
+    // The list opens as wide as its widest item: names and samples show whole.
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -37,5 +37,8 @@ QString ORExtractionProgress::text(const ORExtractionProgress &progress)
         if (progress.secondsLeft >= 0)
             parts << timeLeftText(progress.secondsLeft);
     }
+    // Each figure stays on one line when a narrow row wraps the text.
+    for (QString &part : parts)
+        part.replace(QLatin1Char(' '), QChar::Nbsp);
     return parts.join(tr(", "));
 }

@@ -18,7 +18,8 @@ public:
     qint64 secondsLeft = -1;    // estimated from the speed
     bool finished = false;      // the last report of the job
 
-    // "12.30 MB of 40.00 MB (31%), 5.20 MB/s, 6 seconds left", or as much of it as is known.
+    // "12.30 MB of 40.00 MB (31%), 5.20 MB/s, 6 seconds left", or as much of it as is known;
+    // within each figure the spaces do not break.
     static QString text(const ORExtractionProgress &progress);
     static QString timeLeftText(qint64 seconds);
 };

@@ -4,6 +4,7 @@
 #include "app/AppDelegate.h"
 #include "app/ORTaskQueueObject.h"
 #include "app/ORTaskWindow.h"
+#include "app/ORTranslations.h"
 #include "archive/OREncodings.h"
 #include "archive/ORRawName.h"
 #include "extraction/ORArchiveManageController.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -22,10 +24,17 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <thread>
 
 namespace {
+
+// A key of the program's texts as the English table reads it.
+QString english(const char *context, const char *key, int n = -1)
+{
+    return QCoreApplication::translate(context, key, nullptr, n);
+}
 
 QString shotsFolder()
 {
@@ -77,6 +86,10 @@ protected:
         window.taskListsView()->setResizeAction("fit", &fitter);
         fitter.window = &window;
         window.move(40, 40);
+        // The pictures show what people read: the English sentences.
+        translator = ORTranslations::install(QCoreApplication::instance(),
+                                             QLocale(QLocale::English, QLocale::UnitedStates));
+        ASSERT_NE(translator, nullptr);
     }
     void TearDown() override
     {
@@ -96,6 +109,8 @@ protected:
             20000));
         for (std::thread &asker : askers)
             asker.join();
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
     }
 
     QString makeZip(const QString &name, const QString &password = QString())
@@ -152,6 +167,7 @@ protected:
     Fitter fitter;
     std::vector<std::thread> askers;
     std::atomic<int> answered{0};
+    QTranslator *translator = nullptr;
 };
 
 TEST_F(Screenshots, WaitingPreparingAndProgress)
@@ -164,14 +180,42 @@ TEST_F(Screenshots, WaitingPreparingAndProgress)
 
     ask([row] {
         row->setName("Holiday photos 2024/day 3/IMG_0412.jpg");
-        row->setProgress(0.62);
+        ORExtractionProgress progress;
+        progress.done = 652214272;
+        progress.total = 1051982643;
+        progress.fraction = 0.62;
+        progress.bytesPerSecond = 48234496;
+        progress.secondsLeft = 9;
+        row->setProgressReport(progress);
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered.load() == 1; }));
     ASSERT_TRUE(QTest::qWaitFor([&] {
         auto *name = row->findChild<QLabel *>("namefield");
-        return name && name->text().endsWith("IMG_0412.jpg");
+        auto *detail = row->findChild<QLabel *>("progressdetailfield");
+        return name && name->text().endsWith("IMG_0412.jpg") && !detail->text().isEmpty();
     }));
     save(&window, "row-progress");
+}
+
+TEST_F(Screenshots, LongNamesLoseTheirMiddle)
+{
+    ORArchiveTaskView *row = addRow(makeZip(
+        QString::fromUtf8("Годовой отчёт северного филиала за 2023 год, окончательная редакция "
+                          "после согласования с бухгалтерией.zip")));
+    save(&window, "row-waiting-long-name");
+    row->setupProgressViewInPreparingMode();
+    ask([row] {
+        row->setName(
+            QString::fromUtf8("Годовой отчёт/приложения/таблицы/Приложение 14 — "
+                              "расшифровка дебиторской задолженности по контрагентам.xlsx"));
+        row->setProgress(0.18);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.load() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto *name = row->findChild<QLabel *>("namefield");
+        return name && name->text().endsWith(".xlsx");
+    }));
+    save(&window, "row-progress-long-name");
 }
 
 TEST_F(Screenshots, ErrorWithChoiceAndErrorToConfirm)
@@ -180,19 +224,55 @@ TEST_F(Screenshots, ErrorWithChoiceAndErrorToConfirm)
     row->setupProgressViewInPreparingMode();
     ask([row] {
         bool ignoreAll = false;
-        row->displayError("DO NOT extract the files \"2023/summary.pdf\" from archive "
-                          "\"reports.zip\": The archive is damaged or incomplete.",
-                          &ignoreAll);
+        row->displayError(
+            english("ORArchiveManageController",
+                    "DO NOT extract the files \"%1\" from archive \"%2\": %3")
+                .arg("2023/summary.pdf", "reports.zip", "The archive is damaged or incomplete."),
+            &ignoreAll);
     });
     ASSERT_TRUE(shown("errorContinueButton"));
     save(&window, "row-error-choice");
     window.findChild<QAbstractButton *>("errorContinueButton")->click();
+    // The asker is done and the row back at its progress before the next one asks.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return answered.load() == 1 && row->displayedView() == row->progressview(); }));
 
     ask([row] {
-        row->displayOpenError("DO NOT support unarchive this archive due to the format error.");
+        row->displayOpenError(
+            english("ORArchiveManageController",
+                    "ERROR happened while extracting the contents of the file \"%1\": %2")
+                .arg("reports.zip", "The disk is full."));
     });
     ASSERT_TRUE(shown("openErrorOkButton"));
     save(&window, "row-error-confirm");
+    window.findChild<QAbstractButton *>("openErrorOkButton")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.load() == 2; }));
+
+    // A notice of the finishing step, confirmed on the main thread.
+    bool confirmed = false;
+    row->showNotice(english("ORArchiveManageController",
+                            "The extracted items could not be moved to \"%1\". They were kept "
+                            "in \"%2\".")
+                        .arg("/home/ann/reports", "/home/ann/.Tarnvale0/reports"),
+                    [&confirmed] { confirmed = true; });
+    ASSERT_TRUE(shown("openErrorOkButton"));
+    save(&window, "row-notice");
+    window.findChild<QAbstractButton *>("openErrorOkButton")->click();
+    EXPECT_TRUE(confirmed);
+
+    // An entry that grows past what its archive could hold.
+    ask([row] {
+        row->displayExpansionQuestion(
+            english("ORArchiveManageController",
+                    "The file \"%1\" in the archive \"%2\" has grown to %3, more than the %4 "
+                    "that the archive could plausibly hold. It may be meant to fill the disk.")
+                .arg("disk.img", "reports.zip", "3.00 GB", "1024.00 MB"));
+    });
+    ASSERT_TRUE(shown("errorStopButton"));
+    QWidget *focus =
+        QApplication::focusWidget() ? QApplication::focusWidget() : window.focusWidget();
+    EXPECT_EQ(focus, window.findChild<QWidget *>("errorStopButton")) << "Stop is the default";
+    save(&window, "row-expansion");
 }
 
 TEST_F(Screenshots, PasswordWithAndWithoutTheEncodingPopUp)
@@ -222,6 +302,17 @@ TEST_F(Screenshots, PasswordWithAndWithoutTheEncodingPopUp)
     ASSERT_TRUE(shown("passwordContinueButton"));
     EXPECT_EQ(plain->height(), ORArchiveTaskView::PasswordViewHeight);
     save(&window, "row-password");
+    window.findChild<QAbstractButton *>("passwordStopButton")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.load() == 2; }));
+
+    ask([plain] {
+        bool all = false;
+        quint32 encoding = 0;
+        plain->displayPasswordInputAfterWrongPassword(&all, &encoding);
+    });
+    ASSERT_TRUE(shown("passwordContinueButton"));
+    EXPECT_TRUE(window.findChild<QLabel *>("passwordwrongfield")->isVisible());
+    save(&window, "row-password-wrong");
 }
 
 TEST_F(Screenshots, EncodingQuestionWithSamples)

@@ -713,7 +713,8 @@ TEST_F(TaskView, ProgressRowShowsBytesSpeedAndTimeLeft)
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !detail->text().isEmpty(); }));
     EXPECT_EQ(detail->text(), ORExtractionProgress::text(progress));
-    EXPECT_TRUE(detail->text().contains("30.00 MB of 100.00 MB")) << detail->text().toStdString();
+    EXPECT_TRUE(QString(detail->text()).replace(QChar::Nbsp, ' ').contains("30.00 MB of 100.00 MB"))
+        << detail->text().toStdString();
     auto *bar = row->findChild<QProgressBar *>("progressindicator");
     EXPECT_EQ(bar->value(), bar->maximum() * 3 / 10);
     EXPECT_FALSE(row->findChild<QLabel *>("progressicon")->pixmap().isNull());

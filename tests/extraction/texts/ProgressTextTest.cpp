@@ -43,8 +43,11 @@ TEST(ProgressText, SaysWhatIsKnown)
         progress.bytesPerSecond = c.speed;
         progress.secondsLeft = c.left;
         progress.finished = c.finished;
-        EXPECT_EQ(ORExtractionProgress::text(progress), QString::fromUtf8(c.expected))
+        const QString text = ORExtractionProgress::text(progress);
+        EXPECT_EQ(QString(text).replace(QChar::Nbsp, ' '), QString::fromUtf8(c.expected))
             << c.expected;
+        // Wrapping may break only between the figures.
+        EXPECT_EQ(text.count(' '), text.count(", ")) << c.expected;
     }
 }
 

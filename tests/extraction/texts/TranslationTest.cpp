@@ -107,7 +107,9 @@ TEST(TranslationTable, EverySentenceKeepsItsPlaceholdersAndDoesNotShout)
     int messages = 0;
     static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
     static const QRegularExpression shouting(QStringLiteral("\\b[A-Z]{2,}[A-Z ]*\\b"));
-    const QStringList allowedCapitals{"OK", "GB", "MB", "KB", "B"};
+    // Abbreviations that are written in capitals.
+    const QStringList allowedCapitals{"OK",  "GB",   "MB",   "KB",  "B",   "PDF",
+                                      "RTF", "HTML", "TNEF", "URL", "ZIP", "RAR"};
     auto check = [&] {
         ++messages;
         ASSERT_FALSE(forms.isEmpty()) << source.toStdString();
