@@ -5,6 +5,7 @@ the English sentences below. Keys without an entry here read as they are written
     scripts/translations-en.py
 """
 import os
+import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -13,14 +14,14 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TS = os.path.join(ROOT, "resources", "translations", "tarnvale_en.ts")
 LUPDATE = "/usr/lib/qt6/bin/lupdate"
 
-# key -> sentence, or key -> [singular, plural] for texts with %n.
+# key -> sentence, or key -> [singular, plural] for texts with %n. Any other key reads as
+# written, with its "straight" quotes made typographic.
 ENGLISH = {
     "Please select the extracted destination for \"%1\"": "Choose where to extract \u201c%1\u201d",
     "Please select the extracted destination for %n archives": [
         "Choose where to extract %n archive", "Choose where to extract %n archives"],
     "DO NOT support unarchive the archive \"%1\" due to the format error.":
         "\u201c%1\u201d cannot be extracted: it is not an archive, or its format is not supported.",
-    "The archive \"%1\" could not be found.": "\u201c%1\u201d could not be found.",
     "ERROR happened while reading the contents of the file \"%1\": %2":
         "Could not read the contents of \u201c%1\u201d. %2",
     "ERROR happened while extracting the contents of the file \"%1\": %2":
@@ -55,6 +56,10 @@ ENGLISH = {
 }
 
 
+def curly(text):
+    return re.sub(r'"([^"]*)"', "\u201c\\1\u201d", text)
+
+
 def main():
     subprocess.run([LUPDATE, "src", "resources/ui", "-extensions", "cpp,h,ui", "-ts", TS,
                     "-no-obsolete", "-locations", "none", "-source-language", "en",
@@ -68,7 +73,7 @@ def main():
         translation.attrib.pop("type", None)
         for child in list(translation):
             translation.remove(child)
-        english = ENGLISH.get(source, source)
+        english = ENGLISH.get(source, curly(source))
         used.add(source)
         if message.get("numerus") == "yes":
             forms = english if isinstance(english, list) else [english, english]

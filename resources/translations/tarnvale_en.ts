@@ -64,10 +64,6 @@
             <translation>“%1” cannot be extracted: it is not an archive, or its format is not supported.</translation>
         </message>
         <message>
-            <source>The archive "%1" could not be found.</source>
-            <translation>“%1” could not be found.</translation>
-        </message>
-        <message>
             <source>ERROR happened while reading the contents of the file "%1": %2</source>
             <translation>Could not read the contents of “%1”. %2</translation>
         </message>
@@ -95,19 +91,11 @@
         </message>
         <message>
             <source>"%1" could not be found.</source>
-            <translation>"%1" could not be found.</translation>
-        </message>
-        <message>
-            <source>DO NOT support unarchive this archive due to the format error.</source>
-            <translation>DO NOT support unarchive this archive due to the format error.</translation>
+            <translation>“%1” could not be found.</translation>
         </message>
         <message>
             <source>"%1" needs a password.</source>
-            <translation>"%1" needs a password.</translation>
-        </message>
-        <message>
-            <source>“%1” has grown to %2, far more than the archive “%3” could plausibly hold. It may fill the disk. Continue to keep going, or stop.</source>
-            <translation>“%1” has grown to %2, far more than the archive “%3” could plausibly hold. It may fill the disk. Continue to keep going, or stop.</translation>
+            <translation>“%1” needs a password.</translation>
         </message>
         <message numerus="yes">
             <source>and %n more</source>
@@ -118,7 +106,7 @@
         </message>
         <message>
             <source>"%1" could not be read to its end (%2). What could be extracted was placed in "%3"; the result is incomplete.</source>
-            <translation>"%1" could not be read to its end (%2). What could be extracted was placed in "%3"; the result is incomplete.</translation>
+            <translation>“%1” could not be read to its end (%2). What could be extracted was placed in “%3”; the result is incomplete.</translation>
         </message>
         <message>
             <source>Missing: %1.</source>

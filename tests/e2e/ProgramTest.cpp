@@ -152,7 +152,8 @@ TEST_F(Program, BatchExtractsEachArchiveNextToItself)
                    volumes.first(), "notes.txt"},
                   nullptr, &errors),
               1);
-    EXPECT_TRUE(errors.contains("format error")) << errors.toStdString();
+    // The English table is loaded by default: the sentence, not its key.
+    EXPECT_TRUE(errors.contains("its format is not supported")) << errors.toStdString();
 
     QStringList expected = before;
     expected << "one.txt"
@@ -193,8 +194,8 @@ TEST_F(Program, BatchExitStatusSaysWhetherEveryJobSucceeded)
         const char *message; // on standard error
     } cases[] = {
         {{"good.zip"}, 0, ""},
-        {{"other.zip", "readme.md"}, 1, "format error"},
-        {{"Missing.ZIP"}, 1, "\"Missing.ZIP\" could not be found."},
+        {{"other.zip", "readme.md"}, 1, "its format is not supported"},
+        {{"Missing.ZIP"}, 1, "\u201cMissing.ZIP\u201d could not be found."},
         {{"locked.zip"}, 1, "needs a password"},
     };
     for (const auto &c : cases) {

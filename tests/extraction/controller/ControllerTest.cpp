@@ -550,31 +550,6 @@ TEST_F(ControllerTest, ProgressIsReportedAFewTimesASecondAndOnceAtTheEnd)
     EXPECT_EQ(last.done, last.total);
 }
 
-TEST_F(ControllerTest, EntryPastTheExpansionLimitIsAQuestionInTheRow)
-{
-    const QString archive = makeArchive("bomb.tar", {{"zeros.img", QByteArray(10, 0)}});
-    OREntryProperties entry;
-    entry.rawName = ORRawName(QByteArray("zeros.img"), OREncodings::UTF8, 1.0f);
-    for (const bool keepGoing : {false, true}) {
-        auto job = ORArchiveManageController::initWithFilename(archive);
-        ScriptedTaskRow row;
-        row.expansionAnswers = {keepGoing};
-        job->setTaskView(&row);
-        ORArchiveExtractorDelegate *delegate = job.get();
-        EXPECT_EQ(delegate->extractionExceedsExpansionLimit(nullptr, entry, qint64(3) << 30,
-                                                            qint64(1) << 30),
-                  keepGoing);
-        ASSERT_EQ(row.expansionQuestions().size(), 1);
-        const QString question = row.expansionQuestions().first();
-        EXPECT_TRUE(question.contains("\"zeros.img\"")) << question.toStdString();
-        EXPECT_TRUE(question.contains("\"bomb.tar\"")) << question.toStdString();
-        EXPECT_TRUE(question.contains("3.00 GB")) << question.toStdString();
-        EXPECT_TRUE(question.contains("1024.00 MB")) << question.toStdString();
-        // Stop ends the job as a stop does: silently, through the stop request.
-        EXPECT_EQ(job->isCancelled(), !keepGoing);
-    }
-}
-
 TEST_F(ControllerTest, MoveFailureKeepsTheExtractedItems)
 {
     if (geteuid() == 0) {
@@ -765,6 +740,7 @@ TEST_F(ControllerTest, EntryThatGrowsPastTheLimitIsAskedAbout)
         EXPECT_TRUE(row.errors().isEmpty());
         EXPECT_TRUE(asked.first().contains("big.bin")) << asked.first().toStdString();
         EXPECT_TRUE(asked.first().contains("grows.tar.gz"));
+        EXPECT_TRUE(asked.first().contains("97.66 KB")) << "the limit it went past";
         if (goOn) {
             EXPECT_EQ(QFileInfo(dest + "/grows/big.bin").size(), 400000);
         } else {

@@ -52,8 +52,7 @@ TEST_P(Translation, EnglishTableIsLoadedForTheLocale)
                   .arg("b.txt", "reports.zip", "The archive is damaged or incomplete."),
               QString::fromUtf8("Could not extract “b.txt” from “reports.zip”. The archive is "
                                 "damaged or incomplete."));
-    EXPECT_EQ(translate("ORArchiveManageController", "The archive \"%1\" could not be found.")
-                  .arg("rel.zip"),
+    EXPECT_EQ(translate("ORArchiveManageController", "\"%1\" could not be found.").arg("rel.zip"),
               QString::fromUtf8("“rel.zip” could not be found."));
 }
 
