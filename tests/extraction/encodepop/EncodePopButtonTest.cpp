@@ -2,8 +2,10 @@
 #include "archive/ORRawName.h"
 #include "extraction/OREncodePopButton.h"
 
+#include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QSet>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,6 +153,28 @@ TEST(EncodingList, MatchingFormListsDecodersWithSamples)
     for (const auto &entry : OREncodePopButton::encodings())
         decoders += name.canDecodeWithEncoding(quint32(entry.encoding)) ? 1 : 0;
     EXPECT_EQ(button.count(), decoders);
+}
+
+// A narrow pop-up in a row still opens its list wide enough for every name and sample.
+TEST(EncodingList, OpenListShowsWholeNamesAndSamples)
+{
+    const QByteArray bytes =
+        QString::fromUtf8("Протокол заседания правления №3 от 14 марта.txt").toUtf8();
+    const ORRawName name(bytes, OREncodings::UTF8, 1.0f);
+    OREncodePopButton button;
+    button.buildEncodingListMatchingRawName(&name);
+    button.resize(120, button.sizeHint().height());
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    button.showPopup();
+    QAbstractItemView *list = button.view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+    int widest = 0;
+    for (int i = 0; i < button.count(); ++i)
+        widest = std::max(widest, list->sizeHintForIndex(button.model()->index(i, 0)).width());
+    EXPECT_GT(widest, 120);
+    EXPECT_GE(list->viewport()->width(), widest);
+    button.hidePopup();
 }
 
 TEST(EncodingList, CharacterOutsideTheBasicPlaneKeepsItsEncoding)
