@@ -89,7 +89,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption batch(
         QStringLiteral("batch"),
         QStringLiteral("Quit once the given archives are done (without it Tarnvale keeps "
-                       "running)."));
+                       "running); the exit status is 0 only when every job succeeded. A "
+                       "launch that hands its archives to a running Tarnvale waits for them."));
     const QCommandLineOption noQuestions(
         QStringLiteral("no-questions"),
         QStringLiteral("Ask nothing: a job that needs a password, a file-name encoding or a "

@@ -283,6 +283,7 @@ void ORArchiveManageController::extract()
     }
 
     const int mode = folderCreationMode();
+    m_placementMode = mode;
     const bool copy = copyArchiveDateToExtractedFolder();
     const bool change = changeDateOfExtractedSingleItems();
 
@@ -616,7 +617,8 @@ QString ORArchiveManageController::missingEntriesText() const
 void ORArchiveManageController::extractFinished()
 {
     QString finalPath;
-    const int mode = folderCreationMode();
+    // The mode the job was extracted with, whatever the setting says by now.
+    const int mode = m_placementMode;
     if (m_incomplete || mode == 3) {
         // No single created item to go by: every item that was written is placed.
         QString first;

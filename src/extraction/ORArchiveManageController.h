@@ -183,6 +183,7 @@ private:
     QString m_outcomeMessage;
     // Worker thread until posted: the archive broke off after passed-over errors.
     bool m_incomplete = false;
+    int m_placementMode = 1;
     QString m_fatalDescription;
     // Names of the entries that could not be extracted, and the entry being written.
     QStringList m_missingEntries;
