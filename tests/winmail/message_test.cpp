@@ -254,13 +254,21 @@ TEST(EmbeddedMessages, NestedSameSubjectsAndUnsafeSubjects)
     DecodeRun run = decode_bytes(input, dir.path(), with_flags(EMBEDDED));
     ASSERT_EQ(run.rc, 0) << run.err;
     EXPECT_EQ(names_in(dir.path()),
-              (std::set<std::string>{
-                  "Re%3A a%2Fb/", "Re%3A a%2Fb/MailBody.txt", "Re%3A a%2Fb/Re%3A a%2Fb/",
-                  "Re%3A a%2Fb/Re%3A a%2Fb/deep.txt", "Re%3A a%2Fb/Re%3A a%2Fb/MailBody.txt",
-                  "Re%3A a%2Fb.1/", "Re%3A a%2Fb.1/MailBody.txt", "Re%3A a%2Fb.1/Re%3A a%2Fb/",
-                  "Re%3A a%2Fb.1/Re%3A a%2Fb/deep.txt", "Re%3A a%2Fb.1/Re%3A a%2Fb/MailBody.txt",
-                  // no subject: the attachment's name; ".." is no name
-                  "Forwarded/", "Forwarded/lonely.txt", "tnef-tmp/", "tnef-tmp/MailBody.txt"}));
+              (std::set<std::string>{"Re: a-b/", "Re: a-b/MailBody.txt", "Re: a-b/Re: a-b/",
+                                     "Re: a-b/Re: a-b/deep.txt", "Re: a-b/Re: a-b/MailBody.txt",
+                                     "Re: a-b.1/", "Re: a-b.1/MailBody.txt", "Re: a-b.1/Re: a-b/",
+                                     "Re: a-b.1/Re: a-b/deep.txt", "Re: a-b.1/Re: a-b/MailBody.txt",
+                                     // no subject: the attachment's name; ".." is no name
+                                     "Forwarded/", "Forwarded/lonely.txt", "tnef-tmp/",
+                                     "tnef-tmp/MailBody.txt"}));
+
+    // Shell-safe names escape the subject like a file name.
+    TempDir escaped;
+    ASSERT_EQ(decode_bytes(stream({embedded_attachment(deepest)}), escaped.path(),
+                           with_flags(EMBEDDED | tnef::FLAG_ESCAPE_SHELL))
+                  .rc,
+              0);
+    EXPECT_EQ(files_in(escaped.path()).count("Re%3A%20a%2Fb/deep.txt"), 1u);
 }
 
 TEST(EmbeddedMessages, SubjectInTheInnerCodePageAndTooLong)

@@ -487,18 +487,37 @@ bool path_exists(const char *path)
 
 char *make_folder_name(const char *title)
 {
-    // A title is one name: its backslashes are no folders.
-    uint32_t saved = decoder_flags;
-    decoder_flags &= ~FLAG_WINDOWS_PATHS;
     char *safe = nullptr;
-    try {
-        safe = make_safe_name(title);
-    } catch (...) {
+    if (decoder_flags & FLAG_ESCAPE_SHELL) {
+        // Shell-safe names escape like file names; a title's backslashes are no folders.
+        uint32_t saved = decoder_flags;
+        decoder_flags &= ~FLAG_WINDOWS_PATHS;
+        try {
+            safe = make_safe_name(title);
+        } catch (...) {
+            decoder_flags = saved;
+            throw;
+        }
         decoder_flags = saved;
-        throw;
+    } else if (title != nullptr) {
+        // A subject stays readable ("Re: Budget"): only what can't be in a name goes,
+        // a slash or backslash becoming "-", control characters a space.
+        safe = xstrdup(title);
+        for (char *p = safe; *p != '\0'; ++p) {
+            if (*p == '/' || *p == '\\') {
+                *p = '-';
+            } else if (is_control(static_cast<unsigned char>(*p))) {
+                *p = ' ';
+            }
+        }
+        size_t start = strspn(safe, " ");
+        memmove(safe, safe + start, strlen(safe + start) + 1);
+        size_t length = strlen(safe);
+        while (length > 0 && safe[length - 1] == ' ') {
+            safe[--length] = '\0';
+        }
     }
-    decoder_flags = saved;
-    if (safe == nullptr || strcmp(safe, ".") == 0 || strcmp(safe, "..") == 0) {
+    if (safe == nullptr || safe[0] == '\0' || strcmp(safe, ".") == 0 || strcmp(safe, "..") == 0) {
         free(safe);
         return xstrdup(DEFAULT_FILE_NAME);
     }

@@ -47,8 +47,9 @@ char *next_free_name(const char *path);
 bool path_exists(const char *path);
 bool ask_to_extract(const char *name);
 
-// A folder name made from a title (UTF-8, may be null): escaped like a file
-// name (backslashes too), never "." or "..", cut to at most 200 bytes between
+// A folder name made from a title (UTF-8, may be null): slashes and backslashes
+// become "-" and control characters spaces (with FLAG_ESCAPE_SHELL escaped like a
+// file name instead), never "." or "..", cut to at most 200 bytes between
 // letters; the default name when nothing is left. Reads decoder_flags.
 char *make_folder_name(const char *title);
 // Creates the folder at *path, or at the first free numbered name ("%s.%d"),
