@@ -1,0 +1,129 @@
+#include "winmail/ORWinmailTreeModel.h"
+
+#include "app/ORUtilities.h"
+#include "platform/ORFileIcons.h"
+
+ORWinmailTreeModel::ORWinmailTreeModel(QObject *parent) : QAbstractItemModel(parent) {}
+
+ORWinmailTreeModel::~ORWinmailTreeModel() = default;
+
+void ORWinmailTreeModel::setRoot(std::unique_ptr<ORWinmailNode> root)
+{
+    beginResetModel();
+    rootNode = std::move(root);
+    endResetModel();
+}
+
+const ORWinmailNode *ORWinmailTreeModel::nodeForIndex(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return rootNode.get();
+    return static_cast<const ORWinmailNode *>(index.internalPointer());
+}
+
+namespace {
+
+void collectFiles(const ORWinmailNode *node, QStringList &paths)
+{
+    for (const auto &child : node->children) {
+        if (child->folder)
+            collectFiles(child.get(), paths);
+        else
+            paths << child->path;
+    }
+}
+
+} // namespace
+
+QStringList ORWinmailTreeModel::filePaths() const
+{
+    QStringList paths;
+    if (rootNode)
+        collectFiles(rootNode.get(), paths);
+    return paths;
+}
+
+QModelIndex ORWinmailTreeModel::index(int row, int column, const QModelIndex &parent) const
+{
+    const ORWinmailNode *node = nodeForIndex(parent);
+    if (!node || row < 0 || column < 0 || column >= ColumnCount ||
+        row >= int(node->children.size()))
+        return QModelIndex();
+    return createIndex(row, column, node->children[size_t(row)].get());
+}
+
+QModelIndex ORWinmailTreeModel::parent(const QModelIndex &child) const
+{
+    if (!child.isValid())
+        return QModelIndex();
+    const ORWinmailNode *node = nodeForIndex(child);
+    const ORWinmailNode *up = node ? node->parent : nullptr;
+    if (!up || up == rootNode.get())
+        return QModelIndex();
+    return createIndex(up->row(), 0, const_cast<ORWinmailNode *>(up));
+}
+
+int ORWinmailTreeModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() && parent.column() != 0)
+        return 0;
+    const ORWinmailNode *node = nodeForIndex(parent);
+    return node ? int(node->children.size()) : 0;
+}
+
+int ORWinmailTreeModel::columnCount(const QModelIndex &) const
+{
+    return ColumnCount;
+}
+
+bool ORWinmailTreeModel::hasChildren(const QModelIndex &parent) const
+{
+    return rowCount(parent) > 0;
+}
+
+QVariant ORWinmailTreeModel::data(const QModelIndex &index, int role) const
+{
+    const ORWinmailNode *node = index.isValid() ? nodeForIndex(index) : nullptr;
+    if (!node)
+        return QVariant();
+    switch (role) {
+    case PathRole:
+        return node->path;
+    case FolderRole:
+        return node->folder;
+    case Qt::DisplayRole:
+        if (index.column() == NameColumn)
+            return node->name();
+        if (index.column() == SizeColumn)
+            return ORUtilities::sizeFormatForNumber(node->size);
+        return QVariant();
+    case Qt::DecorationRole:
+        if (index.column() == NameColumn)
+            return ORFileIcons::iconForPath(node->path);
+        return QVariant();
+    case Qt::ToolTipRole:
+        if (index.column() == PreviewColumn && !node->folder)
+            return tr("Preview");
+        return index.column() == NameColumn ? node->name() : QVariant();
+    case Qt::TextAlignmentRole:
+        if (index.column() == SizeColumn)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ORWinmailTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    switch (section) {
+    case NameColumn:
+        return tr("Name");
+    case SizeColumn:
+        return tr("Size");
+    default:
+        return QString();
+    }
+}

@@ -1,0 +1,373 @@
+// The winmail pane with real decodes: its states, the message header and text, the
+// outline, preview, opening, saving with free names and failures, clearing, and its
+// private output folders.
+#include "mainwindow/ORPreviewWindow.h"
+#include "mainwindow/ORProgressOverlay.h"
+#include "platform/ORDesktop.h"
+#include "platform/ORTempFolder.h"
+#include "winmail/ORWinmailOutputFolder.h"
+#include "winmail/ORWinmailTreeModel.h"
+#include "winmail/ORWinmailViewController.h"
+#include "winmail/decoder_test_support.h"
+#include "winmail/mail_builder.h"
+#include "winmail/message_builder.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace tnef_test;
+
+namespace {
+
+class OpenRecorder : public ORDesktop
+{
+public:
+    bool moveToTrash(const QString &, const QStringList &) override { return false; }
+    void openFolder(const QString &) override {}
+    void revealItem(const QString &) override {}
+    void openFile(const QString &path) override { opened << path; }
+    QStringList opened;
+};
+
+class WinmailPane : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        ORDesktop::setInstance(&desktop);
+        pane = std::make_unique<ORWinmailViewController>();
+        pane->resize(900, 600);
+        pane->show();
+    }
+    void TearDown() override
+    {
+        closeAlerts();
+        if (ORPreviewWindow::shared()->isVisible())
+            ORPreviewWindow::shared()->close();
+        pane.reset();
+        ORDesktop::setInstance(nullptr);
+    }
+
+    QString write(const QString &name, const Bytes &bytes)
+    {
+        const QString path = files.filePath(name);
+        write_file(path.toStdString(), bytes);
+        return path;
+    }
+
+    // Opens path as a drop does and waits for the decode.
+    bool open(const QString &path)
+    {
+        QSignalSpy finished(pane.get(), &ORWinmailViewController::decodeFinished);
+        pane->getFilePath(path);
+        EXPECT_TRUE(finished.count() > 0 || finished.wait(20000));
+        return finished.count() > 0 && finished.last().first().toBool();
+    }
+
+    QMessageBox *alert() const { return pane->window()->findChild<QMessageBox *>(); }
+    void closeAlerts()
+    {
+        for (QMessageBox *box : pane->window()->findChildren<QMessageBox *>()) {
+            box->done(0);
+            delete box;
+        }
+    }
+    void clickAlertButton(const QString &text)
+    {
+        QMessageBox *box = alert();
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == text) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+    QStringList topNames() const
+    {
+        QStringList names;
+        for (int row = 0; row < pane->model()->rowCount(); ++row)
+            names << pane->model()->index(row, 0).data().toString();
+        return names;
+    }
+    QModelIndex rowNamed(const QString &name) const
+    {
+        const auto found = pane->model()->match(pane->model()->index(0, 0), Qt::DisplayRole, name,
+                                                1, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? QModelIndex() : found.first();
+    }
+    template <typename T> T *child(const char *name) const
+    {
+        return pane->findChild<T *>(QString::fromLatin1(name));
+    }
+    // Answers the pane's open or save panel with path.
+    void answerPanel(const QString &path)
+    {
+        QFileDialog *panel = nullptr;
+        QTRY_VERIFY((panel = pane->window()->findChild<QFileDialog *>()) != nullptr);
+        panel->selectFile(path);
+        QMetaObject::invokeMethod(panel, "accept");
+    }
+    QStringList save(std::function<void()> start, const QString &answer)
+    {
+        QSignalSpy saved(pane.get(), &ORWinmailViewController::saveFinished);
+        start();
+        answerPanel(answer);
+        EXPECT_TRUE(saved.wait(20000));
+        return saved.isEmpty() ? QStringList{QStringLiteral("no save")}
+                               : saved.last().first().toStringList();
+    }
+
+    static MessageParts quarterly()
+    {
+        MessageParts inner;
+        inner.subject = "Re: Budget";
+        inner.body = "See the sheet.";
+        inner.files = {{"budget.csv", "a,b\n1,2\n"}};
+        MessageParts m;
+        m.subject = "Quarterly figures";
+        m.sender_name = "Erika Mustermann";
+        m.sender_address = "erika@example.org";
+        m.body = "Hello,\r\nthe figures are attached.\r\n";
+        m.files = {{"Untitled Attachment", "one"},
+                   {"Untitled Attachment", "two"},
+                   {"Gr\xfc\xdf"
+                    "e.txt",
+                    "hallo"},
+                   {"empty.txt", ""}};
+        m.embedded = {message_stream(inner)};
+        return m;
+    }
+
+    QTemporaryDir runtime;
+    QTemporaryDir config;
+    QTemporaryDir files;
+    OpenRecorder desktop;
+    std::unique_ptr<ORWinmailViewController> pane;
+};
+
+} // namespace
+
+TEST_F(WinmailPane, EmptyDecodingListingAndFailedStates)
+{
+    EXPECT_EQ(pane->state(), ORWinmailViewController::Empty);
+    EXPECT_TRUE(child<QWidget>("dropColorView")->isVisible());
+    EXPECT_FALSE(child<QWidget>("listContentView")->isVisible());
+    EXPECT_FALSE(child<QPushButton>("btnView")->isVisible());
+    for (const char *button : {"btnExtract", "btnClear", "btnQuick", "btnSaveAll"})
+        EXPECT_FALSE(child<QPushButton>(button)->isEnabled()) << button;
+
+    const QString dat = write(QStringLiteral("winmail.dat"), message_stream(quarterly()));
+    QSignalSpy finished(pane.get(), &ORWinmailViewController::decodeFinished);
+    pane->getFilePath(dat);
+    // The decode runs behind the overlay.
+    EXPECT_EQ(pane->state(), ORWinmailViewController::Decoding);
+    EXPECT_TRUE(pane->HUD()->isVisible());
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(finished.last().first().toBool());
+
+    EXPECT_EQ(pane->state(), ORWinmailViewController::Listing);
+    EXPECT_FALSE(pane->HUD()->isVisible());
+    EXPECT_FALSE(child<QWidget>("dropColorView")->isVisible());
+    EXPECT_TRUE(child<QWidget>("listContentView")->isVisible());
+    EXPECT_TRUE(child<QPushButton>("btnView")->isVisible());
+    EXPECT_TRUE(child<QPushButton>("btnExtract")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("btnQuick")->isEnabled()) << "no file selected yet";
+    // Both "Untitled Attachment" items, the code page name in UTF-8, the embedded
+    // message as a folder; the empty file is not listed.
+    EXPECT_EQ(topNames(), (QStringList{"Re: Budget", QString::fromUtf8("Grüße.txt"), "MailBody.txt",
+                                       "Untitled Attachment", "Untitled Attachment.1"}));
+    const QModelIndex folder = rowNamed(QStringLiteral("Re: Budget"));
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_EQ(pane->model()->rowCount(folder), 2);
+    EXPECT_EQ(rowNamed(QStringLiteral("Untitled Attachment")).siblingAtColumn(1).data().toString(),
+              QStringLiteral("3 B"));
+    EXPECT_EQ(child<QLabel>("subjectLabel")->text(), QStringLiteral("Quarterly figures"));
+    EXPECT_EQ(child<QLabel>("senderLabel")->text(),
+              QStringLiteral("From: Erika Mustermann <erika@example.org>"));
+    EXPECT_FALSE(child<QLabel>("dateLabel")->text().isEmpty());
+    EXPECT_EQ(child<QPlainTextEdit>("bodyTextView")->toPlainText(),
+              QStringLiteral("Hello,\nthe figures are attached."));
+    EXPECT_TRUE(child<QWidget>("quickLookView")->isVisible());
+
+    // Private output in the program's temporary folder.
+    const QString out = pane->destPath();
+    EXPECT_TRUE(out.startsWith(ORTempFolder::programFolder() + QStringLiteral("/winmail")));
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    // Not a winmail file: the alert, and the empty pane.
+    EXPECT_FALSE(open(write(QStringLiteral("notes.dat"), "just some notes\n")));
+    EXPECT_EQ(pane->state(), ORWinmailViewController::Empty);
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->informativeText(),
+              QStringLiteral("DO NOT support this format or FILE CORRUPTION!"));
+    closeAlerts();
+
+    // A mail without a winmail.dat part says so.
+    EXPECT_FALSE(open(
+        write(QStringLiteral("plain.eml"), mail("Subject: hi\r\n", {text_part("no attachment")}))));
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->informativeText(),
+              QStringLiteral("This mail holds no winmail.dat attachment."));
+    closeAlerts();
+
+    // A mail with one: its header names the message.
+    Bytes tnef = message_stream({"", "", "", "text", {{"a.txt", "A"}}, {}});
+    ASSERT_TRUE(open(write(QStringLiteral("forwarded.EML"),
+                           mail("From: Ann <ann@example.org>\r\nSubject: Fwd: files\r\n",
+                                {text_part("see attached"), tnef_part(tnef)}))));
+    EXPECT_EQ(child<QLabel>("subjectLabel")->text(), QStringLiteral("Fwd: files"));
+    EXPECT_EQ(topNames(), (QStringList{"a.txt", "MailBody.txt"}));
+}
+
+TEST_F(WinmailPane, EachOpeningHasItsOwnFolderAndEarlierRunsAreRemoved)
+{
+    const QString dat = write(QStringLiteral("winmail.dat"), message_stream(quarterly()));
+    ASSERT_TRUE(open(dat));
+    const QString first = pane->destPath();
+    // Clearing keeps the folder; opening the same file again decodes into a new one.
+    pane->clearAllFiles();
+    EXPECT_EQ(pane->state(), ORWinmailViewController::Empty);
+    EXPECT_TRUE(QFileInfo(first).isDir());
+    ASSERT_TRUE(open(dat));
+    const QString second = pane->destPath();
+    EXPECT_NE(first, second);
+
+    // A folder of an earlier run goes at the next start; this run's folders stay.
+    const QString earlier = ORTempFolder::programFolder() + QStringLiteral("/winmailOLD123");
+    ASSERT_TRUE(QDir().mkpath(earlier + QStringLiteral("/inner")));
+    write_file((earlier + QStringLiteral("/inner/x.txt")).toStdString(), "x");
+    const QString listing = ORTempFolder::programFolder() + QStringLiteral("/listing-1");
+    ASSERT_TRUE(QDir().mkpath(listing));
+    EXPECT_EQ(ORWinmailOutputFolder::removeEarlierFolders(), 1);
+    EXPECT_FALSE(QFileInfo::exists(earlier));
+    EXPECT_TRUE(QFileInfo(first).isDir());
+    EXPECT_TRUE(QFileInfo(second).isDir());
+    EXPECT_TRUE(QFileInfo(listing).isDir()) << "only winmail folders are the pane's";
+}
+
+TEST_F(WinmailPane, PreviewOpenAndClear)
+{
+    ASSERT_TRUE(open(write(QStringLiteral("winmail.dat"), message_stream(quarterly()))));
+    QTreeView *tree = pane->outlineView();
+    const QModelIndex text = rowNamed(QString::fromUtf8("Grüße.txt"));
+    ASSERT_TRUE(text.isValid());
+    tree->setCurrentIndex(text);
+    EXPECT_TRUE(child<QPushButton>("btnQuick")->isEnabled());
+
+    // The button shows the shared preview window; Space closes it again.
+    QTest::mouseClick(child<QPushButton>("btnQuick"), Qt::LeftButton);
+    ORPreviewWindow *preview = ORPreviewWindow::shared();
+    QTRY_VERIFY(preview->isVisible());
+    EXPECT_EQ(preview->title(), QString::fromUtf8("Grüße.txt"));
+    EXPECT_EQ(preview->currentPage(), ORPreviewWindow::TextPage);
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Space);
+    QTRY_VERIFY(!preview->isVisible());
+    QTest::keyClick(tree, Qt::Key_Space);
+    QTRY_VERIFY(preview->isVisible());
+    preview->close();
+
+    // The row's own preview button.
+    const QModelIndex budgetFolder = rowNamed(QStringLiteral("Re: Budget"));
+    tree->expand(budgetFolder);
+    const QModelIndex csv = rowNamed(QStringLiteral("budget.csv"));
+    ASSERT_TRUE(csv.isValid());
+    const QRect button = tree->visualRect(csv.siblingAtColumn(ORWinmailTreeModel::PreviewColumn));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, button.center());
+    QTRY_VERIFY(preview->isVisible());
+    EXPECT_EQ(preview->title(), QStringLiteral("budget.csv"));
+    preview->close();
+
+    // A double-click opens the file with the desktop's application.
+    const QRect row = tree->visualRect(text);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(desktop.opened, QStringList{text.data(ORWinmailTreeModel::PathRole).toString()});
+
+    // Clearing asks first; "No" keeps the list, "Yes" empties it.
+    pane->toggleClearAll();
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->informativeText(), QStringLiteral("Are you sure to remove all files?"));
+    clickAlertButton(QStringLiteral("No"));
+    QTRY_COMPARE(alert(), nullptr);
+    EXPECT_EQ(pane->state(), ORWinmailViewController::Listing);
+    pane->toggleClearAll();
+    ASSERT_NE(alert(), nullptr);
+    clickAlertButton(QStringLiteral("Yes"));
+    QTRY_COMPARE(pane->state(), ORWinmailViewController::Empty);
+    EXPECT_TRUE(child<QWidget>("dropColorView")->isVisible());
+}
+
+TEST_F(WinmailPane, SavingUsesFreeNamesAndReportsFailures)
+{
+    ASSERT_TRUE(open(write(QStringLiteral("winmail.dat"), message_stream(quarterly()))));
+    QTreeView *tree = pane->outlineView();
+    QTemporaryDir target;
+    const QString one = target.filePath(QStringLiteral("one.txt"));
+
+    // One selected file, twice to the same name: the second takes a free name.
+    tree->setCurrentIndex(rowNamed(QStringLiteral("Untitled Attachment")));
+    EXPECT_TRUE(save([&] { pane->toggleSave(); }, one).isEmpty());
+    EXPECT_EQ(read_file(one.toStdString()), "one");
+    tree->setCurrentIndex(rowNamed(QStringLiteral("Untitled Attachment.1")));
+    EXPECT_TRUE(save([&] { pane->toggleSave(); }, one).isEmpty());
+    EXPECT_EQ(read_file(one.toStdString()), "one") << "never replaced";
+    EXPECT_EQ(read_file(target.filePath(QStringLiteral("one 2.txt")).toStdString()), "two");
+
+    // Nothing selected: the whole message as one folder.
+    tree->clearSelection();
+    tree->setCurrentIndex(QModelIndex());
+    const QString whole = target.filePath(QStringLiteral("Quarterly figures"));
+    EXPECT_TRUE(save([&] { pane->toggleSave(); }, whole).isEmpty());
+    EXPECT_EQ(read_file((whole + QStringLiteral("/Re: Budget/budget.csv")).toStdString()),
+              "a,b\n1,2\n");
+    EXPECT_EQ(read_file((whole + QStringLiteral("/Untitled Attachment.1")).toStdString()), "two");
+
+    // Save All: every listed item into a folder, beside what is there already.
+    QTemporaryDir all;
+    write_file(all.filePath(QStringLiteral("MailBody.txt")).toStdString(), "mine");
+    EXPECT_TRUE(save([&] { pane->toggleSaveAll(); }, all.path()).isEmpty());
+    EXPECT_EQ(read_file(all.filePath(QStringLiteral("MailBody.txt")).toStdString()), "mine");
+    EXPECT_EQ(read_file(all.filePath(QStringLiteral("MailBody 2.txt")).toStdString()),
+              "Hello,\r\nthe figures are attached.\r\n");
+    EXPECT_TRUE(QFileInfo(all.filePath(QStringLiteral("Re: Budget"))).isDir());
+    EXPECT_EQ(read_file(all.filePath(QString::fromUtf8("Grüße.txt")).toStdString()), "hallo");
+
+    // A failure is reported, not passed over.
+    tree->setCurrentIndex(rowNamed(QStringLiteral("Untitled Attachment")));
+    const QStringList failures =
+        save([&] { pane->toggleSave(); }, target.filePath(QStringLiteral("gone/one.txt")));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.first().startsWith(QStringLiteral("one.txt: ")))
+        << failures.first().toStdString();
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_TRUE(alert()->informativeText().contains(QStringLiteral("one.txt")));
+}
+
+TEST_F(WinmailPane, AFileHandedOverWhileDecodingWaitsItsTurn)
+{
+    const QString first = write(QStringLiteral("first.dat"), message_stream(quarterly()));
+    const QString second = write(QStringLiteral("second.dat"),
+                                 message_stream({"Second", "", "", "", {{"b.txt", "B"}}, {}}));
+    QSignalSpy finished(pane.get(), &ORWinmailViewController::decodeFinished);
+    pane->getFilePath(first);
+    pane->getFilePath(second);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
+    EXPECT_EQ(pane->srcPath(), second);
+    EXPECT_EQ(topNames(), QStringList{"b.txt"});
+}
