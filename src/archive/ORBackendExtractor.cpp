@@ -6,6 +6,7 @@
 #include "archive/OREncodings.h"
 #include "archive/ORExtractionLimits.h"
 #include "archive/ORExtractionTarget.h"
+#include "archive/ORProvisionalNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,11 +196,29 @@ ORRawName ORBackendExtractor::rawNameFor(const ORBackendEntry &entry)
 {
     if (entry.nameIsUnicode)
         return ORRawName(entry.name, OREncodings::UTF8, 1.0f);
-    if (!m_detectionDone && !ORArchiveNames::isAscii(entry.name))
-        detectFromAllHeaders();
+    const bool ascii = ORArchiveNames::isAscii(entry.name);
+    if (!m_detectionDone && !ascii && !m_deferring) {
+        // Backslashes can only be told from the second byte of a double-byte character
+        // once the name is decoded: such names are detected from a pass of their own.
+        if (entry.backslashSeparates)
+            detectFromAllHeaders();
+        else
+            m_deferring = true;
+    }
     if (!m_detectionDone)
-        return ORRawName(entry.name, OREncodings::ASCII, 1.0f);
+        return ascii ? ORRawName(entry.name, OREncodings::ASCII, 1.0f)
+                     : ORRawName(entry.name, OREncodings::None, 0.0f);
     return ORRawName(entry.name, m_detection.encoding, m_detection.confidence);
+}
+
+QString ORBackendExtractor::decodeWithChoice(const QByteArray &bytes) const
+{
+    quint32 encoding = m_chosenEncoding;
+    if (encoding == OREncodings::None)
+        encoding = m_detection.encoding;
+    if (encoding == OREncodings::None || !OREncodings::find(encoding))
+        encoding = OREncodings::ISOLatin1;
+    return OREncodings::decode(bytes, encoding);
 }
 
 quint32 ORBackendExtractor::encodingFor(const ORRawName &raw)
@@ -226,7 +245,13 @@ QString ORBackendExtractor::decodedName(const ORBackendEntry &entry, const ORRaw
         name = QString::fromUtf8(entry.name);
     else if (ORArchiveNames::isAscii(entry.name))
         name = QString::fromLatin1(entry.name);
-    else
+    else if (m_deferring && !m_detectionDone) {
+        name = ORProvisionalNames::provisional(entry.name);
+        if (!m_deferredSeen.contains(entry.name)) {
+            m_deferredSeen.insert(entry.name);
+            m_deferred.append({entry.name, name});
+        }
+    } else
         name = OREncodings::decode(entry.name, encodingFor(raw));
     if (entry.backslashSeparates)
         name.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -240,12 +265,39 @@ QString ORBackendExtractor::decodedLink(const ORBackendEntry &entry)
         return QString::fromLatin1(target);
     if (entry.nameIsUnicode && ORArchiveNames::isValidUtf8(target))
         return QString::fromUtf8(target);
-    quint32 encoding = m_chosenEncoding;
-    if (encoding == OREncodings::None)
-        encoding = m_detection.encoding;
-    if (encoding == OREncodings::None || !OREncodings::find(encoding))
-        encoding = OREncodings::ISOLatin1;
-    return OREncodings::decode(target, encoding);
+    if (m_deferring && !m_detectionDone)
+        return ORProvisionalNames::provisional(target);
+    return decodeWithChoice(target);
+}
+
+int ORBackendExtractor::finishDeferredNames(ORExtractionTarget &target, QStringList *items)
+{
+    m_detection = ORNameEncodingDetector::detect(m_passNames);
+    m_detectionDone = true;
+    m_deferring = false;
+    // The questions come in the archive's order, as they would have during the pass.
+    ORProvisionalNames names;
+    for (const auto &[bytes, provisional] : std::as_const(m_deferred)) {
+        const quint32 encoding =
+            encodingFor(ORRawName(bytes, m_detection.encoding, m_detection.confidence));
+        if (shouldStop())
+            return ORArchiveError::Stopped;
+        names.map(provisional, OREncodings::decode(bytes, encoding));
+    }
+    ORProvisionalNames::Renames renamed;
+    QList<QByteArray> links;
+    *items = names.finish(
+        target.root(), *items, [this](const QByteArray &bytes) { return decodeWithChoice(bytes); },
+        &renamed, &links);
+    target.relocate(renamed);
+    // A link whose target now names other items must still stay inside.
+    for (const QByteArray &link : std::as_const(links)) {
+        if (!target.linkLeadsInside(link))
+            ::unlink(link.constData());
+    }
+    m_deferred.clear();
+    m_deferredSeen.clear();
+    return ORArchiveError::NoError;
 }
 
 void ORBackendExtractor::detectFromAllHeaders()
@@ -656,6 +708,10 @@ int ORBackendExtractor::extractEntries(ORExtractionTarget &target)
         if (!m_filter.isEmpty() && !m_filter.contains(index))
             continue;
 
+        if (!entry.nameIsUnicode && m_passNameBytes < detectionBytesLimit) {
+            m_passNames.append(entry.name);
+            m_passNameBytes += entry.name.size();
+        }
         const ORRawName raw = rawNameFor(entry);
         const QString name = decodedName(entry, raw);
         if (shouldStop())
@@ -808,10 +864,15 @@ int ORBackendExtractor::unarchive()
     }
 
     ORExtractionTarget target(root, {m_propagatesMetadata, m_alwaysRenames});
-    const int code = extractEntries(target);
+    m_passNames.clear();
+    m_passNameBytes = 0;
+    int code = extractEntries(target);
+    QStringList items = target.topLevelItems();
+    if (code == ORArchiveError::NoError && m_deferring)
+        code = finishDeferredNames(target, &items);
     target.finish();
     if (code != ORArchiveError::NoError)
         return code;
-    placeItems(enclosing, target.topLevelItems());
+    placeItems(enclosing, items);
     return ORArchiveError::NoError;
 }

@@ -16,9 +16,10 @@ class ORExtractionTarget;
 // passwords, safety, folders, dates, reports) live here; the backend only reads.
 //
 // Names are read as the extraction goes. Seekable formats whose headers cost little are
-// read once in parse() for encoding detection and the total size; for streamed formats the
-// encoding is detected only when the first non-Unicode, non-ASCII name turns up, from a
-// second pass over all headers, so that archives with plain names are read only once.
+// read once in parse() for encoding detection and the total size. Streamed formats are read
+// once: from the first non-Unicode, non-ASCII name on, such names are written under
+// provisional names (ORProvisionalNames); at the end the encoding is detected from all
+// names read, the questions are asked, and the items are renamed.
 class ORBackendExtractor : public ORArchiveExtractor
 {
 public:
@@ -59,6 +60,10 @@ private:
     ORRawName rawNameFor(const ORBackendEntry &entry);
     QString decodedName(const ORBackendEntry &entry, const ORRawName &raw);
     QString decodedLink(const ORBackendEntry &entry);
+    // Decoded with the chosen encoding, else the detected one, else Latin-1.
+    QString decodeWithChoice(const QByteArray &bytes) const;
+    // After a streamed pass with provisional names: detects, asks, renames.
+    int finishDeferredNames(ORExtractionTarget &target, QStringList *items);
     quint32 encodingFor(const ORRawName &raw);
     std::optional<QByteArray> providePassword();
     std::optional<QByteArray> untriedPassword();
@@ -106,6 +111,11 @@ private:
     bool m_detectionDone = false;
     ORNameEncodingDetector::Result m_detection;
     quint32 m_chosenEncoding = 0;
+    bool m_deferring = false;                     // names are provisional until the pass ends
+    QList<QPair<QByteArray, QString>> m_deferred; // raw name, provisional name, in order
+    QSet<QByteArray> m_deferredSeen;
+    QList<QByteArray> m_passNames; // undeclared names read in this pass, for detection
+    qint64 m_passNameBytes = 0;
 
     QString m_password;
     bool m_hasPassword = false;

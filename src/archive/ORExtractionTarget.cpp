@@ -440,6 +440,33 @@ int ORExtractionTarget::reopenFile(const QString &path, int *fd)
     return *fd >= 0 ? int(ORArchiveError::NoError) : codeForErrno(errno);
 }
 
+void ORExtractionTarget::relocate(const QList<QPair<QByteArray, QByteArray>> &renamed)
+{
+    for (Record &record : m_records) {
+        for (const auto &[from, to] : renamed) {
+            if (record.path == from)
+                record.path = to;
+            else if (record.path.startsWith(from + '/'))
+                record.path = to + record.path.mid(from.size());
+        }
+    }
+}
+
+bool ORExtractionTarget::linkLeadsInside(const QByteArray &path) const
+{
+    if (!path.startsWith(m_root + '/'))
+        return false;
+    QByteArray relative = path.mid(m_root.size() + 1);
+    const qsizetype slash = relative.lastIndexOf('/');
+    const QByteArray parent = slash < 0 ? QByteArray() : relative.left(slash);
+    QByteArray target(PATH_MAX + 1, '\0');
+    const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
+    if (n <= 0 || n >= target.size())
+        return false;
+    target.truncate(n);
+    return judgeLink(parent, target) != LinkJudgement::Outside;
+}
+
 void ORExtractionTarget::finish()
 {
     // Children were made after their parents; setting a folder's date does not touch its

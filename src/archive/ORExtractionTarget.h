@@ -62,6 +62,11 @@ public:
 
     // Gives the folders their permissions and dates; call when all contents are written.
     void finish();
+    // Items renamed since they were made (absolute old -> new paths, parents first), so
+    // that finish() finds the folders.
+    void relocate(const QList<QPair<QByteArray, QByteArray>> &renamed);
+    // False when the link at this absolute path inside the root leads out (judgeLink()).
+    bool linkLeadsInside(const QByteArray &path) const;
 
     // The items created directly inside the root, by name, in the order made.
     const QStringList &topLevelItems() const { return m_topLevel; }

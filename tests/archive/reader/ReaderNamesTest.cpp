@@ -1,6 +1,7 @@
 // File names: names that the format declares as Unicode are taken as such; other non-ASCII
 // names carry the encoding detected from all such names of the archive together, and the
 // delegate is asked once for the encoding to use, again only when a later name does not fit.
+// Streamed archives are read once all the same.
 
 #include "ReaderTestSupport.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 
 #include <archive.h>
 #include <fcntl.h>
@@ -138,6 +140,87 @@ TEST_F(ReaderNames, StreamedArchivesDetectFromAllNamesBeforeTheFirstQuestion)
     EXPECT_FLOAT_EQ(delegate.encodingQuestions.first().confidence(), detected.confidence);
     EXPECT_TRUE(
         QFileInfo::exists(result.createdItem + QStringLiteral("/последний файл архива.txt")));
+}
+
+// Bytes this process has read from files so far.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// A compressed tar is read once, whatever its names: undeclared names are written under
+// provisional names and renamed at the end, folders, hard links and link targets too.
+TEST_F(ReaderNames, StreamedArchivesAreReadOnceAndRenamedAtTheEnd)
+{
+    const quint32 koi8 = encodingNamed("KOI8-R");
+    ASSERT_NE(koi8, 0u);
+    const auto k = [&](const QString &name) { return OREncodings::encode(name, koi8); };
+    QByteArray bulk(3 << 20, '\0');
+    QRandomGenerator random(7);
+    random.fillRange(reinterpret_cast<quint32 *>(bulk.data()), bulk.size() / 4);
+    const QString archive = work.filePath(QStringLiteral("once.tar.gz"));
+    writeArchive(archive,
+                 {
+                     Item::file("bulk.bin", bulk),
+                     Item::directory(k(QStringLiteral("Документы"))),
+                     Item::file(k(QStringLiteral("Документы/отчёт.txt")), "report\n"),
+                     Item::linkItem(Item::Hardlink, k(QStringLiteral("Документы/копия.txt")),
+                                    k(QStringLiteral("Документы/отчёт.txt"))),
+                     Item::linkItem(Item::Symlink, k(QStringLiteral("ссылка")),
+                                    k(QStringLiteral("Документы/отчёт.txt"))),
+                     Item::file(k(QStringLiteral("Москва/область/город.txt")), "city\n"),
+                 },
+                 {ARCHIVE_FORMAT_TAR_GNUTAR, ARCHIVE_FILTER_GZIP, {}, {}});
+    const qint64 archiveSize = QFileInfo(archive).size();
+
+    RecordingDelegate delegate;
+    delegate.encodingAnswer = OREncodings::nameForEncoding(koi8);
+    const qint64 before = bytesRead();
+    const Extraction result = extract(archive, destination, &delegate);
+    const qint64 read = bytesRead() - before;
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_LT(read, archiveSize * 3 / 2) << "read " << read << " of " << archiveSize;
+    EXPECT_EQ(delegate.encodingQuestions.size(), 1);
+
+    const QString root = result.createdItem;
+    EXPECT_EQ(
+        snapshot(root).keys(),
+        (QStringList{QStringLiteral("bulk.bin"), QStringLiteral("Документы"),
+                     QStringLiteral("Документы/копия.txt"), QStringLiteral("Документы/отчёт.txt"),
+                     QStringLiteral("Москва"), QStringLiteral("Москва/область"),
+                     QStringLiteral("Москва/область/город.txt"), QStringLiteral("ссылка")}));
+    EXPECT_EQ(readFile(root + QStringLiteral("/ссылка")), QByteArray("report\n"));
+    struct stat a, b;
+    ASSERT_EQ(::stat(QFile::encodeName(root + QStringLiteral("/Документы/отчёт.txt")), &a), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(root + QStringLiteral("/Документы/копия.txt")), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino);
+    EXPECT_EQ(readFile(root + QStringLiteral("/bulk.bin")), bulk);
+}
+
+TEST_F(ReaderNames, StoppingAtTheQuestionAfterTheStreamStops)
+{
+    const QString archive = work.filePath(QStringLiteral("stop.tar.gz"));
+    writeArchive(archive, {Item::file("caf\xe9.txt", "1"), Item::file("plain.txt", "2")},
+                 {ARCHIVE_FORMAT_TAR_GNUTAR, ARCHIVE_FILTER_GZIP, {}, {}});
+    struct StoppingDelegate : RecordingDelegate
+    {
+        bool stop = false;
+        bool extractionShouldStop(ORArchiveExtractor *) override { return stop; }
+        QString encodingNameForRawName(ORArchiveExtractor *, const ORRawName &) override
+        {
+            stop = true;
+            return QString();
+        }
+    } delegate;
+    const Extraction result = extract(archive, destination, &delegate);
+    EXPECT_EQ(result.code, ORArchiveError::Stopped);
 }
 
 TEST_F(ReaderNames, AskedAgainOnlyWhenANameDoesNotFitTheChosenEncoding)
