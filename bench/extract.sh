@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times a whole extraction job against `bsdtar -xf` on the same archives (about 300 MB
-# in a few thousand files, as zip and as tar.gz). Prints the median ratio
-# ours/bsdtar on its last line; the goal is at most 1.10.
+# in a few thousand files, as zip and as tar.gz, and as a GNU tar.gz in which one name is
+# stored as non-ASCII bytes without a declared encoding, so that the name's encoding is
+# detected). Prints the median ratio ours/bsdtar on its last line; the goal is at most 1.10.
 #
 #   bench/extract.sh [RUNS]     (default 5 runs of each tool on each archive)
 set -euo pipefail
@@ -44,13 +45,17 @@ while total < target:
 print(f"{n} files, {total // (1024 * 1024)} MB")
 PY
 (cd "$work/data" && bsdtar -a -cf "$work/bench.zip" payload && bsdtar -a -cf "$work/bench.tar.gz" payload)
-ls -l "$work"/bench.*
+# The same files, one of them renamed to a UTF-8 name that the GNU format stores as bytes.
+first=$(cd "$work/data" && find payload -type f | sort | head -n 1)
+mv "$work/data/$first" "$(dirname "$work/data/$first")/Übersicht März.dat"
+(cd "$work/data" && LC_ALL=C.UTF-8 bsdtar --format gnutar -czf "$work/bench-names.tar.gz" payload)
+ls -l "$work"/bench*
 
 now() { date +%s.%N; }
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
 ratios=()
-for archive in "$work/bench.zip" "$work/bench.tar.gz"; do
+for archive in "$work/bench.zip" "$work/bench.tar.gz" "$work/bench-names.tar.gz"; do
     ours=() theirs=()
     for ((i = 0; i <= runs; i++)); do
         out=$work/out; rm -rf "$out"; mkdir -p "$out"; sync
@@ -64,7 +69,7 @@ for archive in "$work/bench.zip" "$work/bench.tar.gz"; do
     mo=$(printf '%s\n' "${ours[@]}" | median)
     mt=$(printf '%s\n' "${theirs[@]}" | median)
     r=$(echo "$mo / $mt" | bc -l)
-    printf '%-12s ours %.3f s  bsdtar %.3f s  ratio %.3f\n' "$(basename "$archive")" "$mo" "$mt" "$r"
+    printf '%-20s ours %.3f s  bsdtar %.3f s  ratio %.3f\n' "$(basename "$archive")" "$mo" "$mt" "$r"
     ratios+=("$r")
 done
 printf 'median ratio ours/bsdtar: %.3f\n' "$(printf '%s\n' "${ratios[@]}" | median)"

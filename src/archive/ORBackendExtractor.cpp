@@ -705,13 +705,14 @@ int ORBackendExtractor::extractEntries(ORExtractionTarget &target)
             break;
         if (code != ORArchiveError::NoError && m_backend->isFatal())
             return code;
-        if (!m_filter.isEmpty() && !m_filter.contains(index))
-            continue;
-
+        // Every name counts for detection, extracted or not.
         if (!entry.nameIsUnicode && m_passNameBytes < detectionBytesLimit) {
             m_passNames.append(entry.name);
             m_passNameBytes += entry.name.size();
         }
+        if (!m_filter.isEmpty() && !m_filter.contains(index))
+            continue;
+
         const ORRawName raw = rawNameFor(entry);
         const QString name = decodedName(entry, raw);
         if (shouldStop())
@@ -822,6 +823,9 @@ int ORBackendExtractor::unarchive()
     m_progressClock.start();
     m_written = 0;
     m_expansionAllowed = false;
+    m_deferring = false;
+    m_deferred.clear();
+    m_deferredSeen.clear();
 
     if (!m_parsed) {
         const int code = parse();
