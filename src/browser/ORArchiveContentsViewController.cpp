@@ -1,0 +1,796 @@
+#include "browser/ORArchiveContentsViewController.h"
+
+#include "app/CustomePanel.h"
+#include "app/ORAlert.h"
+#include "app/ORPrefsDefault.h"
+#include "app/ORUtilities.h"
+#include "archive/ORArchiveFiles.h"
+#include "archive/ORArchiveHandle.h"
+#include "browser/ORArchiveOutlineView.h"
+#include "browser/ORArchiveSortProxy.h"
+#include "browser/ORArchiveTree.h"
+#include "browser/ORArchiveTreeModel.h"
+#include "browser/ORUnarchiveWrapper.h"
+#include "extraction/ORArchiveManageController.h"
+#include "extraction/OREncodePopButton.h"
+#include "mainwindow/ORPreviewLoader.h"
+#include "mainwindow/ORPreviewWindow.h"
+#include "mainwindow/ORProgressOverlay.h"
+#include "platform/ORDesktop.h"
+#include "platform/ORTempFolder.h"
+#include "ui_ORArchiveContentsViewController.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QSet>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QtDebug>
+#include <atomic>
+
+namespace {
+
+std::atomic<int> sharedListingState{ORArchiveContentsViewController::Listing};
+
+// What a listing worker hands back to the main thread.
+struct ListingResult
+{
+    std::shared_ptr<ORUnarchiveWrapper> wrapper;
+    bool needsEncoding = false;
+    ORRawName sample;
+    bool listed = false;
+    std::unique_ptr<ORTreeNode> tree;
+};
+
+// Writes the entries below the selected nodes into folder: a file under its own name, a
+// folder as a new folder with everything below it in its folders; nothing is replaced
+// (taken names get a number). Returns the written top-level paths; failures receives
+// the names of entries that could not be written, with the cause.
+QStringList writeNodes(ORUnarchiveWrapper &wrapper, const QList<const ORTreeNode *> &nodes,
+                       const QString &folder, ORProgressOverlay::Progress &progress,
+                       QStringList *failures)
+{
+    QStringList written;
+    ORArchiveHandle *handle = wrapper.archive();
+    if (!handle)
+        return written;
+    auto fail = [&](const ORArchiveItem *item) {
+        failures->append(QStringLiteral("%1 (%2)").arg(
+            item->itemName,
+            ORArchiveManageController::localizedDescriptionOfError(handle->lastError())));
+    };
+    if (!QFileInfo(folder).isDir()) {
+        // Nowhere to write: every selected item fails alike.
+        for (const ORTreeNode *top : nodes)
+            failures->append(top->item->itemName);
+        return written;
+    }
+    qint64 done = 0;
+    for (const ORTreeNode *top : nodes) {
+        if (progress.isCancelled())
+            break;
+        if (!top->item->isFolder) {
+            const QString path = handle->extractEntry(top->item->index, folder);
+            if (path.isEmpty())
+                fail(top->item);
+            else
+                written << path;
+            progress.setCount(++done);
+            continue;
+        }
+        const QString base =
+            ORArchiveFiles::uniquePath(folder + QLatin1Char('/') + top->item->displayName());
+        if (!QDir().mkpath(base)) {
+            failures->append(top->item->itemName);
+            continue;
+        }
+        written << base;
+        const qsizetype rootLength = top->item->itemPath.size() + 1;
+        for (const ORTreeNode *node : ORArchiveTree::subtree(top)) {
+            if (progress.isCancelled())
+                break;
+            if (node == top)
+                continue;
+            const QString relative = node->item->itemPath.mid(rootLength);
+            if (node->item->isFolder) {
+                QDir().mkpath(base + QLatin1Char('/') + relative);
+                continue;
+            }
+            const QString parent = QFileInfo(base + QLatin1Char('/') + relative).path();
+            QDir().mkpath(parent);
+            if (handle->extractEntry(node->item->index, parent).isEmpty())
+                fail(node->item);
+            progress.setCount(++done);
+        }
+    }
+    return written;
+}
+
+} // namespace
+
+ORArchiveContentsViewController::ORArchiveContentsViewController(QWidget *parent)
+    : ORBaseViewCter(parent), ui(std::make_unique<Ui::ORArchiveContentsViewController>()),
+      model(new ORArchiveTreeModel(this)), proxy(new ORArchiveSortProxy(this))
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("ORArchiveContentsViewController"));
+    proxy->setSourceModel(model);
+    ORArchiveOutlineView *tree = ui->ddOutlineView;
+    tree->setModel(proxy);
+    tree->sortByColumn(ORArchiveTreeModel::NameColumn, Qt::AscendingOrder);
+    tree->header()->setSectionResizeMode(ORArchiveTreeModel::NameColumn, QHeaderView::Stretch);
+    tree->header()->setSectionResizeMode(ORArchiveTreeModel::SizeColumn,
+                                         QHeaderView::ResizeToContents);
+    tree->header()->setSectionResizeMode(ORArchiveTreeModel::ModifiedColumn,
+                                         QHeaderView::ResizeToContents);
+    tree->prepareDrag = [this] { return mimeDataForSelection(); };
+    connect(tree, &ORArchiveOutlineView::previewRequested, this,
+            &ORArchiveContentsViewController::togglePreview);
+    connect(tree, &ORArchiveOutlineView::openRequested, this,
+            &ORArchiveContentsViewController::openItem);
+    connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_state == Listed)
+            setBtnEnable(true);
+    });
+
+    ui->dropView->setDelegate(this);
+    ui->dropImageView->setDelegate(this);
+    ui->dropImageView->setPixmap(QApplication::windowIcon().pixmap(96, 96));
+
+    connect(ui->btnExtract, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::toggleExtractAll);
+    connect(ui->btnExtractSelected, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::toggleExtractSelectedItem);
+    connect(ui->btnPreview, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::togglePreview);
+    connect(ui->btnClear, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::toggleClearAll);
+    connect(ui->btnHelp, &QToolButton::clicked, this,
+            &ORArchiveContentsViewController::toggleHowToUse);
+    connect(ui->passwordOkButton, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::togglePasswordOK);
+    connect(ui->passwordField, &QLineEdit::returnPressed, this,
+            &ORArchiveContentsViewController::togglePasswordOK);
+    connect(ui->passwordCancelButton, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::togglePasswordCancel);
+    connect(ui->searchField, &QLineEdit::textChanged, this, [this](const QString &text) {
+        proxy->setSearchText(text);
+        if (!text.isEmpty())
+            ui->ddOutlineView->expandAll();
+        else
+            ui->ddOutlineView->expand(proxy->index(0, 0));
+    });
+    connect(ui->btnEncodePopButton, &QComboBox::currentIndexChanged, this,
+            &ORArchiveContentsViewController::updateSamples);
+    connect(ui->encodingListButton, &QPushButton::clicked, this,
+            [this] { listWithEncoding(quint32(ui->btnEncodePopButton->selectedTag())); });
+    connect(ui->encodingCancelButton, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::clearAllFiles);
+
+    setState(Empty);
+}
+
+ORArchiveContentsViewController::~ORArchiveContentsViewController()
+{
+    // A worker still running is told to stop and waited for before the pane goes.
+    if (overlay)
+        delete overlay.data();
+}
+
+void ORArchiveContentsViewController::initNib(const QString &, ORBasedViewCterDelegate *delegate)
+{
+    setDelegate(delegate);
+}
+
+QIcon ORArchiveContentsViewController::toolbarItemImage() const
+{
+    return QIcon::fromTheme(QStringLiteral("archive-extract"), QApplication::windowIcon());
+}
+
+int ORArchiveContentsViewController::listingState()
+{
+    return sharedListingState.load();
+}
+
+ORArchiveOutlineView *ORArchiveContentsViewController::outlineView() const
+{
+    return ui->ddOutlineView;
+}
+
+void ORArchiveContentsViewController::setState(State state)
+{
+    m_state = state;
+    const bool listed = state == Listed;
+    ui->dropColorView->setVisible(state == Empty);
+    ui->contentsView->setVisible(state == Listed || state == Busy);
+    ui->encodingBar->setVisible(state == AskingEncoding);
+    ui->passWdPanel->setVisible(state == AskingPassword);
+    ui->searchField->setEnabled(listed);
+    setBtnEnable(listed);
+    if (state == AskingPassword) {
+        ui->passwordField->clear();
+        ui->passwordField->setFocus(Qt::OtherFocusReason);
+    }
+    updateStatus();
+    emit stateChanged(state);
+}
+
+void ORArchiveContentsViewController::setBtnEnable(bool enable)
+{
+    ui->btnExtract->setEnabled(enable);
+    ui->btnClear->setEnabled(enable);
+    const bool selection = enable && !selectedNodes().isEmpty();
+    ui->btnExtractSelected->setEnabled(enable);
+    ui->btnPreview->setEnabled(selection);
+}
+
+void ORArchiveContentsViewController::updateStatus()
+{
+    if (m_state != Listed || !wrapper) {
+        ui->statusLine->clear();
+        return;
+    }
+    qint64 total = 0;
+    for (const auto &item : wrapper->archiveContents())
+        total += item->isFolder ? 0 : item->size;
+    const qsizetype count = qsizetype(wrapper->archiveContents().size());
+    ui->statusLine->setText((count == 1 ? tr("1 entry") : tr("%1 entries").arg(count)) +
+                            QStringLiteral(", ") +
+                            tr("%1 in all").arg(ORUtilities::sizeFormatForNumber(total)));
+}
+
+ORProgressOverlay *ORArchiveContentsViewController::newOverlay(const QString &label)
+{
+    // The overlay of work that is no longer wanted is told to stop and goes when it ends.
+    if (overlay) {
+        ORProgressOverlay *old = overlay;
+        if (old->isRunning()) {
+            old->cancel();
+            old->hide();
+            connect(old, &ORProgressOverlay::finished, old, &QObject::deleteLater);
+        } else {
+            delete old;
+        }
+    }
+    overlay = new ORProgressOverlay(this);
+    overlay->setLabel(label);
+    return overlay;
+}
+
+// ---- opening and listing ----
+
+void ORArchiveContentsViewController::obtainFilesPath(const QString &path)
+{
+    if (!path.isEmpty())
+        getArchiveContainerWithPath(path);
+}
+
+void ORArchiveContentsViewController::obtainFilesPathImage(const QString &path)
+{
+    if (!path.isEmpty())
+        getArchiveContainerWithPath(path);
+}
+
+void ORArchiveContentsViewController::getArchiveContainerWithPath(const QString &path,
+                                                                  bool forceListing)
+{
+    sharedListingState = Listing;
+    clearAllFiles();
+    if (!forceListing && !ORPrefsDefault::listArchive()) {
+        if (app.unarchiveZip)
+            app.unarchiveZip(path);
+        return;
+    }
+    startListing(path);
+}
+
+void ORArchiveContentsViewController::startListing(const QString &path)
+{
+    listedPath = path;
+    const quint64 run = ++generation;
+    auto result = std::make_shared<ListingResult>();
+    const QString folder = temporaryFolder;
+    ORProgressOverlay *cover = newOverlay(tr("Reading the archive…"));
+    cover->setCountText(tr("%1 entries read"));
+    setState(Busy);
+    ui->contentsView->setVisible(false);
+    cover->run(
+        [result, path, folder](ORProgressOverlay::Progress &progress) {
+            result->wrapper = std::make_shared<ORUnarchiveWrapper>(path);
+            if (progress.isCancelled())
+                return;
+            if (!result->wrapper->chooseNameEncoding(&result->sample)) {
+                result->needsEncoding = true;
+                return;
+            }
+            result->listed = result->wrapper->obtainArchiveContents(
+                [&progress](int done) {
+                    progress.setCount(done);
+                    return !progress.isCancelled();
+                },
+                folder);
+            if (result->listed && !result->wrapper->archiveContents().empty() &&
+                !result->wrapper->crypted())
+                result->tree = ORArchiveTree::generateTree(*result->wrapper);
+        },
+        [this, run, result](bool cancelled) {
+            if (run != generation)
+                return;
+            wrapper = result->wrapper;
+            if (cancelled || !wrapper) {
+                setState(Empty);
+                return;
+            }
+            if (result->needsEncoding) {
+                encodingSample = result->sample;
+                OREncodePopButton *popup = ui->btnEncodePopButton;
+                {
+                    const QSignalBlocker quiet(popup);
+                    popup->buildEncodingListMatchingRawName(&encodingSample);
+                    if (encodingSample.encoding() == 0 ||
+                        !popup->selectItemWithTag(encodingSample.encoding()))
+                        popup->selectItemWithTag(5); // ISO Latin 1
+                }
+                setState(AskingEncoding);
+                updateSamples();
+                return;
+            }
+            if (!result->listed) {
+                setState(Empty);
+                return;
+            }
+            if (wrapper->archiveContents().empty()) {
+                sharedListingState = NoEntries;
+                setState(Empty);
+                showInformation();
+                return;
+            }
+            if (wrapper->crypted()) {
+                setState(AskingPassword);
+                return;
+            }
+            showTree(std::move(result->tree));
+        });
+}
+
+void ORArchiveContentsViewController::updateSamples()
+{
+    if (!wrapper || m_state != AskingEncoding)
+        return;
+    const quint32 encoding = quint32(ui->btnEncodePopButton->selectedTag());
+    ui->encodingSamples->setText(wrapper->sampleNames(encoding, 4).join(QLatin1Char('\n')));
+}
+
+void ORArchiveContentsViewController::listWithEncoding(quint32 encoding)
+{
+    if (!wrapper || m_state != AskingEncoding)
+        return;
+    const quint64 run = ++generation;
+    auto result = std::make_shared<ListingResult>();
+    result->wrapper = wrapper;
+    const QString folder = temporaryFolder;
+    ORProgressOverlay *cover = newOverlay(tr("Reading the archive…"));
+    cover->setCountText(tr("%1 entries read"));
+    setState(Busy);
+    cover->run(
+        [result, folder, encoding](ORProgressOverlay::Progress &progress) {
+            result->wrapper->setNameEncoding(encoding);
+            result->listed = result->wrapper->obtainArchiveContents(
+                [&progress](int done) {
+                    progress.setCount(done);
+                    return !progress.isCancelled();
+                },
+                folder);
+            if (result->listed && !result->wrapper->crypted())
+                result->tree = ORArchiveTree::generateTree(*result->wrapper);
+        },
+        [this, run, result](bool cancelled) {
+            if (run != generation)
+                return;
+            if (cancelled || !result->listed || wrapper->archiveContents().empty()) {
+                setState(Empty);
+                return;
+            }
+            if (wrapper->crypted()) {
+                setState(AskingPassword);
+                return;
+            }
+            showTree(std::move(result->tree));
+        });
+}
+
+void ORArchiveContentsViewController::showTree(std::unique_ptr<ORTreeNode> tree)
+{
+    if (!tree || tree->children.empty()) {
+        model->clear();
+        setState(Empty);
+        if (wrapper && !wrapper->archiveContents().empty())
+            showInformation();
+        return;
+    }
+    model->setTree(std::move(tree), QFileInfo(wrapper->archivePath()).fileName());
+    setState(Listed);
+    ui->ddOutlineView->expand(proxy->index(0, 0));
+    ui->ddOutlineView->setCurrentIndex(proxy->index(0, 0));
+    // The rating prompt is never shown (there is no store to rate in); the count stays.
+    if (sharedListingState == Listing && ORPrefsDefault::reviewTimes() != 10)
+        ORPrefsDefault::setShowTimes(ORPrefsDefault::showTimes() + 1);
+}
+
+void ORArchiveContentsViewController::showInformation()
+{
+    QPointer<ORArchiveContentsViewController> self(this);
+    ORAlert::beginSheet(
+        window(),
+        tr("DO NOT support quicklook this archive, please close 'Preview an archive's file list "
+           "without extraction' in Preferences Panel to extract directly"),
+        {}, [self](int) {
+            if (self && self->app.openPrefsWindow)
+                self->app.openPrefsWindow();
+        });
+}
+
+// ---- password ----
+
+void ORArchiveContentsViewController::togglePasswordOK()
+{
+    if (m_state != AskingPassword || !wrapper)
+        return;
+    const QString password = ui->passwordField->text();
+    ui->passwordField->clear();
+    const quint64 run = ++generation;
+    auto result = std::make_shared<ListingResult>();
+    result->wrapper = wrapper;
+    auto accepted = std::make_shared<bool>(false);
+    ORProgressOverlay *cover = newOverlay(tr("Checking the password…"));
+    setState(Busy);
+    cover->run(
+        [result, accepted, password](ORProgressOverlay::Progress &) {
+            ORUnarchiveWrapper &lister = *result->wrapper;
+            lister.setPassword(password);
+            // The smallest file is enough to prove the password.
+            *accepted = lister.checkPassword(lister.passwordTestItem());
+            if (*accepted)
+                result->tree = ORArchiveTree::generateTree(lister);
+        },
+        [this, run, result, accepted, password](bool cancelled) {
+            if (run != generation)
+                return;
+            if (cancelled) {
+                setState(Empty);
+                return;
+            }
+            if (!*accepted) {
+                sharedListingState = PasswordRefused;
+                qWarning("passwordError==========");
+                wrapper->setPassword(QString());
+                setState(Empty);
+                ORAlert::beginSheet(window(), tr("Wrong Password!"));
+                return;
+            }
+            sharedListingState = PasswordAccepted;
+            ORArchiveManageController::setGlobalPassword(password, 0);
+            showTree(std::move(result->tree));
+        });
+}
+
+void ORArchiveContentsViewController::togglePasswordCancel()
+{
+    sharedListingState = PasswordRefused;
+    ui->passwordField->clear();
+    setState(Empty);
+}
+
+// ---- clearing and help ----
+
+void ORArchiveContentsViewController::toggleClearAll()
+{
+    QPointer<ORArchiveContentsViewController> self(this);
+    ORAlert::beginSheet(window(), tr("Are you sure to remove all files?"), {tr("Yes"), tr("No")},
+                        [self](int answer) {
+                            if (self && answer == ORAlert::FirstButtonReturn)
+                                self->clearAllFiles();
+                        });
+}
+
+void ORArchiveContentsViewController::clearAllFiles()
+{
+    ++generation;
+    if (overlay && overlay->isRunning())
+        newOverlay();
+    if (overlay)
+        overlay->hide();
+    model->clear();
+    ui->searchField->clear();
+    setState(Empty);
+}
+
+void ORArchiveContentsViewController::toggleHowToUse()
+{
+    if (!helpWindow) {
+        helpWindow = new QDialog(this);
+        helpWindow->setObjectName(QStringLiteral("howtousWindow"));
+        helpWindow->setWindowTitle(tr("How to use the browser"));
+        auto *layout = new QVBoxLayout(helpWindow);
+        auto *text = new QLabel(
+            tr("Drop an archive on this pane to see what it holds without extracting it.\n\n"
+               "• Extract writes the whole archive to the destination of the settings.\n"
+               "• Extract selected writes only the selected files and folders.\n"
+               "• Double-click a file (or press Return) to open it with its application.\n"
+               "• Select a file and press Space (or Preview) to look at it.\n"
+               "• Drag files or folders out of the list into a file manager to copy them.\n"
+               "• Type in the search field to show only names that contain the text."),
+            helpWindow);
+        text->setWordWrap(true);
+        layout->addWidget(text);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, helpWindow);
+        connect(buttons, &QDialogButtonBox::rejected, helpWindow, &QWidget::close);
+        layout->addWidget(buttons);
+        helpWindow->resize(460, 260);
+    }
+    helpWindow->show();
+    helpWindow->raise();
+    helpWindow->activateWindow();
+}
+
+// ---- selection ----
+
+const ORTreeNode *ORArchiveContentsViewController::nodeAt(const QModelIndex &viewIndex) const
+{
+    return ORArchiveTreeModel::node(proxy->mapToSource(viewIndex));
+}
+
+QList<const ORTreeNode *> ORArchiveContentsViewController::selectedNodes() const
+{
+    QList<const ORTreeNode *> nodes;
+    const QModelIndexList rows = ui->ddOutlineView->selectionModel()->selectedRows();
+    QSet<const ORTreeNode *> chosen;
+    for (const QModelIndex &row : rows) {
+        if (const ORTreeNode *node = nodeAt(row))
+            chosen.insert(node);
+    }
+    for (const QModelIndex &row : rows) {
+        const ORTreeNode *node = nodeAt(row);
+        if (!node)
+            continue;
+        bool inside = false;
+        for (const ORTreeNode *up = node->parent; up && !inside; up = up->parent)
+            inside = chosen.contains(up);
+        if (!inside)
+            nodes << node;
+    }
+    return nodes;
+}
+
+bool ORArchiveContentsViewController::isZipArchive() const
+{
+    return wrapper && QFileInfo(wrapper->archivePath())
+                              .suffix()
+                              .compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0;
+}
+
+// ---- extraction ----
+
+void ORArchiveContentsViewController::toggleExtractAll()
+{
+    if (wrapper && app.unarchiveZip)
+        app.unarchiveZip(wrapper->archivePath());
+}
+
+void ORArchiveContentsViewController::toggleExtractSelectedItem()
+{
+    if (!wrapper || m_state != Listed)
+        return;
+    const QList<const ORTreeNode *> nodes = selectedNodes();
+    if (nodes.isEmpty() || nodes.contains(model->root())) {
+        toggleExtractAll();
+        return;
+    }
+    if (isZipArchive()) {
+        startToExtract();
+        return;
+    }
+    QList<int> indexes;
+    for (const ORTreeNode *top : nodes) {
+        for (const ORTreeNode *node : ORArchiveTree::subtree(top)) {
+            if (!node->item->isFolder && node->item->index >= 0)
+                indexes << node->item->index;
+        }
+    }
+    if (!indexes.isEmpty() && app.unarchiveEntries)
+        app.unarchiveEntries(wrapper->archivePath(), indexes);
+}
+
+void ORArchiveContentsViewController::startToExtract()
+{
+    QFileDialog *panel = CustomePanel::openPanelWithTitleMessage(
+        tr("Please select the destination"), tr("Extract"), false, false, true, true,
+        destArchivePath.isEmpty() ? ORPrefsDefault::userDesktopFolder() : destArchivePath, {},
+        window());
+    panel->setObjectName(QStringLiteral("destinationPanel"));
+    QPointer<ORArchiveContentsViewController> self(this);
+    connect(panel, &QFileDialog::finished, this, [self, panel](int result) {
+        panel->deleteLater();
+        if (!self || result != QDialog::Accepted || panel->selectedFiles().isEmpty())
+            return;
+        self->extractBeing(panel->selectedFiles().constFirst());
+    });
+    panel->open();
+}
+
+void ORArchiveContentsViewController::extractBeing(const QString &destination)
+{
+    const QList<const ORTreeNode *> nodes = selectedNodes();
+    if (!wrapper || nodes.isEmpty() || m_state != Listed)
+        return;
+    destArchivePath = destination;
+    auto failures = std::make_shared<QStringList>();
+    std::shared_ptr<ORUnarchiveWrapper> lister = wrapper;
+    ORProgressOverlay *cover = newOverlay(tr("Extract..."));
+    cover->setCountText(tr("%1 items written"));
+    setState(Busy);
+    cover->run(
+        [lister, nodes, destination, failures](ORProgressOverlay::Progress &progress) {
+            writeNodes(*lister, nodes, destination, progress, failures.get());
+        },
+        [this, failures, destination](bool) {
+            setState(Listed);
+            if (!failures->isEmpty()) {
+                ORAlert::beginSheet(window(), tr("These items could not be written:\n%1")
+                                                  .arg(failures->join(QLatin1Char('\n'))));
+            } else if (ORPrefsDefault::openFolder()) {
+                ORDesktop::instance()->openFolder(destination);
+            }
+            emit extractionFinished(*failures);
+        });
+}
+
+QMimeData *ORArchiveContentsViewController::mimeDataForSelection()
+{
+    QList<const ORTreeNode *> nodes = selectedNodes();
+    nodes.removeAll(model->root());
+    if (!wrapper || nodes.isEmpty() || m_state != Listed)
+        return nullptr;
+    const QString staging = ORTempFolder::makeStagingFolder(QStringLiteral("drag"));
+    if (staging.isEmpty())
+        return nullptr;
+    auto written = std::make_shared<QStringList>();
+    auto failures = std::make_shared<QStringList>();
+    std::shared_ptr<ORUnarchiveWrapper> lister = wrapper;
+    ORProgressOverlay *cover = newOverlay(tr("Preparing the files…"));
+    cover->setCountText(tr("%1 items written"));
+    setState(Busy);
+    // The drag needs the files before it can begin: wait here, with the overlay shown
+    // and its Cancel button working.
+    QEventLoop loop;
+    bool cancelledByUser = false;
+    cover->run(
+        [lister, nodes, staging, written, failures](ORProgressOverlay::Progress &progress) {
+            *written = writeNodes(*lister, nodes, staging, progress, failures.get());
+        },
+        [&](bool cancelled) {
+            cancelledByUser = cancelled;
+            loop.quit();
+        });
+    loop.exec();
+    setState(Listed);
+    if (cancelledByUser || written->isEmpty()) {
+        ORArchiveFiles::removeItem(staging);
+        return nullptr;
+    }
+    auto *data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &path : *written)
+        urls << QUrl::fromLocalFile(path);
+    data->setUrls(urls);
+    return data;
+}
+
+// ---- opening and preview ----
+
+void ORArchiveContentsViewController::openItem(const QModelIndex &index)
+{
+    const ORTreeNode *node = nodeAt(index);
+    if (!node || m_state != Listed)
+        return;
+    if (node->item->isFolder) {
+        // Double-click expands by itself; Return toggles here.
+        if (!ui->ddOutlineView->isExpanded(index))
+            ui->ddOutlineView->expand(index);
+        return;
+    }
+    const QString staging = ORTempFolder::makeStagingFolder(QStringLiteral("open"));
+    if (staging.isEmpty())
+        return;
+    auto written = std::make_shared<QStringList>();
+    auto failures = std::make_shared<QStringList>();
+    std::shared_ptr<ORUnarchiveWrapper> lister = wrapper;
+    const QList<const ORTreeNode *> nodes{node};
+    ORProgressOverlay *cover = newOverlay(tr("Opening…"));
+    setState(Busy);
+    cover->run(
+        [lister, nodes, staging, written, failures](ORProgressOverlay::Progress &progress) {
+            *written = writeNodes(*lister, nodes, staging, progress, failures.get());
+        },
+        [this, written, failures](bool cancelled) {
+            setState(Listed);
+            if (cancelled)
+                return;
+            if (written->isEmpty()) {
+                ORAlert::beginSheet(window(), tr("These items could not be written:\n%1")
+                                                  .arg(failures->join(QLatin1Char('\n'))));
+                return;
+            }
+            ORDesktop::instance()->openFile(written->constFirst());
+            emit itemOpened(written->constFirst());
+        });
+}
+
+void ORArchiveContentsViewController::togglePreview()
+{
+    ORPreviewWindow *window = ORPreviewWindow::shared();
+    const QList<const ORTreeNode *> nodes = selectedNodes();
+    const ORTreeNode *node =
+        nodes.isEmpty() ? nodeAt(ui->ddOutlineView->currentIndex()) : nodes.constFirst();
+    if (!node || m_state != Listed || node == model->root())
+        return;
+    const QString title = node->item->displayName();
+    // Space toggles: the preview of this very row closes again.
+    if (window->isVisible() && window->title() == title &&
+        window->property("tarnvaleItem").value<const void *>() == node) {
+        window->close();
+        return;
+    }
+    window->setProperty("tarnvaleItem", QVariant::fromValue(static_cast<const void *>(node)));
+    const QModelIndex current = ui->ddOutlineView->currentIndex();
+    auto openThis = [self = QPointer<ORArchiveContentsViewController>(this), current] {
+        if (self)
+            self->openItem(current);
+    };
+    if (node->item->isFolder) {
+        window->showContent(ORPreviewLoader::iconContent(node->item->itemPath, title, QString()));
+        emit previewShown();
+        return;
+    }
+    // Above the limit nothing is read; the file can still be opened.
+    if (ORPreviewLoader::isTooLarge(node->item->itemPath, node->item->size)) {
+        window->showContent(ORPreviewLoader::iconContent(node->item->itemPath, title,
+                                                         tr("This file is too large to preview.")),
+                            openThis);
+        emit previewShown();
+        return;
+    }
+    const QString staging = ORTempFolder::makeStagingFolder(QStringLiteral("preview"));
+    if (staging.isEmpty())
+        return;
+    auto content = std::make_shared<ORPreviewContent>();
+    std::shared_ptr<ORUnarchiveWrapper> lister = wrapper;
+    const int entry = node->item->index;
+    const QString placeholder = node->item->itemPath;
+    ORProgressOverlay *cover = newOverlay();
+    setState(Busy);
+    cover->run(
+        [lister, entry, staging, content, title, placeholder](ORProgressOverlay::Progress &) {
+            const QString file = lister->archive()->extractEntry(entry, staging);
+            *content = file.isEmpty() ? ORPreviewLoader::iconContent(placeholder, title, QString())
+                                      : ORPreviewLoader::load(file, title);
+        },
+        [this, content, openThis, staging](bool cancelled) {
+            setState(Listed);
+            if (!cancelled) {
+                ORPreviewWindow::shared()->showContent(*content, openThis);
+                emit previewShown();
+            }
+            // The window keeps what it shows in memory (a PDF keeps its file open).
+            if (content->kind != ORPreviewContent::Pdf)
+                ORArchiveFiles::removeItem(staging);
+        });
+}

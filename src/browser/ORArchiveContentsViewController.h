@@ -1,0 +1,139 @@
+#pragma once
+
+#include "archive/ORRawName.h"
+#include "browser/ORDropArchiveImageView.h"
+#include "browser/ORDropArchiveView.h"
+#include "mainwindow/ORBaseViewCter.h"
+#include "mainwindow/ORProgressOverlay.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class ORArchiveSortProxy;
+class ORArchiveTreeModel;
+class ORArchiveOutlineView;
+class ORUnarchiveWrapper;
+class QMimeData;
+struct ORTreeNode;
+namespace Ui {
+class ORArchiveContentsViewController;
+}
+
+// The "Extract" pane: lists an archive as a tree without extracting it (on a worker,
+// behind a progress overlay that counts the entries and can be cancelled), asks for
+// the names' encoding or the password when it must, and then extracts, opens, previews
+// or drags out what the user selects.
+class ORArchiveContentsViewController : public ORBaseViewCter,
+                                        public ORDropArchiveViewDelegate,
+                                        public ORDropArchiveImageViewDelegate
+{
+    Q_OBJECT
+public:
+    // What the pane shows.
+    enum State { Empty, Busy, AskingEncoding, AskingPassword, Listed };
+    // The listing state shared by every pane.
+    enum ListingState { PasswordRefused = 0, PasswordAccepted = 1, Listing = 2, NoEntries = 3 };
+
+    // What the pane asks of the application: extraction jobs and the preferences.
+    struct Application
+    {
+        std::function<void(const QString &)> unarchiveZip;
+        std::function<void(const QString &, const QList<int> &)> unarchiveEntries;
+        std::function<void()> openPrefsWindow;
+    };
+
+    explicit ORArchiveContentsViewController(QWidget *parent = nullptr);
+    ~ORArchiveContentsViewController() override;
+
+    void initNib(const QString &layoutName, ORBasedViewCterDelegate *delegate) override;
+    QString identifier() const override { return QStringLiteral("Extract"); }
+    QIcon toolbarItemImage() const override;
+    QString toolbarItemLabel() const override { return tr("Extract"); }
+
+    void setApplication(Application application) { app = std::move(application); }
+    // The program temporary folder to list into (tests); empty: the program's own.
+    void setTemporaryFolder(const QString &folder) { temporaryFolder = folder; }
+
+    // Opens an archive: lists it when listing is on (or forceListing), else hands it to
+    // an extraction job.
+    void getArchiveContainerWithPath(const QString &path, bool forceListing = false);
+    void obtainFilesPath(const QString &path) override;
+    void obtainFilesPathImage(const QString &path) override;
+    void setArchivePath(const QString &path) { m_archivePath = path; }
+    QString archivePath() const { return m_archivePath; }
+
+    // ---- actions ----
+    void toggleExtractAll();
+    // The selected items: a zip archive's by the pane itself (after asking where), other
+    // archives' as a job restricted to their entries; no selection: the whole archive.
+    void toggleExtractSelectedItem();
+    void togglePreview();
+    // Asks, then clears.
+    void toggleClearAll();
+    void clearAllFiles();
+    void togglePasswordOK();
+    void togglePasswordCancel();
+    void toggleHowToUse();
+    // Extracts a file row into a private folder and opens it; a folder row expands.
+    void openItem(const QModelIndex &index);
+
+    // The pane's own extraction of the selected rows into destination (zip archives).
+    void extractBeing(const QString &destination);
+    // Stages the selected rows as files and returns the drag's data (file URLs); null
+    // when nothing is selected or the staging was cancelled.
+    QMimeData *mimeDataForSelection();
+
+    State state() const { return m_state; }
+    static int listingState();
+    ORUnarchiveWrapper *archiveWrapper() const { return wrapper.get(); }
+    ORArchiveOutlineView *outlineView() const;
+    ORArchiveTreeModel *treeModel() const { return model; }
+    ORArchiveSortProxy *sortProxy() const { return proxy; }
+    QWidget *howtousWindow() const { return helpWindow; }
+    ORProgressOverlay *progressOverlay() const { return overlay; }
+    // The node of a row of the view.
+    const ORTreeNode *nodeAt(const QModelIndex &viewIndex) const;
+    // The selected nodes, outermost only (a node inside a selected folder is left out).
+    QList<const ORTreeNode *> selectedNodes() const;
+
+signals:
+    void stateChanged(State state);
+    // The pane's own extraction ended; failures: entries that could not be written.
+    void extractionFinished(const QStringList &failures);
+    // A preview was shown, or an item opened (with the file handed to the desktop).
+    void previewShown();
+    void itemOpened(const QString &file);
+
+private:
+    void setState(State state);
+    ORProgressOverlay *newOverlay(const QString &label = QString());
+    void startListing(const QString &path);
+    void listWithEncoding(quint32 encoding);
+    void showTree(std::unique_ptr<ORTreeNode> tree);
+    void showInformation();
+    void updateSamples();
+    void setBtnEnable(bool enable);
+    void updateStatus();
+    bool isZipArchive() const;
+    // Writes the files below node into folder keeping their folders; failures are added.
+    struct StagedFile;
+    void startToExtract();
+
+    std::unique_ptr<Ui::ORArchiveContentsViewController> ui;
+    ORArchiveTreeModel *model;
+    ORArchiveSortProxy *proxy;
+    QPointer<ORProgressOverlay> overlay;
+    QWidget *helpWindow = nullptr;
+    std::shared_ptr<ORUnarchiveWrapper> wrapper;
+    Application app;
+    QString temporaryFolder;
+    QString m_archivePath;
+    QString listedPath;
+    ORRawName encodingSample;
+    quint64 generation = 0;
+    State m_state = Empty;
+    QString destArchivePath;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "archive/ORRawName.h"
+#include "browser/ORArchiveItem.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ORArchiveHandle;
+
+// The browser's handle on one archive: opens it with the reader, lists every entry in
+// one pass and mirrors it as a placeholder (an empty file, or a folder) in a listing
+// folder of the program's temporary folder, and afterwards answers questions by entry
+// name or item. Entry data is read only on demand. Calls must not overlap (one thread
+// at a time).
+class ORUnarchiveWrapper
+{
+public:
+    // Opens the archive (reads its headers; done on a worker). Lists nothing.
+    explicit ORUnarchiveWrapper(const QString &path);
+    ~ORUnarchiveWrapper();
+
+    // How the names are to be decoded, by the extraction's rules: the filename-encoding
+    // setting, else the detected encoding when its confidence reaches the threshold.
+    // False when the user must choose; sample then receives a name to show the choice on.
+    bool chooseNameEncoding(ORRawName *sample);
+    void setNameEncoding(quint32 encoding);
+    // The first names as they read in encoding (for the question's live samples).
+    QStringList sampleNames(quint32 encoding, int count) const;
+
+    // Lists the archive and makes the placeholders. progress (may be empty) receives the
+    // number of entries done and answers false to stop; then false is returned.
+    // temporaryFolder: the program temporary folder (empty: the program's own).
+    bool obtainArchiveContents(const std::function<bool(int)> &progress = {},
+                               const QString &temporaryFolder = QString());
+
+    // The first entry of that exact name, or -1.
+    int indexOfName(const QString &name) const;
+    QByteArray itemDataForName(const QString &name);
+    QByteArray itemDataForItem(const ORArchiveItem *item);
+    bool crypted() const;
+    // null: only the stored copy is cleared; the reader keeps the password it was given.
+    void setPassword(const QString &password);
+    // True when the item's data reads back non-empty with the password given before.
+    bool checkPassword(const ORArchiveItem *item);
+    // The smallest file entry that holds data: the cheapest to test a password on.
+    const ORArchiveItem *passwordTestItem() const;
+
+    // The item of entry index, or nullptr.
+    const ORArchiveItem *item(int index) const;
+    bool holdsItem(const ORArchiveItem *item) const;
+    ORArchiveHandle *archive() const { return handle.get(); }
+    const std::vector<std::unique_ptr<ORArchiveItem>> &archiveContents() const { return items; }
+    const QStringList &archiveIndexContents() const { return names; }
+    QString password() const { return m_password; }
+    // The root of the tree: the listing folder, with the common top folder when there is one.
+    QString tmpArchivePath() const { return m_tmpArchivePath; }
+    // The listing folder itself.
+    QString listingFolder() const { return m_listingFolder; }
+    QString archivePath() const { return m_archivePath; }
+
+    // The listing folder's name: the archive's file name without its last extension.
+    static QString listingFolderName(const QString &archivePath);
+    // Deletes every folder directly in folder whose name does not contain "winmail".
+    static void removeEarlierListings(const QString &folder);
+
+private:
+    std::unique_ptr<ORArchiveHandle> handle;
+    std::vector<std::unique_ptr<ORArchiveItem>> items;
+    QStringList names;
+    QHash<QString, int> firstIndex;
+    QString m_password;
+    QString m_tmpArchivePath;
+    QString m_listingFolder;
+    QString m_archivePath;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+// Archives for the browser's tests, made by real tools (zip, 7zz, Python's tarfile and
+// zipfile for names that the command-line tools will not write).
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace browsertest {
+
+inline void runTool(const QString &folder, const QString &program, const QStringList &args,
+                    const QByteArray &input = QByteArray())
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, args);
+    ASSERT_TRUE(process.waitForStarted()) << program.toStdString();
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0)
+        << program.toStdString() << " " << process.readAllStandardError().toStdString();
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+// A zip of the files under folder/src (relative paths as given), made with zip -r.
+inline QString zipOf(const QString &folder, const QString &name, const QStringList &paths,
+                     const QString &password = QString())
+{
+    QStringList args{"-q", "-r"};
+    if (!password.isEmpty())
+        args << "-P" << password;
+    args << QDir(folder).filePath(name) << paths;
+    runTool(QDir(folder).filePath("src"), "zip", args);
+    return QDir(folder).filePath(name);
+}
+
+// An archive written by a Python script; {out} in the script is the archive's path.
+inline QString pythonArchive(const QString &folder, const QString &name, QString script)
+{
+    const QString out = QDir(folder).filePath(name);
+    script.replace("{out}", out);
+    runTool(folder, "python3", {"-c", script});
+    return out;
+}
+
+} // namespace browsertest

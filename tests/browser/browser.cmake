@@ -1,0 +1,6 @@
+tarnvale_test(ui_browser_lister_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/lister/ListerAndTreeTest.cpp
+    LIBS tarnvale_core Qt6::Test QT)
+tarnvale_test(ui_browser_pane_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pane/PaneTest.cpp
+    LIBS tarnvale_core Qt6::Test QT)

@@ -1,0 +1,478 @@
+// The browser pane driven as a user drives it: listing, password, extraction routes,
+// opening, preview, drag-out and the drop targets, on real archives.
+#include "../BrowserFixtures.h"
+#include "app/ORPrefsDefault.h"
+#include "browser/ORArchiveContentsViewController.h"
+#include "browser/ORArchiveDrop.h"
+#include "browser/ORArchiveOutlineView.h"
+#include "browser/ORArchiveSortProxy.h"
+#include "browser/ORArchiveTree.h"
+#include "browser/ORDropArchiveView.h"
+#include "browser/ORUnarchiveWrapper.h"
+#include "extraction/ORArchiveManageController.h"
+#include "mainwindow/ORPreviewWindow.h"
+#include "mainwindow/ORTabbedWindowController.h"
+#include "platform/ORDesktop.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace browsertest;
+
+namespace {
+
+class RecordingDesktop : public ORDesktop
+{
+public:
+    bool moveToTrash(const QString &, const QStringList &) override { return true; }
+    void openFolder(const QString &path) override { folders << path; }
+    void revealItem(const QString &) override {}
+    void openFile(const QString &path) override { files << path; }
+    QStringList folders, files;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Message boxes open now, their informative texts.
+QStringList openMessages()
+{
+    QSet<QMessageBox *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        for (QMessageBox *box : w->findChildren<QMessageBox *>())
+            boxes.insert(box);
+        if (auto *box = qobject_cast<QMessageBox *>(w))
+            boxes.insert(box);
+    }
+    QStringList texts;
+    for (QMessageBox *box : boxes) {
+        if (box->isVisible())
+            texts << box->informativeText();
+    }
+    return texts;
+}
+
+void closeMessages()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        for (QMessageBox *box : w->findChildren<QMessageBox *>())
+            box->done(0);
+    }
+}
+
+class Pane : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        ORPrefsDefault::setListArchive(true);
+        ORDesktop::setInstance(&desktop);
+        window.resize(700, 500);
+        pane = new ORArchiveContentsViewController;
+        pane->setTemporaryFolder(dir.filePath("program"));
+        QDir().mkpath(dir.filePath("program"));
+        pane->setApplication({[this](const QString &path) { whole << path; },
+                              [this](const QString &path, const QList<int> &indexes) {
+                                  selected << qMakePair(path, indexes);
+                              },
+                              [this] { ++preferences; }});
+        window.addPane(pane);
+        window.show();
+    }
+    void TearDown() override
+    {
+        closeMessages();
+        ORPreviewWindow::shared()->close();
+        ORDesktop::setInstance(nullptr);
+        ORArchiveManageController::clearGlobalPassword();
+    }
+
+    bool waitFor(ORArchiveContentsViewController::State state)
+    {
+        return QTest::qWaitFor([&] { return pane->state() == state; }, 20000);
+    }
+    void listed(const QString &archive)
+    {
+        pane->getArchiveContainerWithPath(archive);
+        ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
+    }
+    // The view's row of a path of names below the archive's row.
+    QModelIndex row(const QStringList &names)
+    {
+        QAbstractItemModel *view = pane->outlineView()->model();
+        QModelIndex at = view->index(0, 0);
+        for (const QString &name : names) {
+            QModelIndex found;
+            for (int r = 0; r < view->rowCount(at) && !found.isValid(); ++r) {
+                if (view->index(r, 0, at).data().toString() == name)
+                    found = view->index(r, 0, at);
+            }
+            EXPECT_TRUE(found.isValid()) << name.toStdString();
+            at = found;
+        }
+        return at;
+    }
+    void select(const QList<QStringList> &paths)
+    {
+        QItemSelectionModel *selection = pane->outlineView()->selectionModel();
+        selection->clearSelection();
+        if (!paths.isEmpty())
+            selection->setCurrentIndex(row(paths.first()), QItemSelectionModel::NoUpdate);
+        for (const QStringList &path : paths)
+            selection->select(row(path), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    template <typename T> T *child(const char *name)
+    {
+        return pane->findChild<T *>(QString::fromLatin1(name));
+    }
+    QString docsZip(const QString &password = QString())
+    {
+        writeFile(dir.filePath("src/docs/a.txt"), "alpha");
+        writeFile(dir.filePath("src/docs/sub/b.txt"), "beta");
+        writeFile(dir.filePath("src/top.txt"), "top");
+        return zipOf(dir.path(), password.isEmpty() ? "docs.zip" : "locked.zip",
+                     {"docs", "top.txt"}, password);
+    }
+
+    QTemporaryDir config, runtime, dir;
+    RecordingDesktop desktop;
+    ORTabbedWindowController window;
+    ORArchiveContentsViewController *pane = nullptr;
+    QStringList whole;
+    QList<QPair<QString, QList<int>>> selected;
+    int preferences = 0;
+};
+
+} // namespace
+
+TEST_F(Pane, ListsAnArchiveAndClearsItAgain)
+{
+    EXPECT_EQ(pane->state(), ORArchiveContentsViewController::Empty);
+    EXPECT_TRUE(child<QWidget>("dropColorView")->isVisible());
+    EXPECT_FALSE(child<QPushButton>("btnExtract")->isEnabled());
+
+    const QString archive = docsZip();
+    pane->getArchiveContainerWithPath(archive);
+    EXPECT_EQ(pane->state(), ORArchiveContentsViewController::Busy);
+    EXPECT_TRUE(pane->progressOverlay()->isVisible());
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
+    EXPECT_FALSE(pane->progressOverlay()->isVisible());
+    EXPECT_FALSE(child<QWidget>("dropColorView")->isVisible());
+    EXPECT_TRUE(child<QPushButton>("btnExtract")->isEnabled());
+    EXPECT_EQ(row({}).data().toString(), "docs.zip");
+    EXPECT_EQ(row({"docs", "sub", "b.txt"}).data().toString(), "b.txt");
+    const QString status = child<QLabel>("statusLine")->text();
+    EXPECT_TRUE(status.contains("5 entries")) << status.toStdString();
+    EXPECT_TRUE(status.contains("12 B")) << status.toStdString();
+
+    // The search field filters by name.
+    child<QLineEdit>("searchField")->setText("b.t");
+    QAbstractItemModel *view = pane->outlineView()->model();
+    EXPECT_EQ(view->rowCount(view->index(0, 0)), 1);
+
+    pane->toggleClearAll();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !openMessages().isEmpty(); }));
+    EXPECT_EQ(openMessages(), QStringList{"Are you sure to remove all files?"});
+    for (QMessageBox *box : window.findChildren<QMessageBox *>()) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == "Yes")
+                button->click();
+        }
+    }
+    EXPECT_TRUE(waitFor(ORArchiveContentsViewController::Empty));
+    EXPECT_EQ(pane->outlineView()->model()->rowCount(), 0);
+    EXPECT_TRUE(child<QWidget>("dropColorView")->isVisible());
+}
+
+TEST_F(Pane, WithListingOffAnArchiveGoesToAnExtractionJob)
+{
+    ORPrefsDefault::setListArchive(false);
+    const QString archive = docsZip();
+    pane->obtainFilesPath(archive);
+    EXPECT_EQ(whole, QStringList{archive});
+    EXPECT_EQ(pane->state(), ORArchiveContentsViewController::Empty);
+    // A listing asked for explicitly (--list) lists all the same.
+    pane->getArchiveContainerWithPath(archive, true);
+    EXPECT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
+}
+
+TEST_F(Pane, AnArchiveWithoutEntriesSaysSo)
+{
+    writeFile(dir.filePath("broken.zip"), "no archive at all");
+    pane->getArchiveContainerWithPath(dir.filePath("broken.zip"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !openMessages().isEmpty(); }));
+    EXPECT_EQ(pane->state(), ORArchiveContentsViewController::Empty);
+    EXPECT_EQ(ORArchiveContentsViewController::listingState(),
+              ORArchiveContentsViewController::NoEntries);
+}
+
+TEST_F(Pane, AWrongPasswordIsRefusedAndTheRightOneLists)
+{
+    const QString archive = docsZip("secret");
+    pane->getArchiveContainerWithPath(archive);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingPassword));
+    EXPECT_TRUE(child<QWidget>("passWdPanel")->isVisible());
+    EXPECT_EQ(pane->outlineView()->model()->rowCount(), 0) << "no tree before the password";
+
+    child<QLineEdit>("passwordField")->setText("wrong");
+    child<QPushButton>("passwordOkButton")->click();
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Empty));
+    EXPECT_EQ(openMessages(), QStringList{"Wrong Password!"});
+    EXPECT_EQ(ORArchiveContentsViewController::listingState(),
+              ORArchiveContentsViewController::PasswordRefused);
+    EXPECT_TRUE(ORArchiveManageController::globalPassword().isNull());
+    closeMessages();
+
+    pane->getArchiveContainerWithPath(archive);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingPassword));
+    child<QLineEdit>("passwordField")->setText("secret");
+    QTest::keyClick(child<QLineEdit>("passwordField"), Qt::Key_Return);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
+    EXPECT_EQ(ORArchiveManageController::globalPassword(), "secret");
+    EXPECT_EQ(ORArchiveContentsViewController::listingState(),
+              ORArchiveContentsViewController::PasswordAccepted);
+    EXPECT_TRUE(row({"docs", "a.txt"}).isValid());
+    EXPECT_TRUE(child<QLineEdit>("passwordField")->text().isEmpty());
+
+    // Cancel leaves the pane empty.
+    pane->getArchiveContainerWithPath(archive);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingPassword));
+    child<QPushButton>("passwordCancelButton")->click();
+    EXPECT_EQ(pane->state(), ORArchiveContentsViewController::Empty);
+}
+
+TEST_F(Pane, ExtractionTakesTheRouteOfTheSelection)
+{
+    // Nothing selected: the whole archive, as a job.
+    const QString zip = docsZip();
+    listed(zip);
+    pane->outlineView()->selectionModel()->clearSelection();
+    child<QPushButton>("btnExtractSelected")->click();
+    EXPECT_EQ(whole, QStringList{zip});
+    child<QPushButton>("btnExtract")->click();
+    EXPECT_EQ(whole, (QStringList{zip, zip}));
+
+    // Another kind of archive: a job restricted to the files below the selection.
+    const QString tar = dir.filePath("docs.tar");
+    runTool(dir.filePath("src"), "bsdtar", {"-cf", tar, "docs", "top.txt"});
+    listed(tar);
+    select({{"docs"}});
+    child<QPushButton>("btnExtractSelected")->click();
+    ASSERT_EQ(selected.size(), 1);
+    QStringList names;
+    for (int index : selected.first().second)
+        names << pane->archiveWrapper()->archiveIndexContents().at(index);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"docs/a.txt", "docs/sub/b.txt"}));
+
+    // A zip: the pane asks where and writes the selected rows itself, keeping their
+    // folders and never replacing a file.
+    listed(zip);
+    select({{"docs"}, {"top.txt"}});
+    child<QPushButton>("btnExtractSelected")->click();
+    QFileDialog *panel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        panel = window.findChild<QFileDialog *>("destinationPanel");
+        return panel && panel->isVisible();
+    }));
+    panel->reject();
+    const QString destination = dir.filePath("out");
+    writeFile(destination + "/top.txt", "mine");
+    QDir().mkpath(destination + "/docs");
+    QSignalSpy finished(pane, &ORArchiveContentsViewController::extractionFinished);
+    pane->extractBeing(destination);
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(finished.first().first().toStringList().isEmpty());
+    EXPECT_EQ(contents(destination + "/top.txt"), "mine");
+    EXPECT_EQ(contents(destination + "/top 2.txt"), "top")
+        << QDir(destination).entryList().join(",").toStdString();
+    EXPECT_EQ(contents(destination + "/docs 2/a.txt"), "alpha");
+    EXPECT_EQ(contents(destination + "/docs 2/sub/b.txt"), "beta");
+    EXPECT_TRUE(QDir(destination + "/docs").isEmpty());
+}
+
+TEST_F(Pane, TheOwnExtractionReportsWhatCouldNotBeWritten)
+{
+    listed(docsZip());
+    select({{"docs"}, {"top.txt"}});
+    // A file where the folder should be: nothing can be written there.
+    const QString destination = dir.filePath("not-a-folder");
+    writeFile(destination, "file");
+    QSignalSpy finished(pane, &ORArchiveContentsViewController::extractionFinished);
+    pane->extractBeing(destination);
+    ASSERT_TRUE(finished.wait(20000));
+    const QStringList failures = finished.first().first().toStringList();
+    EXPECT_EQ(failures.size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !openMessages().isEmpty(); }));
+    EXPECT_TRUE(openMessages().first().contains("top.txt"));
+}
+
+TEST_F(Pane, DragOutCarriesRealFilesAndACancelledDragDoesNothing)
+{
+    listed(docsZip());
+    select({{"docs"}, {"top.txt"}});
+    QList<QUrl> urls;
+    pane->outlineView()->performDrag = [&](QMimeData *data) {
+        urls = data->urls();
+        return Qt::IgnoreAction; // the user cancels
+    };
+    pane->outlineView()->beginDrag();
+    ASSERT_EQ(urls.size(), 2);
+    QStringList names;
+    for (const QUrl &url : urls) {
+        ASSERT_TRUE(url.isLocalFile());
+        names << QFileInfo(url.toLocalFile()).fileName();
+        // Staged privately, never in a folder of the user's.
+        EXPECT_TRUE(url.toLocalFile().startsWith(runtime.path() + "/tarnvale/"));
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"docs", "top.txt"}));
+    for (const QUrl &url : urls) {
+        if (url.fileName() == "docs")
+            EXPECT_EQ(contents(url.toLocalFile() + "/sub/b.txt"), "beta");
+        else
+            EXPECT_EQ(contents(url.toLocalFile()), "top");
+    }
+    // The cancelled drag started no job and wrote nothing anywhere else.
+    EXPECT_TRUE(whole.isEmpty());
+    EXPECT_TRUE(selected.isEmpty());
+    EXPECT_EQ(pane->state(), ORArchiveContentsViewController::Listed);
+    // The tree takes no drops: a drop back onto it does nothing.
+    EXPECT_FALSE(pane->outlineView()->acceptDrops());
+}
+
+TEST_F(Pane, OpeningAFileHandsARealCopyToTheDesktop)
+{
+    listed(docsZip());
+    QSignalSpy opened(pane, &ORArchiveContentsViewController::itemOpened);
+    select({{"docs", "a.txt"}});
+    QTest::keyClick(pane->outlineView(), Qt::Key_Return);
+    ASSERT_TRUE(opened.wait(20000));
+    ASSERT_EQ(desktop.files.size(), 1);
+    EXPECT_EQ(contents(desktop.files.first()), "alpha");
+    EXPECT_TRUE(desktop.files.first().startsWith(runtime.path() + "/tarnvale/"));
+}
+
+TEST_F(Pane, PreviewShowsEachKindAndOffersOpenAboveTheLimit)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QDir().mkpath(dir.filePath("src"));
+    ASSERT_TRUE(image.save(dir.filePath("src/photo.png")));
+    writeFile(dir.filePath("src/notes.txt"), "hello preview");
+    {
+        QPdfWriter pdf(dir.filePath("src/manual.pdf"));
+        QPainter painter(&pdf);
+        painter.drawText(100, 100, "manual");
+    }
+    {
+        QFile big(dir.filePath("src/big.log"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize((qint64(64) << 20) + 1));
+    }
+    listed(zipOf(dir.path(), "kinds.zip", {"photo.png", "notes.txt", "manual.pdf", "big.log"}));
+    ORPreviewWindow *window = ORPreviewWindow::shared();
+    struct Case
+    {
+        const char *name;
+        ORPreviewWindow::Page page;
+    };
+    for (const Case &c : {Case{"photo.png", ORPreviewWindow::ImagePage},
+                          Case{"notes.txt", ORPreviewWindow::TextPage},
+                          Case{"manual.pdf", ORPreviewWindow::PdfPage},
+                          Case{"big.log", ORPreviewWindow::IconPage}}) {
+        select({{c.name}});
+        QSignalSpy shown(pane, &ORArchiveContentsViewController::previewShown);
+        QTest::keyClick(pane->outlineView(), Qt::Key_Space);
+        ASSERT_TRUE(shown.count() > 0 || shown.wait(20000)) << c.name;
+        EXPECT_EQ(window->currentPage(), c.page) << c.name;
+        EXPECT_EQ(window->title(), QString(c.name));
+    }
+    EXPECT_EQ(window->content().text, QString()) << "nothing read above the limit";
+    EXPECT_FALSE(window->content().message.isEmpty());
+    // Space again on the same row closes the preview.
+    QTest::keyClick(pane->outlineView(), Qt::Key_Space);
+    EXPECT_FALSE(window->isVisible());
+
+    select({{"notes.txt"}});
+    QSignalSpy shown(pane, &ORArchiveContentsViewController::previewShown);
+    pane->togglePreview();
+    ASSERT_TRUE(shown.wait(20000));
+    EXPECT_EQ(window->content().text, "hello preview");
+}
+
+TEST_F(Pane, DropTargetsTakeOneSupportedArchiveInAnyLetterCase)
+{
+    auto urls = [&](const QStringList &names) {
+        auto *data = new QMimeData;
+        QList<QUrl> list;
+        for (const QString &name : names)
+            list << QUrl::fromLocalFile(dir.filePath(name));
+        data->setUrls(list);
+        return data;
+    };
+    QDir().mkpath(dir.filePath("photos"));
+    struct Case
+    {
+        QStringList names;
+        ORArchiveDrop::Verdict verdict;
+    };
+    for (const Case &c :
+         {Case{{"a.zip"}, ORArchiveDrop::Accepted}, Case{{"DATA.ZIP"}, ORArchiveDrop::Accepted},
+          Case{{"backup.r05"}, ORArchiveDrop::Accepted},
+          Case{{"backup.r09"}, ORArchiveDrop::NotAnArchive},
+          Case{{"notes.txt"}, ORArchiveDrop::NotAnArchive},
+          Case{{"photos"}, ORArchiveDrop::NotAnArchive},
+          Case{{"a.zip", "b.rar"}, ORArchiveDrop::SeveralFiles}}) {
+        std::unique_ptr<QMimeData> data(urls(c.names));
+        EXPECT_EQ(ORArchiveDrop::evaluate(data.get(), nullptr), c.verdict)
+            << c.names.join(",").toStdString();
+    }
+    QMimeData text;
+    text.setText("just text");
+    EXPECT_EQ(ORArchiveDrop::evaluate(&text, nullptr), ORArchiveDrop::NotFiles);
+
+    // A real drop on the pane's drop area lists the archive; a refused one says why.
+    const QString archive = docsZip();
+    auto *target = child<ORDropArchiveView>("dropView");
+    ASSERT_NE(target, nullptr);
+    std::unique_ptr<QMimeData> two(urls({"a.zip", "b.rar"}));
+    EXPECT_FALSE(target->performDrop(two.get()));
+    EXPECT_EQ(openMessages(), QStringList{"ONLY preview one archive at a time"});
+    closeMessages();
+    QMimeData one;
+    one.setUrls({QUrl::fromLocalFile(archive)});
+    EXPECT_TRUE(target->performDrop(&one));
+    EXPECT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
+}
+
+TEST_F(Pane, TheTabbedWindowHoldsTheBrowserAsItsExtractTab)
+{
+    ASSERT_EQ(window.panes().size(), 1);
+    EXPECT_EQ(window.currentPane(), pane);
+    EXPECT_EQ(window.tabAction(0)->text(), "Extract");
+    EXPECT_TRUE(window.tabAction(0)->isChecked());
+    pane->toggleHowToUse();
+    ASSERT_NE(pane->howtousWindow(), nullptr);
+    EXPECT_TRUE(pane->howtousWindow()->isVisible());
+    EXPECT_FALSE(pane->howtousWindow()->findChild<QLabel *>()->text().isEmpty());
+}
