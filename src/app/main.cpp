@@ -1,8 +1,11 @@
 #include "app/AppDelegate.h"
 #include "app/ORLaunchBatch.h"
+#include "app/ORPrefsDefault.h"
 #include "app/ORSingleInstance.h"
 #include "app/ORTranslations.h"
+#include "browser/ORArchiveContentsViewController.h"
 #include "extraction/ORArchiveManageController.h"
+#include "mainwindow/ORTabbedWindowController.h"
 #include "platform/ORProcessLimits.h"
 
 #include <QApplication>
@@ -63,6 +66,9 @@ void addQtOptions(QCommandLineParser &parser)
     }
 }
 
+// A launch request that lists its archive in the browser (--list).
+constexpr int ListRequest = 4;
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -95,7 +101,10 @@ int main(int argc, char *argv[])
         QStringLiteral("no-questions"),
         QStringLiteral("Ask nothing: a job that needs a password, a file-name encoding or a "
                        "decision stops, and messages go to standard error."));
-    parser.addOptions({here, desktop, elsewhere, batch, noQuestions});
+    const QCommandLineOption list(
+        QStringLiteral("list"),
+        QStringLiteral("Show the archive's contents in the browser instead of extracting it."));
+    parser.addOptions({here, desktop, elsewhere, batch, noQuestions, list});
     // Qt's options are written with one dash (-style fusion); ours with two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addQtOptions(parser);
@@ -114,10 +123,11 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(text), stdout);
         return 0;
     }
-    const int kinds =
-        int(parser.isSet(here)) + int(parser.isSet(desktop)) + int(parser.isSet(elsewhere));
+    const int kinds = int(parser.isSet(here)) + int(parser.isSet(desktop)) +
+                      int(parser.isSet(elsewhere)) + int(parser.isSet(list));
     if (kinds > 1) {
-        std::fputs("Give at most one of --extract-here, --extract-to-desktop, --extract-to.\n",
+        std::fputs("Give at most one of --extract-here, --extract-to-desktop, --extract-to, "
+                   "--list.\n",
                    stderr);
         return 2;
     }
@@ -126,6 +136,7 @@ int main(int argc, char *argv[])
     request.kind = parser.isSet(here)        ? AppDelegate::NextToArchive
                    : parser.isSet(desktop)   ? AppDelegate::DesktopFolder
                    : parser.isSet(elsewhere) ? AppDelegate::AskUser
+                   : parser.isSet(list)      ? ListRequest
                                              : 0;
     // Absolute paths: a running program does not know this launch's working folder.
     for (const QString &path : parser.positionalArguments())
@@ -162,21 +173,58 @@ int main(int argc, char *argv[])
     delegate.awakeFromNib();
     delegate.applicationDidFinishLaunching();
     delegate.setQuitWhenIdle(parser.isSet(batch));
-    instance.setRequestHandler(
-        [&delegate](const ORSingleInstance::Request &handed, std::function<void(int)> done) {
-            const std::shared_ptr<ORLaunchBatch> jobs =
-                delegate.handleLaunchRequest(handed.kind, handed.paths);
-            if (jobs->isFinished())
-                done(jobs->status());
-            else
-                // The jobs hold their batch until the last one ends, which finishes it.
-                QObject::connect(jobs.get(), &ORLaunchBatch::finished, &delegate,
-                                 [done](int status) { done(status); });
-        });
+
+    // The main window: the browser as its "Extract" tab.
+    ORTabbedWindowController mainWindow;
+    auto *browser = new ORArchiveContentsViewController;
+    browser->setApplication({[&delegate](const QString &path) { delegate.unarchiveZip(path); },
+                             [&delegate](const QString &path, const QList<int> &indices) {
+                                 delegate.unarchiveZip(path, indices);
+                             },
+                             {}});
+    mainWindow.addPane(browser);
+    auto listArchive = [&mainWindow, browser](const QString &path) {
+        mainWindow.showWindow();
+        browser->setArchivePath(path);
+        browser->getArchiveContainerWithPath(path, true);
+    };
+    delegate.setArchiveLister(listArchive);
+    // Closing the window with no job running ends the program (nothing else shows it).
+    QObject::connect(&mainWindow, &ORTabbedWindowController::closed, &delegate, [&delegate] {
+        if (!delegate.isRunning())
+            QCoreApplication::quit();
+    });
+
+    instance.setRequestHandler([&delegate, listArchive](const ORSingleInstance::Request &handed,
+                                                        std::function<void(int)> done) {
+        if (handed.kind == ListRequest) {
+            // The browser shows one archive at a time: the last one given.
+            if (!handed.paths.isEmpty())
+                listArchive(handed.paths.constLast());
+            done(0);
+            return;
+        }
+        const std::shared_ptr<ORLaunchBatch> jobs =
+            delegate.handleLaunchRequest(handed.kind, handed.paths);
+        if (jobs->isFinished())
+            done(jobs->status());
+        else
+            // The jobs hold their batch until the last one ends, which finishes it.
+            QObject::connect(jobs.get(), &ORLaunchBatch::finished, &delegate,
+                             [done](int status) { done(status); });
+    });
     FileOpenFilter fileOpen(&delegate);
     app.installEventFilter(&fileOpen);
 
-    delegate.handleLaunchRequest(request.kind, request.paths);
+    if (request.kind == ListRequest) {
+        if (!request.paths.isEmpty())
+            listArchive(request.paths.constLast());
+    } else {
+        delegate.handleLaunchRequest(request.kind, request.paths);
+    }
+    // Started without an archive (or to list one): the main window is what there is.
+    if (!parser.isSet(batch) && (request.paths.isEmpty() || request.kind == ListRequest))
+        mainWindow.showWindow();
     int status = 0;
     if (!parser.isSet(batch) || delegate.isRunning())
         status = app.exec();

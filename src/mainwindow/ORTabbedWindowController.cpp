@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QStackedWidget>
 #include <QToolBar>
 
@@ -65,4 +66,10 @@ void ORTabbedWindowController::showWindow()
     raise();
     activateWindow();
     selectPane(0);
+}
+
+void ORTabbedWindowController::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    emit closed();
 }

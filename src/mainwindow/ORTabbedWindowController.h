@@ -27,6 +27,12 @@ public:
     // Shows the window in front, on its first pane.
     void showWindow();
 
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QToolBar *toolbar;
     QActionGroup *tabs;
