@@ -131,8 +131,9 @@ with tarfile.open('{out}', 'w') as t:
     top.sort();
     EXPECT_EQ(top, (QStringList{"etc", "same.txt", "x"}));
     for (const auto &child : tree->children) {
-        if (child->item->displayName() == "same.txt")
+        if (child->item->displayName() == "same.txt") {
             EXPECT_EQ(child->item->index, 2);
+        }
         if (child->item->displayName() == "x") {
             EXPECT_TRUE(child->madeUp != nullptr);
             EXPECT_TRUE(child->item->isFolder);
