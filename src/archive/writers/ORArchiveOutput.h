@@ -1,0 +1,36 @@
+#pragma once
+
+#include "archive/writers/ORWriteResult.h"
+
+#include <QString>
+
+// Where one archive is written: first inside a hidden folder of its own in the
+// destination, then, once complete, moved to the first free name of the destination
+// ("Photos.zip", "Photos 2.zip", …) without ever replacing an item. Whatever is not
+// committed is deleted.
+class ORArchiveOutput
+{
+public:
+    ORArchiveOutput(const QString &destination, const QString &fileName);
+    ~ORArchiveOutput();
+    ORArchiveOutput(const ORArchiveOutput &) = delete;
+    ORArchiveOutput &operator=(const ORArchiveOutput &) = delete;
+
+    // Makes the hidden folder; fails when the destination cannot be written.
+    ORWriteResult open();
+    // The path the writer writes to (inside the hidden folder).
+    QString temporaryPath() const { return m_temporaryPath; }
+    // Moves the written archive to its free name and sets path to it.
+    ORWriteResult commit(QString *path);
+    // Deletes the hidden folder and what is in it.
+    void discard();
+
+    // Names of hidden folders begin so; nothing else in a destination is touched.
+    static QString folderPrefix();
+
+private:
+    QString m_destination;
+    QString m_fileName;
+    QString m_folder;
+    QString m_temporaryPath;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "archive/writers/ORWriteResult.h"
+
+#include <QString>
+#include <QStringList>
+
+class ORWriterProgress;
+
+// One 7z archive made from a list of items: each item (a folder with all it holds) at the
+// archive's root under its own name, in a file named after the first item.
+class ORArchiveWrapper
+{
+public:
+    ORArchiveWrapper(const QStringList &pathArray, const QString &password, const QString &type,
+                     const QString &destPath);
+
+    // The archive's name from the first item (unless one was given) and its full path
+    // in the destination folder, before a free name is sought.
+    void setDestinationPath();
+    // Writes the archive under a hidden name and moves it to a free name; written is its
+    // path then.
+    ORWriteResult compress(ORWriterProgress &progress, QString *written);
+
+    QStringList filePathArray() const { return m_filePathArray; }
+    QString destFileName() const { return m_destFileName; }
+    void setDestFileName(const QString &name) { m_destFileName = name; }
+    QString password() const { return m_password; }
+    QString destinationPath() const { return m_destinationPath; }
+    void setDestinationPath(const QString &path) { m_destinationPath = path; }
+    QString fileType() const { return m_fileType; }
+
+private:
+    QString m_fileType;
+    QStringList m_filePathArray;
+    QString m_destFileName;
+    QString m_password;
+    QString m_destinationPath;
+    QString m_destinationFolder;
+};

@@ -1,0 +1,216 @@
+#include "compression/ORCompressionJob.h"
+
+#include "archive/ORArchiveFiles.h"
+#include "archive/writers/OR7zWriter.h"
+#include "archive/writers/ORArchiveOutput.h"
+#include "archive/writers/ORLibarchiveWriter.h"
+#include "archive/writers/ORWriterProgress.h"
+#include "compression/ORArchiveWrapper.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString lastName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+ORCompressionJob::ORCompressionJob(const QStringList &items, const QString &kind,
+                                   const QString &password, const QString &destination)
+    : m_kind(kind), m_password(takesPassword(kind) ? password : QString()),
+      m_destination(destination)
+{
+    for (const QString &item : items)
+        m_items << QDir::cleanPath(QDir(item).absolutePath());
+}
+
+QStringList ORCompressionJob::kinds()
+{
+    QStringList list = ORLibarchiveWriter::kinds();
+    list.insert(1, QStringLiteral("7z"));
+    return list;
+}
+
+bool ORCompressionJob::takesPassword(const QString &kind)
+{
+    return kind == QLatin1String("zip") || kind == QLatin1String("7z");
+}
+
+QString ORCompressionJob::baseName(const QString &path)
+{
+    QString name = lastName(QDir::cleanPath(path));
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        return name.left(dot);
+    // Nothing before the dot: dropping the extension would leave a hidden ".zip".
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    return name;
+}
+
+QStringList ORCompressionJob::archiveBaseNames() const
+{
+    if (m_items.isEmpty())
+        return {};
+    if (m_kind != QLatin1String("zip"))
+        return {baseName(m_items.constFirst())};
+    QStringList names;
+    QString firstFile;
+    for (const QString &item : m_items) {
+        if (QFileInfo(item).isDir())
+            names << baseName(item);
+        else if (firstFile.isEmpty())
+            firstFile = item;
+    }
+    if (!firstFile.isEmpty())
+        names << baseName(firstFile);
+    return names;
+}
+
+QString ORCompressionJob::fileNameFor(const QString &baseName, int count) const
+{
+    const QString base = count == 1 && !m_archiveName.isEmpty() ? m_archiveName : baseName;
+    return base + QLatin1Char('.') + m_kind;
+}
+
+ORWriteResult ORCompressionJob::plan(QList<Plan> *plans) const
+{
+    const int count = int(archiveBaseNames().size());
+    if (m_kind != QLatin1String("zip")) {
+        Plan one;
+        one.fileName = fileNameFor(baseName(m_items.constFirst()), count);
+        one.items = m_items;
+        for (const QString &item : m_items) {
+            ORWriteResult result = ORWriterEntries::add(item, lastName(item), true, &one.entries);
+            if (!result.ok())
+                return result;
+        }
+        plans->append(one);
+        return {};
+    }
+    // zip: a folder's contents lie at its archive's root, without the folder's own name.
+    Plan files;
+    for (const QString &item : m_items) {
+        if (QFileInfo(item).isDir()) {
+            Plan folder;
+            folder.fileName = fileNameFor(baseName(item), count);
+            folder.items = {item};
+            ORWriteResult result = ORWriterEntries::add(item, QString(), false, &folder.entries);
+            if (!result.ok())
+                return result;
+            plans->append(folder);
+            continue;
+        }
+        if (files.items.isEmpty())
+            files.fileName = fileNameFor(baseName(item), count);
+        files.items << item;
+        ORWriteResult result = ORWriterEntries::add(item, lastName(item), true, &files.entries);
+        if (!result.ok())
+            return result;
+    }
+    if (!files.items.isEmpty())
+        plans->append(files);
+    return {};
+}
+
+ORCompressionResult ORCompressionJob::run(ORWriterProgress &progress)
+{
+    ORCompressionResult outcome;
+    QList<Plan> plans;
+    ORWriteResult result;
+    if (m_items.isEmpty())
+        result = ORWriteResult::archiveFailure(tr("There is nothing to compress."));
+    else if (!kinds().contains(m_kind))
+        result = ORWriteResult::archiveFailure(
+            tr("Archives of the kind “%1” cannot be written.").arg(m_kind));
+    else
+        result = plan(&plans);
+
+    if (result.ok()) {
+        qint64 total = 0;
+        for (const Plan &p : plans)
+            total += ORWriterEntries::totalBytes(p.entries);
+        progress.setTotal(total);
+        progress.setDone(0);
+    }
+
+    QString failedArchive = plans.isEmpty() ? QString() : plans.constFirst().fileName;
+    for (const Plan &p : plans) {
+        if (!result.ok())
+            break;
+        if (progress.isCancelled()) {
+            result = ORWriteResult::cancelled();
+            break;
+        }
+        failedArchive = p.fileName;
+        QString written;
+        if (m_kind == QLatin1String("7z"))
+            result = archiveTo7Z(p, progress, &written);
+        else if (m_kind == QLatin1String("zip"))
+            result = archiveToZip(p, progress, &written);
+        else
+            result = archiveOthers(p, progress, &written);
+        if (result.ok())
+            outcome.archives << written;
+    }
+
+    outcome.status = result.status;
+    if (result.ok())
+        return outcome;
+    // All or nothing: the archives that this run already finished go as well.
+    for (const QString &archive : std::as_const(outcome.archives))
+        ORArchiveFiles::removeItem(archive);
+    outcome.archives.clear();
+    if (result.status == ORWriteResult::Failed) {
+        outcome.item = result.archiveFailed ? failedArchive : result.item;
+        outcome.cause = result.cause;
+        outcome.message =
+            result.archiveFailed
+                ? tr("The archive “%1” could not be written: %2").arg(outcome.item, outcome.cause)
+                : tr("“%1” could not be compressed: %2").arg(outcome.item, outcome.cause);
+    }
+    return outcome;
+}
+
+ORWriteResult
+ORCompressionJob::writeWith(const Plan &plan, QString *written,
+                            const std::function<ORWriteResult(const QString &)> &writer)
+{
+    ORArchiveOutput output(m_destination, plan.fileName);
+    ORWriteResult result = output.open();
+    if (result.ok())
+        result = writer(output.temporaryPath());
+    if (result.ok())
+        result = output.commit(written);
+    return result;
+}
+
+ORWriteResult ORCompressionJob::archiveTo7Z(const Plan &plan, ORWriterProgress &progress,
+                                            QString *written)
+{
+    ORArchiveWrapper wrapper(plan.items, m_password, QStringLiteral("7z"), m_destination);
+    wrapper.setDestFileName(plan.fileName.chopped(m_kind.size() + 1));
+    wrapper.setDestinationPath();
+    return wrapper.compress(progress, written);
+}
+
+ORWriteResult ORCompressionJob::archiveToZip(const Plan &plan, ORWriterProgress &progress,
+                                             QString *written)
+{
+    return writeWith(plan, written, [&](const QString &target) {
+        return ORLibarchiveWriter::write(target, QStringLiteral("zip"), plan.entries, m_password,
+                                         progress);
+    });
+}
+
+ORWriteResult ORCompressionJob::archiveOthers(const Plan &plan, ORWriterProgress &progress,
+                                              QString *written)
+{
+    return writeWith(plan, written, [&](const QString &target) {
+        return ORLibarchiveWriter::write(target, m_kind, plan.entries, QString(), progress);
+    });
+}

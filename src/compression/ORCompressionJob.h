@@ -1,0 +1,66 @@
+#pragma once
+
+#include "archive/writers/ORWriteResult.h"
+#include "archive/writers/ORWriterEntries.h"
+#include "compression/ORCompressionResult.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class ORWriterProgress;
+
+// Turns a list of files and folders into archives in a destination folder (run on the
+// compression worker, or from the command line):
+// - zip: one archive per folder, holding the folder's contents, and one archive for all
+//   plain files, named after the first of them; with a password AES-256;
+// - 7z: one archive of all items, named after the first;
+// - every other kind: one archive of all items, named after the first, with the kind as
+//   its extension.
+// Archives are written under hidden names and moved to free names ("Photos.zip",
+// "Photos 2.zip") when complete; a run that fails or is cancelled leaves nothing behind.
+class ORCompressionJob
+{
+    Q_DECLARE_TR_FUNCTIONS(ORCompressionJob)
+public:
+    ORCompressionJob(const QStringList &items, const QString &kind, const QString &password,
+                     const QString &destination);
+
+    // The kinds offered, "zip" and "7z" first; each is also the archive's extension.
+    static QStringList kinds();
+    static bool takesPassword(const QString &kind);
+    // An item's last name without its last extension ("report.final.txt" -> "report.final",
+    // folder "x.y" -> "x"); a name that is only an extension loses its dot (".profile" ->
+    // "profile").
+    static QString baseName(const QString &path);
+
+    // The base names of the archives this job writes, in order, before free names.
+    QStringList archiveBaseNames() const;
+    // Names the job's archive when it writes only one (else ignored); empty: the default.
+    void setArchiveName(const QString &baseName) { m_archiveName = baseName; }
+
+    ORCompressionResult run(ORWriterProgress &progress);
+
+private:
+    struct Plan
+    {
+        QString fileName;
+        QList<ORWriterEntry> entries;
+        QStringList items;
+    };
+
+    ORWriteResult plan(QList<Plan> *plans) const;
+    ORWriteResult archiveTo7Z(const Plan &plan, ORWriterProgress &progress, QString *written);
+    ORWriteResult archiveToZip(const Plan &plan, ORWriterProgress &progress, QString *written);
+    ORWriteResult archiveOthers(const Plan &plan, ORWriterProgress &progress, QString *written);
+    ORWriteResult writeWith(const Plan &plan, QString *written,
+                            const std::function<ORWriteResult(const QString &)> &writer);
+    QString fileNameFor(const QString &baseName, int count) const;
+
+    QStringList m_items;
+    QString m_kind;
+    QString m_password;
+    QString m_destination;
+    QString m_archiveName;
+};
