@@ -3,6 +3,7 @@
 #include "archive/ORArchiveFiles.h"
 #include "archive/writers/OR7zWriter.h"
 #include "archive/writers/ORArchiveOutput.h"
+#include "archive/writers/ORFastZipWriter.h"
 #include "archive/writers/ORLibarchiveWriter.h"
 #include "archive/writers/ORWriterProgress.h"
 #include "compression/ORArchiveWrapper.h"
@@ -202,6 +203,9 @@ ORWriteResult ORCompressionJob::archiveToZip(const Plan &plan, ORWriterProgress 
                                              QString *written)
 {
     return writeWith(plan, written, [&](const QString &target) {
+        // Without a password the fast writer; AES encryption is libarchive's.
+        if (m_password.isEmpty())
+            return ORFastZipWriter::write(target, plan.entries, progress);
         return ORLibarchiveWriter::write(target, QStringLiteral("zip"), plan.entries, m_password,
                                          progress);
     });
