@@ -78,6 +78,19 @@ void ORProgressOverlay::setCancellable(bool cancellable)
     cancelButton->setVisible(cancellable);
 }
 
+void ORProgressOverlay::setProgress(qint64 done, qint64 total, const QString &detail)
+{
+    if (total > 0) {
+        busy->setRange(0, 1000);
+        busy->setValue(int(qBound(qint64(0), done * 1000 / total, qint64(1000))));
+    } else {
+        busy->setRange(0, 0);
+    }
+    countText.clear();
+    countLabel->setText(detail);
+    countLabel->setVisible(!detail.isEmpty());
+}
+
 void ORProgressOverlay::run(std::function<void(Progress &)> work, std::function<void(bool)> done)
 {
     Q_ASSERT(!running);
@@ -85,6 +98,7 @@ void ORProgressOverlay::run(std::function<void(Progress &)> work, std::function<
     progress = std::make_shared<Progress>();
     completion = std::move(done);
     cancelButton->setEnabled(true);
+    busy->setRange(0, 0);
     countLabel->clear();
     countLabel->hide();
     setGeometry(parentWidget()->rect());
@@ -101,6 +115,7 @@ void ORProgressOverlay::cancel()
         return;
     progress->cancelled = true;
     cancelButton->setEnabled(false);
+    emit cancelRequested();
 }
 
 void ORProgressOverlay::waitForFinished()

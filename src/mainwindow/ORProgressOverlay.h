@@ -41,6 +41,9 @@ public:
     // The count's text; "%1" is the number. Empty: no count is shown.
     void setCountText(const QString &text);
     void setCancellable(bool cancellable);
+    // Shows how far the work has come: the bar fills to done of total (it is busy again
+    // with a total of 0) and detail is shown under it.
+    void setProgress(qint64 done, qint64 total, const QString &detail);
 
     // Shows the overlay and runs work on a worker; then hides and calls done (on the
     // main thread) with whether the user cancelled. One piece of work at a time.
@@ -53,6 +56,8 @@ public:
 
 signals:
     void finished(bool cancelled);
+    // The user asked the work to stop.
+    void cancelRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
