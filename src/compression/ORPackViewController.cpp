@@ -1,0 +1,401 @@
+#include "compression/ORPackViewController.h"
+
+#include "app/CustomePanel.h"
+#include "app/ORAlert.h"
+#include "app/ORUtilities.h"
+#include "archive/writers/ORWriterProgress.h"
+#include "compression/ORCompressionJob.h"
+#include "compression/ORPackFilesModel.h"
+#include "compression/ORTableCellView.h"
+#include "compression/ORTransferText.h"
+#include "mainwindow/ORPreviewLoader.h"
+#include "mainwindow/ORPreviewWindow.h"
+#include "mainwindow/ORProgressOverlay.h"
+#include "platform/ORDesktop.h"
+#include "platform/ORNotifier.h"
+#include "ui_ORPackViewController.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+// Sizes are measured off the main thread, one item at a time, so that a large folder
+// does not hold up the others' rows for long nor take both cores.
+QThreadPool *sizePool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return pool;
+}
+
+qint64 itemSize(const QString &path)
+{
+    return ORUtilities::isFolder(path) ? ORUtilities::folderSizeForPath(path)
+                                       : ORUtilities::fileSizeForPath(path);
+}
+
+} // namespace
+
+ORPackViewController::ORPackViewController(QWidget *parent)
+    : ORBaseViewCter(parent), ui(std::make_unique<Ui::ORPackViewController>()),
+      model(new ORPackFilesModel(this)), progressTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("Compress"));
+    ui->setupUi(this);
+    ui->contentsView->setDelegate(this);
+    ui->dropView->setDelegate(this);
+    ui->arcDrogImageView->setDelegate(this);
+    ui->arcDrogImageView->setPixmap(toolbarItemImage().pixmap(QSize(96, 96)));
+
+    ORTableView *table = ui->arcTableView;
+    table->setModel(model);
+    table->setEDelegate(this);
+    auto *cells = new ORTableCellView(table);
+    table->setItemDelegateForColumn(ORPackFilesModel::ButtonsColumn, cells);
+    table->setAlternatingRowColors(true);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setShowGrid(false);
+    table->setIconSize(QSize(20, 20));
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(28);
+    table->horizontalHeader()->setSectionResizeMode(ORPackFilesModel::NameColumn,
+                                                    QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(ORPackFilesModel::SizeColumn,
+                                                    QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(ORPackFilesModel::ButtonsColumn,
+                                                    QHeaderView::Fixed);
+    table->horizontalHeader()->resizeSection(ORPackFilesModel::ButtonsColumn, 64);
+    connect(cells, &ORTableCellView::closeClicked, this, &ORPackViewController::closeButton);
+    connect(cells, &ORTableCellView::previewClicked, this, &ORPackViewController::previewItem);
+    connect(table, &ORTableView::deleteRequested, this, &ORPackViewController::removeSelectedRows);
+
+    ui->btnKindPopButton->addItems(ORCompressionJob::kinds());
+    connect(ui->btnKindPopButton, &QComboBox::currentIndexChanged, this,
+            &ORPackViewController::toggleSelectArchiveKind);
+    connect(ui->btnExtract, &QPushButton::clicked, this, &ORPackViewController::toggleAchive);
+    connect(ui->btnClear, &QPushButton::clicked, this, &ORPackViewController::toggleClearAll);
+    connect(ui->btnShowInFolder, &QPushButton::clicked, this,
+            &ORPackViewController::showResultInFolder);
+    connect(ui->archiveNameField, &QLineEdit::textEdited, this, [this] {
+        m_nameEdited = true;
+        updateCompressButton();
+    });
+    connect(ui->passwordTextField, &QLineEdit::textChanged, this,
+            &ORPackViewController::updatePasswordState);
+    connect(ui->confirmPasswordField, &QLineEdit::textChanged, this,
+            &ORPackViewController::updatePasswordState);
+    connect(ui->showPasswordCheck, &QCheckBox::toggled, this,
+            &ORPackViewController::updatePasswordState);
+
+    progressTimer->setInterval(200);
+    connect(progressTimer, &QTimer::timeout, this, &ORPackViewController::showProgress);
+    ui->resultView->hide();
+    reloadDData();
+}
+
+ORPackViewController::~ORPackViewController()
+{
+    if (m_progress)
+        m_progress->cancel();
+}
+
+void ORPackViewController::initNib(const QString &, ORBasedViewCterDelegate *delegate)
+{
+    // The layout is loaded when the pane is made; only the maker is kept.
+    setDelegate(delegate);
+}
+
+QIcon ORPackViewController::toolbarItemImage() const
+{
+    return QIcon(QStringLiteral(":/icons/compressor.svg"));
+}
+
+QStringList ORPackViewController::filesArray() const
+{
+    return model->paths();
+}
+
+void ORPackViewController::showEvent(QShowEvent *event)
+{
+    ORBaseViewCter::showEvent(event);
+    reloadDData();
+}
+
+void ORPackViewController::obtainFilesPath(const QStringList &paths)
+{
+    loadFilesPath(paths);
+    reloadTableViewData();
+}
+
+void ORPackViewController::obtainFilesPathImage(const QStringList &paths)
+{
+    obtainFilesPath(paths);
+}
+
+void ORPackViewController::tableViewDidClickedRow(ORTableView *, qint64)
+{
+    // A click on a row only selects it.
+}
+
+void ORPackViewController::loadFilesPath(const QStringList &paths)
+{
+    QStringList items;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        // What is no longer there (or was never a file) is not listed.
+        if (info.exists() || info.isSymLink())
+            items << QDir::cleanPath(info.absoluteFilePath());
+    }
+    if (items.isEmpty())
+        return;
+    for (const QString &path : model->addPaths(items))
+        measure(path);
+    // The destination panel starts in the folder of the first item.
+    m_destArchivePath = QFileInfo(model->paths().constFirst()).absolutePath();
+    ui->resultView->hide();
+}
+
+void ORPackViewController::measure(const QString &path)
+{
+    auto *watcher = new QFutureWatcher<qint64>(this);
+    connect(watcher, &QFutureWatcher<qint64>::finished, this, [this, watcher, path] {
+        model->setSize(path, watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(sizePool(), itemSize, path));
+}
+
+void ORPackViewController::reloadTableViewData()
+{
+    QMetaObject::invokeMethod(this, &ORPackViewController::reloadDData, Qt::QueuedConnection);
+}
+
+void ORPackViewController::reloadDData()
+{
+    const bool empty = model->rowCount() == 0;
+    ui->contentsView->setVisible(!empty);
+    ui->dropColorView->setVisible(empty);
+    ui->btnClear->setEnabled(!empty);
+    ui->btnKindPopButton->setEnabled(!empty);
+    toggleSelectArchiveKind();
+    ui->arcTableView->viewport()->update();
+}
+
+void ORPackViewController::toggleSelectArchiveKind()
+{
+    m_archiveExtension = ui->btnKindPopButton->currentText();
+    const bool empty = model->rowCount() == 0;
+    ui->encryptView->setVisible(!empty && ORCompressionJob::takesPassword(m_archiveExtension));
+    updateArchiveName();
+    updatePasswordState();
+}
+
+void ORPackViewController::updateArchiveName()
+{
+    const ORCompressionJob job(model->paths(), m_archiveExtension, QString(), QString());
+    const QStringList names = job.archiveBaseNames();
+    const bool single = names.size() <= 1;
+    if (names.isEmpty())
+        m_nameEdited = false;
+    if (!m_nameEdited || !single)
+        ui->archiveNameField->setText(names.join(QStringLiteral(", ")));
+    if (!single)
+        m_nameEdited = false;
+    ui->archiveNameField->setEnabled(single && !names.isEmpty());
+    ui->archiveSuffixLabel->setText(QLatin1Char('.') + m_archiveExtension);
+    ui->archiveNameHint->setVisible(!single);
+}
+
+bool ORPackViewController::passwordsMatch() const
+{
+    // Shown in clear, the password is seen as typed and needs no second entry.
+    return ui->showPasswordCheck->isChecked() ||
+           ui->passwordTextField->text() == ui->confirmPasswordField->text();
+}
+
+void ORPackViewController::updatePasswordState()
+{
+    const bool shown = ui->showPasswordCheck->isChecked();
+    ui->passwordTextField->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    ui->confirmPasswordField->setVisible(!shown);
+    ui->confirmLabel->setVisible(!shown);
+    const bool mismatch = !passwordsMatch() && !ui->confirmPasswordField->text().isEmpty();
+    ui->passwordHintLabel->setText(mismatch ? tr("The passwords do not match.") : QString());
+    updateCompressButton();
+}
+
+void ORPackViewController::updateCompressButton()
+{
+    const QString name = ui->archiveNameField->text().trimmed();
+    const bool nameOk = !ui->archiveNameField->isEnabled() ||
+                        (!name.isEmpty() && name != QLatin1String(".") &&
+                         name != QLatin1String("..") && !name.contains(QLatin1Char('/')));
+    const bool passwordOk =
+        !ORCompressionJob::takesPassword(m_archiveExtension) || passwordsMatch();
+    ui->btnExtract->setEnabled(model->rowCount() > 0 && nameOk && passwordOk);
+}
+
+void ORPackViewController::closeButton(int row)
+{
+    if (row < 0 || row >= model->rowCount())
+        return;
+    model->removeRowAt(row);
+    reloadTableViewData();
+}
+
+void ORPackViewController::removeSelectedRows()
+{
+    QList<int> rows;
+    for (const QModelIndex &index : ui->arcTableView->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows)
+        model->removeRowAt(row);
+    if (!rows.isEmpty())
+        reloadTableViewData();
+}
+
+void ORPackViewController::toggleClearAll()
+{
+    ORAlert::beginSheet(window(), tr("Are you sure to remove all files?"), {tr("Yes"), tr("No")},
+                        [pane = QPointer<ORPackViewController>(this)](int answer) {
+                            if (!pane || answer != ORAlert::FirstButtonReturn)
+                                return;
+                            pane->model->clear();
+                            pane->m_nameEdited = false;
+                            pane->ui->encryptView->hide();
+                            pane->reloadTableViewData();
+                        });
+}
+
+void ORPackViewController::previewItem(int row)
+{
+    if (row < 0 || row >= model->rowCount())
+        return;
+    const QString path = model->paths().at(row);
+    const QString title = QFileInfo(path).fileName();
+    // The file is read on a worker; the window shows it when it is ready.
+    auto *watcher = new QFutureWatcher<ORPreviewContent>(this);
+    connect(watcher, &QFutureWatcher<ORPreviewContent>::finished, this, [watcher, path] {
+        ORPreviewWindow::shared()->showContent(watcher->result(),
+                                               [path] { ORDesktop::instance()->openFile(path); });
+        watcher->deleteLater();
+    });
+    if (ORUtilities::isFolder(path))
+        watcher->setFuture(QtConcurrent::run(ORPreviewLoader::iconContent, path, title, QString()));
+    else
+        watcher->setFuture(QtConcurrent::run(ORPreviewLoader::load, path, title));
+}
+
+void ORPackViewController::toggleAchive()
+{
+    if (m_overlay && m_overlay->isRunning())
+        return;
+    QFileDialog *panel = CustomePanel::openPanelWithTitleMessage(
+        tr("Please select the destination"), tr("Compress"), false, false, true, true,
+        m_destArchivePath.isEmpty() ? QDir::homePath() : m_destArchivePath, {}, window());
+    panel->setFileMode(QFileDialog::Directory);
+    panel->setOption(QFileDialog::ShowDirsOnly);
+    m_panel = panel;
+    connect(panel, &QFileDialog::finished, this, [this, panel](int accepted) {
+        const QStringList chosen = panel->selectedFiles();
+        panel->deleteLater();
+        if (!accepted || chosen.isEmpty())
+            return;
+        m_destArchivePath = chosen.constFirst();
+        archive();
+    });
+    panel->open();
+}
+
+void ORPackViewController::archive()
+{
+    if (model->rowCount() == 0) {
+        ORAlert::beginSheet(window(), tr("Please drag files and folers here!"));
+        return;
+    }
+    // After the panel has closed.
+    QMetaObject::invokeMethod(this, &ORPackViewController::executeArchive, Qt::QueuedConnection);
+}
+
+void ORPackViewController::executeArchive()
+{
+    if (m_archiveExtension.isEmpty() || (m_overlay && m_overlay->isRunning()))
+        return;
+    m_password = ORCompressionJob::takesPassword(m_archiveExtension) ? ui->passwordTextField->text()
+                                                                     : QString();
+    auto job = std::make_shared<ORCompressionJob>(model->paths(), m_archiveExtension, m_password,
+                                                  m_destArchivePath);
+    if (ui->archiveNameField->isEnabled())
+        job->setArchiveName(ui->archiveNameField->text().trimmed());
+    m_password.clear();
+    ui->resultView->hide();
+
+    if (m_overlay)
+        m_overlay->deleteLater();
+    m_overlay = new ORProgressOverlay(this);
+    m_overlay->setLabel(tr("Compressing…"));
+    m_progress = std::make_shared<ORWriterProgress>();
+    m_result = std::make_shared<ORCompressionResult>();
+    connect(m_overlay, &ORProgressOverlay::cancelRequested, this,
+            [progress = m_progress] { progress->cancel(); });
+    elapsed.start();
+    progressTimer->start();
+    showProgress();
+    m_overlay->run([job, progress = m_progress, result = m_result](
+                       ORProgressOverlay::Progress &) { *result = job->run(*progress); },
+                   [this](bool cancelled) { compressionDone(cancelled); });
+}
+
+void ORPackViewController::showProgress()
+{
+    if (!m_overlay || !m_progress)
+        return;
+    const qint64 total = m_progress->total();
+    const qint64 done = qMin(m_progress->done(), total);
+    m_overlay->setProgress(done, total,
+                           total > 0 ? ORTransferText::describe(done, total, elapsed.elapsed())
+                                     : QString());
+}
+
+void ORPackViewController::compressionDone(bool)
+{
+    progressTimer->stop();
+    m_lastResult = *m_result;
+    m_progress.reset();
+    if (m_lastResult.ok()) {
+        QStringList names;
+        for (const QString &archive : m_lastResult.archives)
+            names << QFileInfo(archive).fileName();
+        const QString text = names.size() == 1
+                                 ? tr("Compressed into “%1”.").arg(names.constFirst())
+                                 : tr("Compressed into %1.").arg(names.join(QStringLiteral(", ")));
+        ui->resultLabel->setText(text);
+        ui->resultView->show();
+        // The notification offers to open the folder that holds the archives.
+        ORNotifier::instance()->notify(
+            tr("Compression finished"), text,
+            QFileInfo(m_lastResult.archives.constFirst()).absolutePath());
+    } else if (m_lastResult.status == ORWriteResult::Failed) {
+        ORAlert::beginSheet(window(), m_lastResult.message);
+    }
+    emit compressionFinished();
+}
+
+void ORPackViewController::showResultInFolder()
+{
+    if (!m_lastResult.archives.isEmpty())
+        ORDesktop::instance()->revealItem(m_lastResult.archives.constFirst());
+}

@@ -1,0 +1,108 @@
+// Pictures of the "Compress" pane in its states, from the real window.
+#include "compression/ORPackFilesModel.h"
+#include "compression/ORPackViewController.h"
+#include "compression/job/CompressionTestSupport.h"
+#include "mainwindow/ORProgressOverlay.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace CompressionTest;
+
+namespace {
+
+QString shotsFolder()
+{
+    const bool real = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QString folder =
+        QStringLiteral(TARNVALE_BINARY_DIR) + (real ? "/screenshots" : "/screenshots-offscreen");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void save(QWidget *window, const QString &name)
+{
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QImage image;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QGuiApplication::sync();
+        image = window->screen()->grabWindow(window->winId()).toImage();
+    } else {
+        image = window->grab().toImage();
+    }
+    ASSERT_FALSE(image.isNull());
+    const QString path = shotsFolder() + "/" + name + ".png";
+    ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
+}
+
+TEST(PackPaneScreenshots, EmptyListPasswordAndProgress)
+{
+    QTemporaryDir dir;
+    const QString items = dir.filePath(QStringLiteral("Holiday"));
+    writeFile(items + "/Photos/beach.jpg", QByteArray(2400000, 'b'));
+    writeFile(items + "/Photos/hotel.jpg", QByteArray(1300000, 'h'));
+    writeFile(items + "/Notes – Reise.txt", QByteArray(14000, 'n'));
+    writeFile(items + "/budget.ods", QByteArray(52000, 'o'));
+    QByteArray data(48 << 20, '\0');
+    quint32 x = 5;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        x = x * 1103515245u + 12345u;
+        data[i] = char(x >> 24);
+    }
+    writeFile(items + "/video.mkv", data);
+
+    ORPackViewController pane;
+    pane.setWindowTitle(QStringLiteral("Tarnvale — Compress"));
+    pane.resize(680, 480);
+    pane.show();
+    save(&pane, QStringLiteral("compress-empty"));
+
+    pane.obtainFilesPath({items + "/Photos", items + "/Notes – Reise.txt", items + "/budget.ods",
+                          items + "/video.mkv"});
+    auto *model = qobject_cast<ORPackFilesModel *>(
+        pane.findChild<QTableView *>(QStringLiteral("arcTableView"))->model());
+    for (const QString &path : pane.filesArray())
+        QTRY_VERIFY_WITH_TIMEOUT(model->sizeOf(path) >= 0, 60000);
+    pane.findChild<QComboBox *>(QStringLiteral("btnKindPopButton"))
+        ->setCurrentText(QStringLiteral("tar.xz"));
+    save(&pane, QStringLiteral("compress-list"));
+
+    pane.findChild<QComboBox *>(QStringLiteral("btnKindPopButton"))
+        ->setCurrentText(QStringLiteral("7z"));
+    QTest::keyClicks(pane.findChild<QLineEdit *>(QStringLiteral("passwordTextField")),
+                     QStringLiteral("correct horse"));
+    QTest::keyClicks(pane.findChild<QLineEdit *>(QStringLiteral("confirmPasswordField")),
+                     QStringLiteral("correct hors"));
+    save(&pane, QStringLiteral("compress-password"));
+
+    QTest::keyClicks(pane.findChild<QLineEdit *>(QStringLiteral("confirmPasswordField")),
+                     QStringLiteral("e"));
+    const QString dest = dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(dest);
+    pane.toggleAchive();
+    pane.destinationPanel()->setDirectory(dest);
+    pane.destinationPanel()->selectFile(dest);
+    QSignalSpy finished(&pane, &ORPackViewController::compressionFinished);
+    static_cast<QDialog *>(pane.destinationPanel())->accept();
+    QTRY_VERIFY_WITH_TIMEOUT(pane.progressOverlay() && pane.progressOverlay()->isVisible(), 30000);
+    auto *detail = pane.progressOverlay()->findChild<QLabel *>(QStringLiteral("progressCount"));
+    QTRY_VERIFY_WITH_TIMEOUT(detail->text().contains(QStringLiteral("/s")), 60000);
+    save(&pane, QStringLiteral("compress-progress"));
+    pane.progressOverlay()->cancel();
+    ASSERT_TRUE(finished.wait(60000));
+}
+
+} // namespace
