@@ -47,6 +47,17 @@
         </message>
     </context>
     <context>
+        <name>DDDatDropView</name>
+        <message>
+            <source>ONLY preview one archive at a time</source>
+            <translation>Drop one file at a time.</translation>
+        </message>
+        <message>
+            <source>Only winmail.dat files and mail files (.eml) can be opened here.</source>
+            <translation>Only winmail.dat files and mail files (.eml) can be opened here.</translation>
+        </message>
+    </context>
+    <context>
         <name>ORAlert</name>
         <message>
             <source>Information</source>
@@ -335,6 +346,29 @@
         <message>
             <source>Continue</source>
             <translation>Continue</translation>
+        </message>
+    </context>
+    <context>
+        <name>ORWinmailViewController</name>
+        <message>
+            <source>DO NOT support this format or FILE CORRUPTION!</source>
+            <translation>This file can’t be read: it is no winmail.dat file or mail, or it is damaged.</translation>
+        </message>
+        <message>
+            <source>This mail holds no winmail.dat attachment.</source>
+            <translation>This mail holds no winmail.dat attachment.</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove all files?</source>
+            <translation>Remove all files from the list?</translation>
+        </message>
+        <message>
+            <source>Please select the destination</source>
+            <translation>Choose where to save</translation>
+        </message>
+        <message>
+            <source>Winmail</source>
+            <translation>Winmail</translation>
         </message>
     </context>
     <context>

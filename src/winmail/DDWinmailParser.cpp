@@ -59,6 +59,17 @@ bool DDWinmailParser::isMailFile(const QString &path)
                                  static_cast<size_t>(head.size()));
 }
 
+bool DDWinmailParser::isWinmailFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    if (head.size() == 4 && tnef::get_u32(bytes(head)) == tnef::TNEF_SIGNATURE)
+        return true;
+    return path.endsWith(QStringLiteral(".eml"), Qt::CaseInsensitive);
+}
+
 DDWinmailParser::Result DDWinmailParser::decodeFile(const QString &path, const QString &folder)
 {
     if (!QFileInfo::exists(folder))

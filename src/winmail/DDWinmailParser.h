@@ -40,4 +40,7 @@ public:
 
     // Whether the file is read as a mail rather than as a TNEF stream.
     static bool isMailFile(const QString &path);
+    // Whether the program opens the file in the winmail pane rather than as an archive:
+    // a TNEF stream (whatever its name), or a mail file (.eml).
+    static bool isWinmailFile(const QString &path);
 };

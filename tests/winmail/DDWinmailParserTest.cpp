@@ -123,3 +123,17 @@ TEST(DDWinmailParser, MailFilesAndTheirMessage)
     message = DDWinmailParser::readMessage(QString::fromStdString(SAMPLES + "/umlaut.tnef"));
     EXPECT_EQ(message.subject, QStringLiteral("UmlautAnhang TEST \u00e4\u00f6\u00fc +-*/~"));
 }
+
+TEST(DDWinmailParser, WhatTheProgramOpensAsWinmail)
+{
+    TempDir temp;
+    write_file(temp / "renamed.bin", stream({}));
+    write_file(temp / "mail.EML", "Subject: x\r\n\r\nbody\r\n");
+    write_file(temp / "notes.dat", "some notes");
+    write_file(temp / "archive.zip", "PK\x03\x04");
+    EXPECT_TRUE(DDWinmailParser::isWinmailFile(QString::fromStdString(temp / "renamed.bin")));
+    EXPECT_TRUE(DDWinmailParser::isWinmailFile(QString::fromStdString(temp / "mail.EML")));
+    EXPECT_FALSE(DDWinmailParser::isWinmailFile(QString::fromStdString(temp / "notes.dat")));
+    EXPECT_FALSE(DDWinmailParser::isWinmailFile(QString::fromStdString(temp / "archive.zip")));
+    EXPECT_FALSE(DDWinmailParser::isWinmailFile(QString::fromStdString(temp / "missing.dat")));
+}
