@@ -7,6 +7,8 @@
 #include "extraction/ORArchiveManageController.h"
 #include "mainwindow/ORTabbedWindowController.h"
 #include "platform/ORProcessLimits.h"
+#include "winmail/DDWinmailParser.h"
+#include "winmail/ORWinmailViewController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -189,38 +191,61 @@ int main(int argc, char *argv[])
         browser->getArchiveContainerWithPath(path, true);
     };
     delegate.setArchiveLister(listArchive);
+    // The "Winmail" tab: winmail.dat files and mails given to the program open there, with
+    // or without --list; the pane shows one message at a time, the last one given.
+    auto *winmail = new ORWinmailViewController;
+    mainWindow.addPane(winmail);
+    auto takeWinmail = [&mainWindow, winmail](const QStringList &paths) {
+        QStringList archives;
+        QString message;
+        for (const QString &path : paths) {
+            if (DDWinmailParser::isWinmailFile(path))
+                message = path;
+            else
+                archives << path;
+        }
+        if (!message.isEmpty()) {
+            mainWindow.showWindow();
+            mainWindow.selectPane(int(mainWindow.panes().indexOf(winmail)));
+            winmail->getFilePath(message);
+        }
+        return archives;
+    };
     // Closing the window with no job running ends the program (nothing else shows it).
     QObject::connect(&mainWindow, &ORTabbedWindowController::closed, &delegate, [&delegate] {
         if (!delegate.isRunning())
             QCoreApplication::quit();
     });
 
-    instance.setRequestHandler([&delegate, listArchive](const ORSingleInstance::Request &handed,
-                                                        std::function<void(int)> done) {
-        if (handed.kind == ListRequest) {
-            // The browser shows one archive at a time: the last one given.
-            if (!handed.paths.isEmpty())
-                listArchive(handed.paths.constLast());
-            done(0);
-            return;
-        }
-        const std::shared_ptr<ORLaunchBatch> jobs =
-            delegate.handleLaunchRequest(handed.kind, handed.paths);
-        if (jobs->isFinished())
-            done(jobs->status());
-        else
-            // The jobs hold their batch until the last one ends, which finishes it.
-            QObject::connect(jobs.get(), &ORLaunchBatch::finished, &delegate,
-                             [done](int status) { done(status); });
-    });
+    instance.setRequestHandler(
+        [&delegate, listArchive, takeWinmail](const ORSingleInstance::Request &handed,
+                                              std::function<void(int)> done) {
+            const QStringList archives = takeWinmail(handed.paths);
+            if (handed.kind == ListRequest || (archives.isEmpty() && !handed.paths.isEmpty())) {
+                // The browser shows one archive at a time: the last one given.
+                if (handed.kind == ListRequest && !archives.isEmpty())
+                    listArchive(archives.constLast());
+                done(0);
+                return;
+            }
+            const std::shared_ptr<ORLaunchBatch> jobs =
+                delegate.handleLaunchRequest(handed.kind, archives);
+            if (jobs->isFinished())
+                done(jobs->status());
+            else
+                // The jobs hold their batch until the last one ends, which finishes it.
+                QObject::connect(jobs.get(), &ORLaunchBatch::finished, &delegate,
+                                 [done](int status) { done(status); });
+        });
     FileOpenFilter fileOpen(&delegate);
     app.installEventFilter(&fileOpen);
 
+    const QStringList archives = takeWinmail(request.paths);
     if (request.kind == ListRequest) {
-        if (!request.paths.isEmpty())
-            listArchive(request.paths.constLast());
-    } else {
-        delegate.handleLaunchRequest(request.kind, request.paths);
+        if (!archives.isEmpty())
+            listArchive(archives.constLast());
+    } else if (!archives.isEmpty() || request.paths.isEmpty()) {
+        delegate.handleLaunchRequest(request.kind, archives);
     }
     // Started without an archive (or to list one): the main window is what there is.
     if (!parser.isSet(batch) && (request.paths.isEmpty() || request.kind == ListRequest))
