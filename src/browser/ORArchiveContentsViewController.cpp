@@ -209,7 +209,9 @@ void ORArchiveContentsViewController::setState(State state)
 {
     m_state = state;
     const bool listed = state == Listed;
-    ui->dropColorView->setVisible(state == Empty);
+    // While a question is open the drop area stays below it (another archive may come).
+    ui->dropColorView->setVisible(state == Empty || state == AskingEncoding ||
+                                  state == AskingPassword);
     ui->contentsView->setVisible(state == Listed || state == Busy);
     ui->encodingBar->setVisible(state == AskingEncoding);
     ui->passWdPanel->setVisible(state == AskingPassword);

@@ -1,0 +1,158 @@
+// Pictures of the browser in the main window: empty, a listed archive with previews of
+// an image, a text and a PDF, and the password panel. Offscreen under ctest (into
+// <build>/screenshots-offscreen); from real windows under Xvfb with the target
+// ui_browser_screenshots (into <build>/screenshots).
+#include "../BrowserFixtures.h"
+#include "app/ORPrefsDefault.h"
+#include "browser/ORArchiveContentsViewController.h"
+#include "browser/ORArchiveOutlineView.h"
+#include "mainwindow/ORPreviewWindow.h"
+#include "mainwindow/ORTabbedWindowController.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace browsertest;
+
+namespace {
+
+QString shotsFolder()
+{
+    const bool real = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QString folder =
+        QStringLiteral(TARNVALE_BINARY_DIR) + (real ? "/screenshots" : "/screenshots-offscreen");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void save(QWidget *window, const QString &name)
+{
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+    QImage image;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QGuiApplication::sync();
+        image = window->screen()->grabWindow(window->winId()).toImage();
+    } else {
+        image = window->grab().toImage();
+    }
+    ASSERT_FALSE(image.isNull());
+    const QString path = shotsFolder() + "/" + name + ".png";
+    ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
+}
+
+class BrowserScreenshots : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        ORPrefsDefault::setListArchive(true);
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarnvale.svg")));
+        pane = new ORArchiveContentsViewController;
+        window.addPane(pane);
+        window.resize(760, 520);
+        window.move(40, 40);
+        window.showWindow();
+    }
+
+    void listed(const QString &archive)
+    {
+        pane->getArchiveContainerWithPath(archive);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return pane->state() == ORArchiveContentsViewController::Listed; }, 20000));
+    }
+
+    QTemporaryDir config, runtime, dir;
+    ORTabbedWindowController window;
+    ORArchiveContentsViewController *pane = nullptr;
+};
+
+} // namespace
+
+TEST_F(BrowserScreenshots, EmptyListedPreviewsAndPassword)
+{
+    save(&window, "browser-empty");
+
+    QImage image(320, 200, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        QLinearGradient sky(0, 0, 0, 200);
+        sky.setColorAt(0, QColor(90, 150, 220));
+        sky.setColorAt(1, QColor(250, 210, 140));
+        painter.fillRect(image.rect(), sky);
+        painter.setBrush(QColor(40, 110, 60));
+        painter.drawEllipse(QPoint(160, 260), 260, 120);
+    }
+    QDir().mkpath(dir.filePath("src/Holiday 2024"));
+    ASSERT_TRUE(image.save(dir.filePath("src/Holiday 2024/beach.png")));
+    writeFile(dir.filePath("src/Holiday 2024/itinerary.txt"),
+              "Day 1: arrive in the afternoon, walk along the harbour.\n"
+              "Day 2: boat trip to the islands; bring sun cream.\n"
+              "Day 3: market in the morning, train home at 17:40.\n");
+    {
+        QPdfWriter pdf(dir.filePath("src/Holiday 2024/tickets.pdf"));
+        QPainter painter(&pdf);
+        QFont font = painter.font();
+        font.setPointSize(28);
+        painter.setFont(font);
+        painter.drawText(400, 1200, "Train tickets");
+        font.setPointSize(14);
+        painter.setFont(font);
+        painter.drawText(400, 2000, "Coach 7, seats 41 and 42");
+    }
+    for (int i = 1; i <= 12; ++i)
+        writeFile(dir.filePath(QString("src/Holiday 2024/photos/img_%1.jpg").arg(i)),
+                  QByteArray(i * 1000, 'p'));
+    writeFile(dir.filePath("src/readme.md"), "# Holiday\n");
+    const QString archive = zipOf(dir.path(), "holiday.zip", {"Holiday 2024", "readme.md"});
+    listed(archive);
+    pane->outlineView()->expandAll();
+    save(&window, "browser-listed");
+
+    ORPreviewWindow *preview = ORPreviewWindow::shared();
+    preview->resize(560, 420);
+    preview->move(820, 40);
+    struct Shot
+    {
+        const char *name;
+        const char *picture;
+    };
+    for (const Shot &shot :
+         {Shot{"beach.png", "browser-preview-image"}, Shot{"itinerary.txt", "browser-preview-text"},
+          Shot{"tickets.pdf", "browser-preview-pdf"}}) {
+        QAbstractItemModel *model = pane->outlineView()->model();
+        const QModelIndexList found =
+            model->match(model->index(0, 0), Qt::DisplayRole, QString(shot.name), 1,
+                         Qt::MatchRecursive | Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << shot.name;
+        pane->outlineView()->setCurrentIndex(found.first());
+        QSignalSpy shown(pane, &ORArchiveContentsViewController::previewShown);
+        pane->togglePreview();
+        ASSERT_TRUE(shown.wait(20000)) << shot.name;
+        save(preview, shot.picture);
+    }
+    preview->close();
+
+    writeFile(dir.filePath("src/secret/plan.txt"), "top secret");
+    const QString locked =
+        zipOf(dir.path(), "locked.zip", {"secret"}, QStringLiteral("correct horse"));
+    pane->getArchiveContainerWithPath(locked);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pane->state() == ORArchiveContentsViewController::AskingPassword; }, 20000));
+    pane->findChild<QLineEdit *>("passwordField")->setText("correct");
+    save(&window, "browser-password");
+}
