@@ -2,6 +2,7 @@
 // opening, preview, drag-out and the drop targets, on real archives.
 #include "../BrowserFixtures.h"
 #include "app/ORPrefsDefault.h"
+#include "archive/OREncodings.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "browser/ORArchiveDrop.h"
 #include "browser/ORArchiveOutlineView.h"
@@ -10,6 +11,7 @@
 #include "browser/ORDropArchiveView.h"
 #include "browser/ORUnarchiveWrapper.h"
 #include "extraction/ORArchiveManageController.h"
+#include "extraction/OREncodePopButton.h"
 #include "mainwindow/ORPreviewWindow.h"
 #include "mainwindow/ORTabbedWindowController.h"
 #include "platform/ORDesktop.h"
@@ -475,4 +477,32 @@ TEST_F(Pane, TheTabbedWindowHoldsTheBrowserAsItsExtractTab)
     ASSERT_NE(pane->howtousWindow(), nullptr);
     EXPECT_TRUE(pane->howtousWindow()->isVisible());
     EXPECT_FALSE(pane->howtousWindow()->findChild<QLabel *>()->text().isEmpty());
+}
+
+TEST_F(Pane, NamesOfUnknownEncodingAreAskedForWithLiveSamples)
+{
+    const QString japanese = QStringLiteral("日本語の資料.txt");
+    const QByteArray raw = OREncodings::encode(japanese, OREncodings::ShiftJIS);
+    const QString archive = pythonArchive(dir.path(), "sjis.zip",
+                                          QString(R"(
+import zipfile
+raw = bytes.fromhex('%1')
+class RawName(zipfile.ZipInfo):
+    __slots__ = ()
+    def _encodeFilenameFlags(self):
+        return raw, self.flag_bits
+with zipfile.ZipFile('{out}', 'w') as z:
+    z.writestr(RawName('placeholder'), b'hello')
+)")
+                                              .arg(QString::fromLatin1(raw.toHex())));
+    ORPrefsDefault::setFileEncode(0);
+    ORPrefsDefault::setAutoThreshold(101); // no detection is sure enough
+    pane->getArchiveContainerWithPath(archive);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingEncoding));
+    auto *popup = child<OREncodePopButton>("btnEncodePopButton");
+    ASSERT_TRUE(popup->selectItemWithTag(OREncodings::ShiftJIS));
+    EXPECT_EQ(child<QLabel>("encodingSamples")->text(), japanese);
+    child<QPushButton>("encodingListButton")->click();
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
+    EXPECT_TRUE(row({japanese}).isValid());
 }
