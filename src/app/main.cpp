@@ -4,6 +4,7 @@
 #include "app/ORSingleInstance.h"
 #include "app/ORTranslations.h"
 #include "browser/ORArchiveContentsViewController.h"
+#include "compression/ORPackViewController.h"
 #include "extraction/ORArchiveManageController.h"
 #include "mainwindow/ORTabbedWindowController.h"
 #include "platform/ORProcessLimits.h"
@@ -70,6 +71,8 @@ void addQtOptions(QCommandLineParser &parser)
 
 // A launch request that lists its archive in the browser (--list).
 constexpr int ListRequest = 4;
+// A launch request whose paths are listed in the Compress tab (--compress).
+constexpr int CompressRequest = 5;
 
 } // namespace
 
@@ -106,7 +109,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption list(
         QStringLiteral("list"),
         QStringLiteral("Show the archive's contents in the browser instead of extracting it."));
-    parser.addOptions({here, desktop, elsewhere, batch, noQuestions, list});
+    const QCommandLineOption compress(
+        QStringLiteral("compress"),
+        QStringLiteral("List the given files and folders in the Compress tab instead of "
+                       "extracting them."));
+    parser.addOptions({here, desktop, elsewhere, batch, noQuestions, list, compress});
     // Qt's options are written with one dash (-style fusion); ours with two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addQtOptions(parser);
@@ -126,10 +133,11 @@ int main(int argc, char *argv[])
         return 0;
     }
     const int kinds = int(parser.isSet(here)) + int(parser.isSet(desktop)) +
-                      int(parser.isSet(elsewhere)) + int(parser.isSet(list));
+                      int(parser.isSet(elsewhere)) + int(parser.isSet(list)) +
+                      int(parser.isSet(compress));
     if (kinds > 1) {
         std::fputs("Give at most one of --extract-here, --extract-to-desktop, --extract-to, "
-                   "--list.\n",
+                   "--list, --compress.\n",
                    stderr);
         return 2;
     }
@@ -139,6 +147,7 @@ int main(int argc, char *argv[])
                    : parser.isSet(desktop)   ? AppDelegate::DesktopFolder
                    : parser.isSet(elsewhere) ? AppDelegate::AskUser
                    : parser.isSet(list)      ? ListRequest
+                   : parser.isSet(compress)  ? CompressRequest
                                              : 0;
     // Absolute paths: a running program does not know this launch's working folder.
     for (const QString &path : parser.positionalArguments())
@@ -191,6 +200,14 @@ int main(int argc, char *argv[])
         browser->getArchiveContainerWithPath(path, true);
     };
     delegate.setArchiveLister(listArchive);
+    // The "Compress" tab; --compress lists its paths there.
+    auto *packer = new ORPackViewController;
+    mainWindow.addPane(packer);
+    auto compressItems = [&mainWindow, packer](const QStringList &paths) {
+        mainWindow.showWindow();
+        mainWindow.selectPane(int(mainWindow.panes().indexOf(packer)));
+        packer->obtainFilesPath(paths);
+    };
     // The "Winmail" tab: winmail.dat files and mails given to the program open there, with
     // or without --list; the pane shows one message at a time, the last one given.
     auto *winmail = new ORWinmailViewController;
@@ -218,8 +235,12 @@ int main(int argc, char *argv[])
     });
 
     instance.setRequestHandler(
-        [&delegate, listArchive, takeWinmail](const ORSingleInstance::Request &handed,
-                                              std::function<void(int)> done) {
+        [=, &delegate](const ORSingleInstance::Request &handed, std::function<void(int)> done) {
+            if (handed.kind == CompressRequest) {
+                compressItems(handed.paths);
+                done(0);
+                return;
+            }
             const QStringList archives = takeWinmail(handed.paths);
             if (handed.kind == ListRequest || (archives.isEmpty() && !handed.paths.isEmpty())) {
                 // The browser shows one archive at a time: the last one given.
@@ -240,8 +261,11 @@ int main(int argc, char *argv[])
     FileOpenFilter fileOpen(&delegate);
     app.installEventFilter(&fileOpen);
 
-    const QStringList archives = takeWinmail(request.paths);
-    if (request.kind == ListRequest) {
+    const QStringList archives =
+        request.kind == CompressRequest ? QStringList() : takeWinmail(request.paths);
+    if (request.kind == CompressRequest) {
+        compressItems(request.paths);
+    } else if (request.kind == ListRequest) {
         if (!archives.isEmpty())
             listArchive(archives.constLast());
     } else if (!archives.isEmpty() || request.paths.isEmpty()) {

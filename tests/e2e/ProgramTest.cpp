@@ -331,6 +331,23 @@ TEST_F(Program, LaunchTakesOverFromARunningProgramThatDoesNotAnswer)
     EXPECT_TRUE(QFile::exists(work("late.txt")));
 }
 
+// --compress hands its items to the running program's Compress tab: no extraction job is
+// made for them (a plain file as a job fails), and nothing is written.
+TEST_F(Program, CompressHandsItemsToTheRunningProgramWithoutAJob)
+{
+    QFile plain(work("notes.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("not an archive\n");
+    plain.close();
+    QProcess running;
+    startRunning(running);
+    const QStringList before = entries(work());
+    EXPECT_EQ(run({"--compress", work("notes.txt")}), 0);
+    EXPECT_EQ(entries(work()), before);
+    EXPECT_EQ(run({"--compress", "--extract-here", work("notes.txt")}), 2) << "one kind at a time";
+    stop(running);
+}
+
 TEST_F(Program, HelpListsTheOptionsWithoutAWindowSystem)
 {
     environment.remove("QT_QPA_PLATFORM");
@@ -338,7 +355,8 @@ TEST_F(Program, HelpListsTheOptionsWithoutAWindowSystem)
     environment.remove("WAYLAND_DISPLAY");
     QByteArray output;
     EXPECT_EQ(run({"--help"}, &output), 0);
-    for (const char *option : {"--extract-here", "--extract-to-desktop", "--extract-to", "--batch"})
+    for (const char *option :
+         {"--extract-here", "--extract-to-desktop", "--extract-to", "--batch", "--compress"})
         EXPECT_TRUE(output.contains(option)) << option;
     EXPECT_TRUE(output.startsWith("Usage: tarnvale"));
 
