@@ -241,6 +241,21 @@
         </message>
     </context>
     <context>
+        <name>ORPackViewController</name>
+        <message>
+            <source>Are you sure to remove all files?</source>
+            <translation>Remove all items from the list?</translation>
+        </message>
+        <message>
+            <source>Please drag files and folers here!</source>
+            <translation>Drop the files and folders to compress here first.</translation>
+        </message>
+        <message>
+            <source>Please select the destination</source>
+            <translation>Choose where to save the archive</translation>
+        </message>
+    </context>
+    <context>
         <name>ORPasswordView</name>
         <message>
             <source>Wrong password, try again</source>
