@@ -167,6 +167,49 @@ void AppDelegate::extractToOthersWithPasteboard(const QStringList &paths)
     createArchiveForPaths(ORSupportedFormats::filterSupportedPaths(paths), AskUser);
 }
 
+void AppDelegate::extractToCurrentFolder()
+{
+    selectAndUnarchiveFilesWithDestination(NextToArchive);
+}
+
+void AppDelegate::extractToDesktop()
+{
+    selectAndUnarchiveFilesWithDestination(DesktopFolder);
+}
+
+void AppDelegate::extractToOthers()
+{
+    selectAndUnarchiveFilesWithDestination(AskUser);
+}
+
+void AppDelegate::selectAndUnarchiveFilesWithDestination(int kind)
+{
+    if (openPanel) {
+        // One panel at a time: the open one comes to the front.
+        openPanel->raise();
+        openPanel->activateWindow();
+        return;
+    }
+    // A sheet of the window the command came from (the main window), else free-standing.
+    QFileDialog *dialog = CustomePanel::openPanelWithTitleMessage(
+        tr("Select archives to extract"), tr("Extract"), true, true, false, false, QString(),
+        ORSupportedFormats::fileFormatArray(), QApplication::activeWindow());
+    dialog->setObjectName(QStringLiteral("archiveOpenPanel"));
+    openPanel = dialog;
+    const QPointer<AppDelegate> self(this);
+    connect(dialog, &QDialog::finished, dialog, [self, dialog, kind](int result) {
+        dialog->deleteLater();
+        if (!self || result != QDialog::Accepted)
+            return;
+        QList<QUrl> urls;
+        for (const QString &path : dialog->selectedFiles())
+            urls << QUrl::fromLocalFile(path);
+        ORArchiveManageController::setEntrySelectionList({});
+        self->createArchiveForUrls(urls, kind);
+    });
+    dialog->open();
+}
+
 std::shared_ptr<ORLaunchBatch> AppDelegate::handleLaunchRequest(int kind, const QStringList &paths)
 {
     auto batch = std::make_shared<ORLaunchBatch>();

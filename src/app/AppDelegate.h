@@ -55,6 +55,15 @@ public:
     void extractToCurrentFolderWithPasteboard(const QStringList &paths);
     void extractToDesktopWithPasteboard(const QStringList &paths);
     void extractToOthersWithPasteboard(const QStringList &paths);
+    // The extraction menu commands: each asks for archives with the open panel, then
+    // extracts them next to each archive, into the desktop setting's folder, or into a
+    // folder asked for once.
+    void extractToCurrentFolder();
+    void extractToDesktop();
+    void extractToOthers();
+    void selectAndUnarchiveFilesWithDestination(int kind);
+    // The archive open panel of the menu commands while it is open.
+    QFileDialog *archiveOpenPanel() const { return openPanel; }
     // A launch request (the command line or a later launch): kind 0 opens each path as
     // a file; kinds 1-3 extract with that destination kind. Every path becomes a job
     // (no extension filter: a file that no reader opens says so in its row). The batch
@@ -134,6 +143,7 @@ private:
     ORTaskWindow *mainwindow;
     std::unique_ptr<OREncodePopButton> btnEncodePopButton;
     QPointer<QFileDialog> panel;
+    QPointer<QFileDialog> openPanel;
     bool quitWhenIdle = false;
     bool anyJobFailed = false;
     // The batch of the launch request being taken in, and each job's batches.

@@ -177,16 +177,21 @@ QString ORPrefsDefault::userDesktopFolder()
 
 void ORPrefsDefault::writeLaunchValues()
 {
-    // One object and one flush: the launch values reach the disk together.
+    // Only keys that are absent (a first start, or a setting the user reset): a choice
+    // made in the preferences window lasts. One object and one flush for all of them.
     QSettings settings = store();
-    settings.setValue(QLatin1String(kAutoThreshold), 80);
-    settings.setValue(QLatin1String(kExtractDestion), 3);
-    settings.setValue(QLatin1String(kEncoding), 0);
-    settings.setValue(QLatin1String(kDesktop), userDesktopFolder());
-    settings.setValue(QLatin1String(kRemoveArchive), false);
-    settings.setValue(QLatin1String(kCreateFolder), 1);
-    settings.setValue(QLatin1String(kChangeDate), false);
-    settings.setValue(QLatin1String(kFolderModifiedDate), 1);
+    const auto initial = [&settings](const char *key, const QVariant &value) {
+        if (!settings.contains(QLatin1String(key)))
+            settings.setValue(QLatin1String(key), value);
+    };
+    initial(kAutoThreshold, 80);
+    initial(kExtractDestion, 3);
+    initial(kEncoding, 0);
+    initial(kDesktop, userDesktopFolder());
+    initial(kRemoveArchive, false);
+    initial(kCreateFolder, 1);
+    initial(kChangeDate, false);
+    initial(kFolderModifiedDate, 1);
     settings.sync();
 }
 

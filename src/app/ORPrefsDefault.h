@@ -40,7 +40,8 @@ public:
     static qint64 reviewTimes();
     static void setReviewTimes(qint64 value);
 
-    // Writes the eight settings that every launch resets, in their fixed order.
+    // Gives the eight settings with a launch value that value where their key is absent
+    // (first start or a reset); stored values, the user's choices, stay.
     static void writeLaunchValues();
     // The user's Desktop folder ($XDG_DESKTOP_DIR, else ~/Desktop).
     static QString userDesktopFolder();

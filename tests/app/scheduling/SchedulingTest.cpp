@@ -453,6 +453,53 @@ TEST_F(Scheduling, OpeningAFileResolvesLinksAndUsesTheDestinationSetting)
     EXPECT_FALSE(QFile::exists(out("real.txt")));
 }
 
+TEST_F(Scheduling, MenuCommandsExtractWhereTheirNamesSay)
+{
+    ORPrefsDefault::setDesktop(out());
+    const struct
+    {
+        void (AppDelegate::*command)();
+        const char *archive;
+        QString expected;
+    } cases[] = {
+        {&AppDelegate::extractToCurrentFolder, "here.zip", in("here.txt")},
+        {&AppDelegate::extractToDesktop, "desk.zip", out("desk.txt")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.archive);
+        const QString archive = makeZip(c.archive);
+        (delegate.get()->*c.command)();
+        QFileDialog *panel = delegate->archiveOpenPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->fileMode(), QFileDialog::ExistingFiles);
+        EXPECT_EQ(panel->windowModality(), Qt::WindowModal);
+        panel->setDirectory(work.filePath("in"));
+        panel->selectFile(archive);
+        QMetaObject::invokeMethod(panel, "accept");
+        ASSERT_TRUE(waitForIdle());
+        EXPECT_TRUE(QFile::exists(c.expected));
+    }
+    EXPECT_EQ(outEntries(), QStringList{"desk.txt"}) << "only the desktop command used it";
+
+    // Extract to…: asks for the folder after the archives were chosen.
+    const QString archive = makeZip("other.zip");
+    QDir(work.path()).mkdir("chosen");
+    delegate->extractToOthers();
+    ASSERT_NE(delegate->archiveOpenPanel(), nullptr);
+    delegate->archiveOpenPanel()->setDirectory(work.filePath("in"));
+    delegate->archiveOpenPanel()->selectFile(archive);
+    QMetaObject::invokeMethod(delegate->archiveOpenPanel(), "accept");
+    choose(waitForPanel(), work.filePath("chosen"));
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_TRUE(QFile::exists(work.filePath("chosen/other.txt")));
+
+    // Cancelling the open panel starts nothing.
+    delegate->extractToDesktop();
+    ASSERT_NE(delegate->archiveOpenPanel(), nullptr);
+    delegate->archiveOpenPanel()->reject();
+    EXPECT_FALSE(delegate->isRunning());
+}
+
 TEST_F(Scheduling, OpenedArchiveAfterLaunchAsksWhereToExtract)
 {
     delegate->applicationDidFinishLaunching(); // extractToFolder becomes 3
@@ -646,7 +693,7 @@ TEST_F(Scheduling, ExtractedFolderIsTheFolderToOpen)
     EXPECT_EQ(notifier.notes.first().folder, in("pair"));
 }
 
-TEST(StartUp, LeftoversAreDeletedAndTheLaunchValuesWritten)
+TEST(StartUp, LeftoversAreDeletedAndOnlyAbsentLaunchValuesWritten)
 {
     QTemporaryDir config, work;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
@@ -666,14 +713,23 @@ TEST(StartUp, LeftoversAreDeletedAndTheLaunchValuesWritten)
     EXPECT_TRUE(ORPrefsDefault::orphanedTempDirectories().isEmpty());
     EXPECT_EQ(delegate.encodePopButton()->selectedTag(), 8) << "the stored encoding is shown";
 
+    // The user's stored choices stay; the absent launch values are written.
     delegate.applicationDidFinishLaunching();
-    EXPECT_EQ(ORPrefsDefault::extractToFolder(), 3);
-    EXPECT_EQ(ORPrefsDefault::fileEncode(), 0);
+    EXPECT_EQ(ORPrefsDefault::extractToFolder(), 2);
+    EXPECT_EQ(ORPrefsDefault::fileEncode(), 8);
+    EXPECT_EQ(ORPrefsDefault::autoThreshold(), 80);
+    EXPECT_EQ(ORPrefsDefault::creatFolder(), 1);
 
     AppDelegate next;
     next.awakeFromNib();
-    EXPECT_EQ(next.encodePopButton()->selectedTag(), 0);
-    EXPECT_EQ(next.encodePopButton()->currentText(), "AUTO Dectect");
+    EXPECT_EQ(next.encodePopButton()->selectedTag(), 8) << "the choice survives a restart";
+
+    // Detection chosen again: the next start shows "AUTO Dectect".
+    ORPrefsDefault::setFileEncode(0);
+    AppDelegate third;
+    third.awakeFromNib();
+    EXPECT_EQ(third.encodePopButton()->selectedTag(), 0);
+    EXPECT_EQ(third.encodePopButton()->currentText(), "AUTO Dectect");
 }
 
 TEST(StartUp, CleanUpDeletesOnlyTemporaryFoldersWhoseOwnerHasEnded)

@@ -42,15 +42,8 @@ TEST_F(SettingsTest, EmptyStoreReadsFalseZeroAndNull)
     EXPECT_TRUE(ORPrefsDefault::orphanedTempDirectories().isEmpty());
 }
 
-TEST_F(SettingsTest, LaunchValuesReplaceOnlyTheirEightKeys)
+TEST_F(SettingsTest, FirstLaunchWritesTheEightLaunchValues)
 {
-    ORPrefsDefault::setExtractToFolder(2);
-    ORPrefsDefault::setAutoThreshold(55);
-    ORPrefsDefault::setRemoveArchive(true);
-    ORPrefsDefault::setListArchive(true);
-    ORPrefsDefault::setOpenFolder(true);
-    ORPrefsDefault::setReviewTimes(10);
-
     ORPrefsDefault::writeLaunchValues();
 
     EXPECT_EQ(ORPrefsDefault::autoThreshold(), 80);
@@ -62,10 +55,52 @@ TEST_F(SettingsTest, LaunchValuesReplaceOnlyTheirEightKeys)
     EXPECT_EQ(ORPrefsDefault::creatFolder(), 1);
     EXPECT_FALSE(ORPrefsDefault::changeDate());
     EXPECT_EQ(ORPrefsDefault::modifiedDate(), 1);
-    // Not launch values: they survive.
+    // Keys without a launch value stay absent.
+    QSettings stored(storeFile(), QSettings::IniFormat);
+    EXPECT_FALSE(stored.contains("quicklookarchives"));
+    EXPECT_FALSE(stored.contains("kOpenFolder"));
+    EXPECT_FALSE(stored.contains("kChangeViewMode"));
+}
+
+TEST_F(SettingsTest, UserChoicesSurviveTheNextLaunch)
+{
+    ORPrefsDefault::writeLaunchValues(); // the first start
+    // The user's choices, made during the run.
+    ORPrefsDefault::setAutoThreshold(55);
+    ORPrefsDefault::setExtractToFolder(2);
+    ORPrefsDefault::setFileEncode(8);
+    ORPrefsDefault::setDesktop(config.path() + "/elsewhere");
+    ORPrefsDefault::setRemoveArchive(true);
+    ORPrefsDefault::setCreateFolder(3);
+    ORPrefsDefault::setChangeDate(true);
+    ORPrefsDefault::setModifiedDate(2);
+    ORPrefsDefault::setListArchive(true);
+
+    ORPrefsDefault::writeLaunchValues(); // the next start
+
+    EXPECT_EQ(ORPrefsDefault::autoThreshold(), 55);
+    EXPECT_EQ(ORPrefsDefault::extractToFolder(), 2);
+    EXPECT_EQ(ORPrefsDefault::fileEncode(), 8);
+    EXPECT_EQ(ORPrefsDefault::desktop(), config.path() + "/elsewhere");
+    EXPECT_TRUE(ORPrefsDefault::removeArchive());
+    EXPECT_EQ(ORPrefsDefault::creatFolder(), 3);
+    EXPECT_TRUE(ORPrefsDefault::changeDate());
+    EXPECT_EQ(ORPrefsDefault::modifiedDate(), 2);
     EXPECT_TRUE(ORPrefsDefault::listArchive());
-    EXPECT_TRUE(ORPrefsDefault::openFolder());
-    EXPECT_EQ(ORPrefsDefault::reviewTimes(), 10);
+}
+
+TEST_F(SettingsTest, AResetKeyGetsItsLaunchValueAgain)
+{
+    ORPrefsDefault::setAutoThreshold(55);
+    ORPrefsDefault::setCreateFolder(2);
+    {
+        QSettings stored(storeFile(), QSettings::IniFormat);
+        stored.remove("kCreateFolder");
+        stored.sync();
+    }
+    ORPrefsDefault::writeLaunchValues();
+    EXPECT_EQ(ORPrefsDefault::creatFolder(), 1);
+    EXPECT_EQ(ORPrefsDefault::autoThreshold(), 55);
 }
 
 TEST_F(SettingsTest, SetterIsOnDiskWhenItReturns)
