@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/ORDBusService.h"
 #include "app/ORLaunchBatch.h"
 #include "app/ORPrefsDefault.h"
 #include "app/ORSingleInstance.h"
@@ -258,6 +259,11 @@ int main(int argc, char *argv[])
                 QObject::connect(jobs.get(), &ORLaunchBatch::finished, &delegate,
                                  [done](int status) { done(status); });
         });
+    // Scripts and file-manager plug-ins reach the running program on the session bus,
+    // when there is one.
+    ORDBusService bus(&delegate);
+    bus.setLister(listArchive);
+    bus.registerOn(QDBusConnection::sessionBus());
     FileOpenFilter fileOpen(&delegate);
     app.installEventFilter(&fileOpen);
 
