@@ -19,6 +19,16 @@ bool pathExists(const QByteArray &path)
     return ::lstat(path.constData(), &st) == 0 || errno != ENOENT;
 }
 
+// Whether another number must be tried for path: only when an item really holds the
+// name. Any other failure (the folder is a file, cannot be searched, the name is too
+// long) is the same for every number, so the caller gets the name and then the
+// real error from creating or moving there, which never replaces anything.
+bool nameTaken(const QByteArray &path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0;
+}
+
 // Splits "name.ext" into stem and extension (with its dot). A leading dot is part of the
 // stem (".profile"), and "x.tar.gz" keeps ".tar.gz" together.
 void splitExtension(const QString &name, QString *stem, QString *extension)
@@ -200,14 +210,14 @@ QString numberedName(const QString &name, int n)
 
 QString uniquePath(const QString &path)
 {
-    if (!pathExists(QFile::encodeName(path)))
+    if (!nameTaken(QFile::encodeName(path)))
         return path;
     const QFileInfo info(path);
     const QString folder = info.path();
     const QString name = info.fileName();
     for (int n = 2;; ++n) {
         const QString candidate = folder + QLatin1Char('/') + numberedName(name, n);
-        if (!pathExists(QFile::encodeName(candidate)))
+        if (!nameTaken(QFile::encodeName(candidate)))
             return candidate;
     }
 }

@@ -60,6 +60,20 @@ TEST(ReaderFiles, UniquePathFindsTheFirstFreeName)
               work.filePath(QStringLiteral("folder 2")));
 }
 
+TEST(ReaderFiles, UniquePathEndsWhenNoNumberCanHelp)
+{
+    // A "folder" that is a file: every numbered name fails alike, so the first name comes
+    // back at once and using it fails with the real cause.
+    QTemporaryDir work;
+    const QString file = work.filePath(QStringLiteral("plain"));
+    makeFile(file, "x");
+    const QString inside = file + QStringLiteral("/report.pdf");
+    EXPECT_EQ(ORArchiveFiles::uniquePath(inside), inside);
+    makeFile(work.filePath(QStringLiteral("source")), "s");
+    EXPECT_FALSE(ORArchiveFiles::moveItem(work.filePath(QStringLiteral("source")), inside));
+    EXPECT_TRUE(QFileInfo::exists(work.filePath(QStringLiteral("source"))));
+}
+
 TEST(ReaderFiles, MoveNeverReplaces)
 {
     QTemporaryDir work;
