@@ -1,6 +1,6 @@
 #include "archive/ORArchiveBackend.h"
 
-#include "archive/ORLibarchiveBackend.h"
+#include "archive/backends/ORLibarchiveBackend.h"
 
 std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes::Set &volumes)
 {

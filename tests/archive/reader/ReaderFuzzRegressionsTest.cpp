@@ -7,7 +7,7 @@
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveExtractor.h"
 #include "archive/ORArchiveHandle.h"
-#include "archive/ORLhaHeaders.h"
+#include "archive/backends/ORLhaHeaders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "archive/ORLhaHeaders.h"
+#include "archive/backends/ORLhaHeaders.h"
 
 #include <QByteArray>
 #include <QFile>

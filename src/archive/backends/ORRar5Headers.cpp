@@ -1,4 +1,4 @@
-#include "archive/ORRar5Headers.h"
+#include "archive/backends/ORRar5Headers.h"
 
 #include <QFile>
 

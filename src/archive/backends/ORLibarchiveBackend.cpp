@@ -1,10 +1,10 @@
-#include "archive/ORLibarchiveBackend.h"
+#include "archive/backends/ORLibarchiveBackend.h"
 
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveNames.h"
-#include "archive/ORLhaHeaders.h"
-#include "archive/ORRar5Headers.h"
 #include "archive/ORUtf8LocaleScope.h"
+#include "archive/backends/ORLhaHeaders.h"
+#include "archive/backends/ORRar5Headers.h"
 
 #include <QFile>
 
