@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QLabel>
-
-class QMimeData;
+#include "browser/ORDropArchiveView.h"
 
 // Told about an archive dropped on an ORDropArchiveImageView.
 class ORDropArchiveImageViewDelegate
@@ -12,22 +10,18 @@ public:
     virtual void obtainFilesPathImage(const QString &path) = 0;
 };
 
-// The picture in the browser's drop area; takes drops as ORDropArchiveView does.
-class ORDropArchiveImageView : public QLabel
+// The picture in the browser's drop area: takes drops as ORDropArchiveView does and tells
+// its own delegate.
+class ORDropArchiveImageView : public ORDropArchiveView
 {
     Q_OBJECT
 public:
-    explicit ORDropArchiveImageView(QWidget *parent = nullptr);
-    void setDelegate(ORDropArchiveImageViewDelegate *delegate) { m_delegate = delegate; }
-
-    // Takes a drop of data: true when it held one supported archive, which the delegate
-    // receives; a refused drop is explained to the user.
-    bool performDrop(const QMimeData *data);
+    explicit ORDropArchiveImageView(QWidget *parent = nullptr) : ORDropArchiveView(parent) {}
+    void setDelegate(ORDropArchiveImageViewDelegate *delegate) { m_imageDelegate = delegate; }
 
 protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
+    void deliver(const QString &path) override;
 
 private:
-    ORDropArchiveImageViewDelegate *m_delegate = nullptr;
+    ORDropArchiveImageViewDelegate *m_imageDelegate = nullptr;
 };

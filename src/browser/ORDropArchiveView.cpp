@@ -39,7 +39,12 @@ bool ORDropArchiveView::performDrop(const QMimeData *data)
         ORArchiveDrop::explainRefusal(verdict, window());
         return false;
     }
+    deliver(path);
+    return true;
+}
+
+void ORDropArchiveView::deliver(const QString &path)
+{
     if (m_delegate)
         m_delegate->obtainFilesPath(path);
-    return true;
 }

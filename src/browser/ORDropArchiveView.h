@@ -28,6 +28,8 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // Hands an accepted archive to the delegate.
+    virtual void deliver(const QString &path);
 
 private:
     ORDropArchiveViewDelegate *m_delegate = nullptr;
