@@ -8,6 +8,7 @@
 #include "browser/ORArchiveOutlineView.h"
 #include "browser/ORArchiveSortProxy.h"
 #include "browser/ORArchiveTree.h"
+#include "browser/ORDropArchiveImageView.h"
 #include "browser/ORDropArchiveView.h"
 #include "browser/ORUnarchiveWrapper.h"
 #include "extraction/ORArchiveManageController.h"
@@ -464,6 +465,20 @@ TEST_F(Pane, DropTargetsTakeOneSupportedArchiveInAnyLetterCase)
     QMimeData one;
     one.setUrls({QUrl::fromLocalFile(archive)});
     EXPECT_TRUE(target->performDrop(&one));
+    EXPECT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
+}
+
+TEST_F(Pane, TheDropAreasPictureTakesAnArchiveToo)
+{
+    auto *picture = child<ORDropArchiveImageView>("dropImageView");
+    ASSERT_NE(picture, nullptr);
+    QMimeData text;
+    text.setText("just text");
+    EXPECT_FALSE(picture->performDrop(&text));
+    closeMessages();
+    QMimeData one;
+    one.setUrls({QUrl::fromLocalFile(docsZip())});
+    EXPECT_TRUE(picture->performDrop(&one));
     EXPECT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
 }
 
