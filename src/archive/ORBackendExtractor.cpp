@@ -20,8 +20,10 @@
 
 namespace {
 
-// Entry data goes to disk in blocks of this size.
-constexpr size_t writeBlockSize = 1 << 20;
+// Small pieces of entry data are gathered into blocks of this size before they go to
+// disk. The block stays in the core's cache between the decompressor's copy and the
+// kernel's; a block of 1 MiB did not, and cost twice bsdtar's time on a busy machine.
+constexpr size_t writeBlockSize = 64 << 10;
 // Progress is reported at most this often (milliseconds).
 constexpr qint64 progressInterval = 100;
 // Enough names to tell an encoding; more only cost memory.
