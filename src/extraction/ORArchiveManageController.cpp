@@ -130,6 +130,16 @@ QString ORArchiveManageController::localizedDescriptionOfError(int code)
     return QCoreApplication::translate("ORArchiveError", description.constData());
 }
 
+QString ORArchiveManageController::describeError(int code) const
+{
+    if (code == ORArchiveError::MissingVolume && m_reader) {
+        const QString missing = QFileInfo(m_reader->missingVolumeName()).fileName();
+        if (!missing.isEmpty())
+            return tr("\"%1\" is missing.").arg(ORNameElision::elideMiddle(missing));
+    }
+    return localizedDescriptionOfError(code);
+}
+
 int ORArchiveManageController::folderCreationMode() const
 {
     return m_folderMode >= 0 ? m_folderMode : int(ORPrefsDefault::creatFolder());
@@ -314,8 +324,7 @@ void ORArchiveManageController::extract()
     if (code != ORArchiveError::NoError) {
         const QString message =
             tr("ERROR happened while reading the contents of the file \"%1\": %2")
-                .arg(ORNameElision::elideMiddle(currentArchiveName()),
-                     localizedDescriptionOfError(code));
+                .arg(ORNameElision::elideMiddle(currentArchiveName()), describeError(code));
         if (!askError(message)) {
             m_outcomeMessage = message;
             postFailed();
@@ -364,12 +373,12 @@ void ORArchiveManageController::extract()
                 m_missingEntries.append(m_currentEntryName);
         }
         m_incomplete = true;
-        m_fatalDescription = localizedDescriptionOfError(code);
+        m_fatalDescription = describeError(code);
         postFinished();
     } else {
-        tellOpenError(tr("ERROR happened while extracting the contents of the file \"%1\": %2")
-                          .arg(ORNameElision::elideMiddle(currentArchiveName()),
-                               localizedDescriptionOfError(code)));
+        tellOpenError(
+            tr("ERROR happened while extracting the contents of the file \"%1\": %2")
+                .arg(ORNameElision::elideMiddle(currentArchiveName()), describeError(code)));
         postFailed();
     }
 }
@@ -503,7 +512,7 @@ void ORArchiveManageController::didExtractEntry(ORArchiveExtractor *,
     if (m_isIgnoreAll || m_isCancelled)
         return;
 
-    const QString description = localizedDescriptionOfError(errorCode);
+    const QString description = describeError(errorCode);
     const QString shownName = ORNameElision::elideMiddle(name);
     const QString archiveName = ORNameElision::elideMiddle(currentArchiveName());
     const QString message = entry.isResourceFork

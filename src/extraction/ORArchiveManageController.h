@@ -142,6 +142,8 @@ private:
     // Worker thread: the row's questions, or their unattended answers.
     bool askError(const QString &message);
     void tellOpenError(const QString &message);
+    // The error's description; a missing volume is named.
+    QString describeError(int code) const;
     // Main thread.
     void extractFinished();
     void extractFailed();

@@ -413,6 +413,36 @@ TEST_F(ControllerTest, TrashTakesEveryVolumeButNotAfterErrors)
     EXPECT_FALSE(entries(dest).isEmpty());
 }
 
+TEST_F(ControllerTest, MissingVolumeIsNamed)
+{
+    // Volumes present (of part01 … part08), the one given, and the one to be named.
+    const struct
+    {
+        QList<int> present;
+        int given;
+        int missing;
+    } cases[] = {
+        {{2}, 2, 1},                   // the first one
+        {{1, 2, 3, 4, 6, 7, 8}, 1, 5}, // one in the middle
+        {{1, 2, 3, 4, 5, 6, 7}, 3, 8}, // the last one: the data stops short
+    };
+    const auto volume = [](int n) {
+        return QString("test_read_format_rar5_multiarchive.part%1.rar").arg(n, 2, 10, QChar('0'));
+    };
+    for (const auto &c : cases) {
+        const QString folder = src + QString("/set-%1").arg(c.missing);
+        for (int n : c.present)
+            copyFixture("rar5/" + volume(n), folder);
+        ScriptedTaskRow row;
+        row.errorAnswers = {false};
+        EXPECT_FALSE(run(folder + "/" + volume(c.given), row)) << c.missing;
+        const QString all = (row.errors() + row.openErrors()).join("\n");
+        EXPECT_TRUE(all.contains("\"" + volume(c.missing) + "\" is missing."))
+            << c.missing << ": " << all.toStdString();
+        expectNoTemporaryLeft();
+    }
+}
+
 TEST_F(ControllerTest, ArchiveWithPassedOverErrorsIsNotTrashed)
 {
     ORPrefsDefault::setRemoveArchive(true);
