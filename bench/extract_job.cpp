@@ -1,7 +1,8 @@
 // Runs one extraction job from the command line, as the task window would, and
 // prints the created item's path. Used by bench/extract.sh and by tests.
 //
-//   extract_job [--mode N] [--password-stdin | --password-fd N] ARCHIVE DEST
+//   extract_job [--mode N] [--password-stdin | --password-fd N] [--keep-going]
+//               [--expansion-limit BYTES] ARCHIVE DEST
 //
 // The password never comes from the command line, which every user can read. Exit
 // status: 0 when the job succeeded, 1 when it failed, was stopped or was cancelled,
@@ -20,12 +21,16 @@
 
 namespace {
 
-// A row without a window: takes the password from the command line, uses the
-// detected name encoding, stops at every error.
+// A row without a window: takes the password it was given, uses the detected name
+// encoding, stops at every error. An entry that grows past the expansion limit is told
+// on standard error and stops the job, unless the row was told to keep going.
 class ConsoleTaskRow : public ORArchiveTaskViewBase
 {
 public:
-    explicit ConsoleTaskRow(QString password) : m_password(std::move(password)) {}
+    ConsoleTaskRow(QString password, bool keepGoing)
+        : m_password(std::move(password)), m_keepGoing(keepGoing)
+    {
+    }
     ~ConsoleTaskRow() override { ORSecret::wipe(m_password); }
 
     void setCancelAction(const QByteArray &, QObject *) override {}
@@ -45,6 +50,13 @@ public:
     {
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));
     }
+    bool displayExpansionQuestion(const QString &message) override
+    {
+        std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(message),
+                     m_keepGoing ? "Going on (--keep-going)."
+                                 : "Stopped; --keep-going would go on.");
+        return m_keepGoing;
+    }
     quint32 displayEncodingSelectorForRawName(const ORRawName &name) override
     {
         return name.encoding() != 0 ? name.encoding() : OREncodings::ISOLatin1;
@@ -62,6 +74,7 @@ public:
 
 private:
     QString m_password;
+    bool m_keepGoing = false;
     bool m_passwordGiven = false;
 };
 
@@ -105,6 +118,12 @@ int main(int argc, char *argv[])
     parser.addOption({"mode", "Folder-creation mode (1, 2 or 3).", "N", "1"});
     parser.addOption({"password-stdin", "Read the password (one line) from standard input."});
     parser.addOption({"password-fd", "Read the password (one line) from file descriptor N.", "N"});
+    parser.addOption({"keep-going", "Go on when an entry grows past the expansion limit "
+                                    "(by default the job stops there)."});
+    parser.addOption({"expansion-limit",
+                      "Bytes an extraction may write before it asks (default: 1000 times the "
+                      "archive, at least 1 GiB).",
+                      "BYTES"});
     parser.addPositionalArgument("ARCHIVE", "The archive.");
     parser.addPositionalArgument("DEST", "The destination folder.");
     if (!parser.parse(app.arguments())) {
@@ -133,12 +152,24 @@ int main(int argc, char *argv[])
         readPassword(fd, &password);
     }
 
+    qint64 expansionLimit = 0;
+    if (parser.isSet("expansion-limit")) {
+        bool ok = false;
+        expansionLimit = parser.value("expansion-limit").toLongLong(&ok);
+        if (!ok || expansionLimit <= 0) {
+            std::fputs("--expansion-limit takes a number of bytes.\n", stderr);
+            return 2;
+        }
+    }
+
     auto job = ORArchiveManageController::initWithFilename(parser.positionalArguments().at(0));
     // The row's copy has a buffer of its own, so that this one can be wiped now.
-    ConsoleTaskRow row(ORSecret::deepCopy(password));
+    ConsoleTaskRow row(ORSecret::deepCopy(password), parser.isSet("keep-going"));
     ORSecret::wipe(password);
     job->setDestination(parser.positionalArguments().at(1));
     job->setFolderMode(parser.value("mode").toInt());
+    if (expansionLimit > 0)
+        job->setExpansionLimit(expansionLimit);
     job->setTaskView(&row);
     job->prepare();
 

@@ -242,6 +242,39 @@ TEST_F(Program, ExtractJobTakesItsPasswordFromStandardInputOrADescriptor)
     EXPECT_EQ(result.readAll(), "content of locked\n");
 }
 
+TEST_F(Program, ExtractJobTellsTheExpansionQuestionAndStopsUnlessToldToKeepGoing)
+{
+    // 4 MiB of zeros in a zip of a few KB: past a limit of 1 MB, as a bomb would be.
+    writeFile("zeros.bin", QByteArray(4 << 20, '\0'));
+    tool("zip", {"-q", "-m", "zeros.zip", "zeros.bin"});
+    const struct
+    {
+        QStringList options;
+        int status;
+        QByteArray said;
+        bool extracted;
+    } cases[] = {
+        {{}, 1, "Stopped", false},
+        {{"--keep-going"}, 0, "Going on", true},
+    };
+    for (const auto &c : cases) {
+        const QString out = "out" + QString::number(c.status);
+        QDir(work()).mkdir(out);
+        QByteArray errors;
+        EXPECT_EQ(run(c.options + QStringList{"--expansion-limit", "1000000", "zeros.zip", out},
+                      nullptr, &errors, EXTRACT_JOB),
+                  c.status);
+        EXPECT_TRUE(errors.contains("zeros.bin")) << errors.toStdString();
+        EXPECT_TRUE(errors.contains("has grown to")) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(c.said)) << errors.toStdString();
+        EXPECT_EQ(QFileInfo(work(out + "/zeros.bin")).size(), c.extracted ? 4 << 20 : 0);
+        EXPECT_EQ(entries(work(out)).isEmpty(), !c.extracted);
+    }
+    // Without a limit given, 4 MiB is far below the default.
+    QDir(work()).mkdir("plain");
+    EXPECT_EQ(run({"zeros.zip", "plain"}, nullptr, nullptr, EXTRACT_JOB), 0);
+}
+
 TEST_F(Program, QtOptionsAndRelativePathsAreAccepted)
 {
     makeZip("styled.zip");
