@@ -125,11 +125,12 @@ TEST(ProgressOverlay, CancelTellsTheWorkAndTheCompletion)
         [&](bool wasCancelled) { cancelled = wasCancelled; });
     auto *button = overlay.findChild<QPushButton *>(QStringLiteral("progressCancelButton"));
     ASSERT_NE(button, nullptr);
-    QTest::qWait(20);
+    // Cancel once the work runs: on a busy machine its thread may start late, and a
+    // fixed wait then cancelled work that had not begun.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rounds.load() > 0; }, 30000));
     button->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cancelled.has_value(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelled.has_value(); }, 30000));
     EXPECT_TRUE(*cancelled);
-    EXPECT_GT(rounds.load(), 0);
 }
 
 TEST(TabbedWindow, ShowsOnePaneAtATimeAndKeepsTheOthers)
