@@ -91,4 +91,8 @@ public:
     virtual bool decryptsEntries() const = 0;
     // Asked when an encrypted entry needs a password, as often as a given one fails.
     virtual void setPasswordSource(PasswordSource source) = 0;
+    // Asked while a backend waits on another program; true ends the wait (the user stopped).
+    virtual void setStopCheck(std::function<bool()> check) { (void)check; }
+    // The folder the entries go to; a backend that unpacks with another program works beside it.
+    virtual void setWorkFolder(const QString &folder) { (void)folder; }
 };

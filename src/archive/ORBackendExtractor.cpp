@@ -63,8 +63,10 @@ ORBackendExtractor::ORBackendExtractor(const ORArchiveVolumes::Set &volumes,
     : m_volumes(volumes), m_backend(std::move(backend)),
       m_enclosingName(ORArchiveNames::enclosingName(volumes.first))
 {
-    if (m_backend)
+    if (m_backend) {
         m_backend->setPasswordSource([this] { return providePassword(); });
+        m_backend->setStopCheck([this] { return shouldStop(); });
+    }
 }
 
 ORBackendExtractor::~ORBackendExtractor() = default;
@@ -842,6 +844,7 @@ int ORBackendExtractor::unarchive()
     if (!QFileInfo(destination).isDir() && !QDir().mkpath(destination))
         return ORExtractionTarget::codeForErrno(errno ? errno : EACCES);
     m_destination = destination;
+    m_backend->setWorkFolder(m_destination);
     m_expansionLimit = m_expansionLimitSetting > 0
                            ? m_expansionLimitSetting
                            : ORExtractionLimits::expansionLimit(m_backend->archiveSize());

@@ -15,5 +15,6 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFilesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderLimitsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFuzzRegressionsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderSevenZipTest.cpp
     LIBS tarnvale_archive PkgConfig::LIBARCHIVE
     QT)

@@ -49,6 +49,12 @@ const EncryptedKind kinds[] = {
                        Item::file("b.txt", readFile(source + "/b.txt"))},
                       {ARCHIVE_FORMAT_ZIP, 0, "zip:encryption=zipcrypt", "secret"});
      }},
+    // 7z with AES, decrypted by 7-Zip: the archive is named .zip, the content decides.
+    {"SevenZipFormatAes", false,
+     [](const QString &source, const QString &archive) {
+         run(QStringLiteral("7zz"),
+             {"a", "-bd", "-t7z", "-psecret", "-mhe=off", archive, "a.txt", "b.txt"}, source);
+     }},
     {"LibarchiveAes128", false,
      [](const QString &source, const QString &archive) {
          writeArchive(archive,
@@ -242,21 +248,6 @@ TEST(ReaderPasswordEncoding, OnlyTraditionalZipEncryptionCares)
     }
 }
 
-TEST(ReaderPasswordEncoding, EncryptionTheReaderCannotDecryptSaysSo)
-{
-    // libarchive reads 7z headers but not 7z AES data.
-    QTemporaryDir work;
-    makeFile(work.filePath(QStringLiteral("a.txt")), "alpha\n");
-    const QString archive = work.filePath(QStringLiteral("locked.7z"));
-    run(QStringLiteral("7zz"), {"a", "-bd", "-psecret", "-mhe=off", archive, "a.txt"}, work.path());
-    RecordingDelegate delegate;
-    delegate.passwords = {QStringLiteral("secret")};
-    const Extraction result = extract(archive, work.filePath(QStringLiteral("out")), &delegate);
-    QList<int> codes = delegate.errorCodes();
-    codes.append(result.code);
-    EXPECT_TRUE(codes.contains(ORArchiveError::UnsupportedEncryption));
-}
-
 } // namespace
 
 namespace {
@@ -314,8 +305,6 @@ const UndecryptableCase undecryptableCases[] = {
     {"rar/test_read_format_rar_encryption_data.rar", {"foo.txt", "bar.txt"}, {}},
     {"rar/test_read_format_rar4_solid_encrypted.rar", {"a.txt"}, {}},
     {"rar/test_read_format_rar_encryption_header.rar", {}, {}},
-    {"7z/test_read_format_7zip_encryption.7z", {"bar.txt"}, {}},
-    {"7z/test_read_format_7zip_encryption_header.7z", {}, {}},
     {"zip/test_read_format_zip_encryption_data.zip", {"bar.txt", "foo.txt"}, {}},
 };
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "archive/ORArchiveBackend.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <memory>
+
+// The backend on the 7-Zip program (7zz) for what libarchive cannot do: encrypted 7z
+// (also with encrypted names), ARJ, compound files (MSI) and other formats only 7-Zip
+// reads. The listing comes from "7zz l -slt"; the data from one "7zz x" of the whole
+// archive into a private folder, whose files are then read entry by entry, so that every
+// item reaches the destination through the same checks as any other entry. The password
+// goes to 7zz on its standard input, never on its command line.
+class OR7zipBackend : public ORArchiveBackend
+{
+public:
+    // Null when 7zz is not installed, or the volumes hold nothing this backend should read.
+    // libarchiveReads tells whether libarchive opened them (then only encrypted 7z is taken).
+    static std::unique_ptr<OR7zipBackend> open(const ORArchiveVolumes::Set &volumes,
+                                               bool libarchiveReads);
+    // The 7zz program, or empty when it is not installed.
+    static QString program();
+    ~OR7zipBackend() override;
+
+    int rewind() override;
+    int nextEntry(ORBackendEntry *entry) override;
+    int readBlock(const char **data, size_t *size, qint64 *offset) override;
+    bool isFatal() const override { return m_fatal; }
+    qint64 bytesConsumed() const override;
+    qint64 archiveSize() const override { return m_archiveSize; }
+    QString currentVolume() const override { return m_volumes.first; }
+    bool listsHeadersCheaply() const override { return m_listed; }
+    bool isSingleFile() const override { return false; }
+    bool caresAboutPasswordEncoding() const override { return false; }
+    bool decryptsEntries() const override { return true; }
+    void setPasswordSource(PasswordSource source) override { m_passwordSource = std::move(source); }
+    void setStopCheck(std::function<bool()> check) override { m_stopCheck = std::move(check); }
+    void setWorkFolder(const QString &folder) override { m_workFolder = folder; }
+
+    struct Result
+    {
+        int exitCode = -1;
+        bool stopped = false;
+        bool started = false;
+        QByteArray out;
+        QByteArray err;
+    };
+    // Parses the output of "7zz l -slt" into entries; false when it holds no listing.
+    static bool parseListing(const QByteArray &output, QList<ORBackendEntry> *entries);
+
+private:
+    explicit OR7zipBackend(const ORArchiveVolumes::Set &volumes);
+    // Runs 7zz with arguments; input, when given, is written to its standard input.
+    Result run(const QStringList &arguments, const QByteArray &input) const;
+    // Makes sure a password is at hand that has not failed before; NoError, or the code
+    // to end with when none is given (WrongPassword once one was tried).
+    int takePassword(bool *tried);
+    // Lists the archive, asking for the password when the names are encrypted.
+    int list();
+    // Extracts the whole archive into the private folder, asking for the password.
+    int extractAll();
+    // The ORArchiveError code for a failed run.
+    static int failureCode(const Result &result);
+
+    ORArchiveVolumes::Set m_volumes;
+    qint64 m_archiveSize = 0;
+    bool m_namesEncrypted = false;
+    bool m_listed = false;
+    bool m_fatal = false;
+    QList<ORBackendEntry> m_entries;
+    qint64 m_totalSize = 0;
+    int m_index = -1;
+    qint64 m_doneSize = 0;
+
+    QString m_workFolder;
+    std::unique_ptr<QTemporaryDir> m_extracted;
+    QByteArray m_password;
+    bool m_hasPassword = false;
+    QList<QByteArray> m_failedPasswords;
+
+    int m_fd = -1;
+    qint64 m_readOffset = 0;
+    bool m_dataStarted = false;
+    std::unique_ptr<char[]> m_buffer;
+
+    PasswordSource m_passwordSource;
+    std::function<bool()> m_stopCheck;
+};

@@ -1,0 +1,261 @@
+// The 7-Zip backend: encrypted 7z with encrypted names asks for the password before the
+// listing, formats only 7-Zip reads extract with the names and bytes 7-Zip gives, and its
+// listing is read field by field.
+
+#include "ReaderTestSupport.h"
+
+#include "archive/ORArchiveError.h"
+#include "archive/ORArchiveExtractor.h"
+#include "archive/ORArchiveHandle.h"
+#include "archive/backends/OR7zipBackend.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace ReaderTest;
+
+namespace {
+
+// An archive whose names are encrypted too (-mhe=on), made by 7zz under a misleading name:
+// the backend is chosen by content.
+class ReaderEncryptedNames : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        source = work.filePath(QStringLiteral("source"));
+        makeFile(source + QStringLiteral("/notes/a.txt"), QByteArray("alpha ").repeated(1000));
+        makeFile(source + QStringLiteral("/b.txt"), "beta\n");
+        archive = work.filePath(QStringLiteral("hidden.zip"));
+        run(QStringLiteral("7zz"),
+            {"a", "-bd", "-t7z", "-psecret", "-mhe=on", archive, "notes", "b.txt"}, source);
+        destination = work.filePath(QStringLiteral("out"));
+        QDir().mkpath(destination);
+    }
+
+    QTemporaryDir work;
+    QString source;
+    QString archive;
+    QString destination;
+};
+
+TEST_F(ReaderEncryptedNames, PasswordsInTurn)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList passwords;
+        int code;
+        int requests;
+    };
+    const Case cases[] = {
+        {"right", {"secret"}, ORArchiveError::NoError, 1},
+        {"wrong then right", {"nope", "secret"}, ORArchiveError::NoError, 2},
+        {"wrong only", {"nope"}, ORArchiveError::WrongPassword, 2},
+        {"none", {}, ORArchiveError::NeedsPassword, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString out = destination + QLatin1Char('/') + QString::fromLatin1(c.name);
+        RecordingDelegate delegate;
+        delegate.passwords = c.passwords;
+        const Extraction result = extract(archive, out, &delegate);
+        const int code =
+            result.parseCode != ORArchiveError::NoError ? result.parseCode : result.code;
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(delegate.passwordRequests, c.requests);
+        if (c.code == ORArchiveError::NoError) {
+            EXPECT_EQ(difference(snapshot(result.createdItem), snapshot(source)), "");
+        } else {
+            // Nothing of the archive is left, neither in the destination nor beside it.
+            EXPECT_TRUE(snapshot(out).isEmpty());
+            EXPECT_EQ(QDir(destination)
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot |
+                                     QDir::System),
+                      QDir(destination).entryList(QDir::Dirs | QDir::NoDotAndDotDot));
+        }
+    }
+}
+
+TEST_F(ReaderEncryptedNames, ThePasswordIsAskedBeforeTheListing)
+{
+    const auto reader = ORArchiveExtractor::open(archive);
+    ASSERT_NE(reader, nullptr);
+    RecordingDelegate delegate;
+    delegate.passwords = {QStringLiteral("secret")};
+    reader->setDelegate(&delegate);
+    ASSERT_EQ(reader->parse(), ORArchiveError::NoError);
+    EXPECT_EQ(delegate.passwordRequests, 1);
+    EXPECT_TRUE(reader->caresAboutPasswordEncoding() == false);
+
+    // Without a password the listing handle has no names to show.
+    const auto handle = ORArchiveHandle::open(archive);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->entryCount(), 0);
+    EXPECT_EQ(handle->lastError(), ORArchiveError::NeedsPassword);
+}
+
+TEST(ReaderSevenZip, NoTemporaryFolderIsLeftBesideTheDestination)
+{
+    QTemporaryDir work;
+    makeFile(work.filePath(QStringLiteral("src/a.txt")), "alpha\n");
+    const QString archive = work.filePath(QStringLiteral("locked.7z"));
+    run(QStringLiteral("7zz"), {"a", "-bd", "-psecret", archive, "a.txt"},
+        work.filePath(QStringLiteral("src")));
+    const QString parent = work.filePath(QStringLiteral("job"));
+    RecordingDelegate delegate;
+    delegate.passwords = {QStringLiteral("secret")};
+    const Extraction result = extract(archive, parent + QStringLiteral("/tmp"), &delegate);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_EQ(readFile(result.createdItem + QStringLiteral("/a.txt")), QByteArray("alpha\n"));
+    // The private folder 7zz unpacked into is gone once the reader is.
+    EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("tmp")});
+}
+
+// Samples that libarchive refuses and 7zz reads extract with the names and bytes that 7zz
+// itself gives.
+class ReaderSevenZipSamples : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(ReaderSevenZipSamples, ExtractLikeSevenZip)
+{
+    const QString sample =
+        fixturesDir() + QStringLiteral("/formats/") + QString::fromLatin1(GetParam());
+    ASSERT_TRUE(QFileInfo::exists(sample));
+    QTemporaryDir work;
+    const QString expected = work.filePath(QStringLiteral("expected"));
+    run(QStringLiteral("7zz"), {"x", "-bd", "-y", QStringLiteral("-o") + expected, sample});
+
+    RecordingDelegate delegate;
+    const Extraction result =
+        extract(sample, work.filePath(QStringLiteral("out")), &delegate, true);
+    ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_TRUE(delegate.errorCodes().isEmpty());
+    const QMap<QString, QString> actual = snapshot(work.filePath(QStringLiteral("out")));
+    EXPECT_FALSE(actual.isEmpty());
+    EXPECT_EQ(difference(actual, snapshot(expected)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ReaderSevenZipSamples,
+    ::testing::Values("arj/t.arj", "msi/msi_with_external_cab.msi", "z01/CC0.2.json-split.zip"),
+    [](const auto &info) {
+        return QFileInfo(QString::fromLatin1(info.param)).suffix().toStdString();
+    });
+
+TEST(ReaderSevenZipListing, FieldsOfEachEntry)
+{
+    const QByteArray output = "Listing archive: x.7z\n"
+                              "--\n"
+                              "Path = x.7z\n"
+                              "Type = 7z\n"
+                              "\n"
+                              "----------\n"
+                              "Path = dir\n"
+                              "Size = 0\n"
+                              "Modified = 2020-01-02 03:04:05.1234567\n"
+                              "Attributes = D drwxr-x---\n"
+                              "Encrypted = -\n"
+                              "\n"
+                              "Path = dir/run\n"
+                              "Size = 12\n"
+                              "Modified = \n"
+                              "Attributes = A -rwsr-xr-x\n"
+                              "Encrypted = +\n"
+                              "\n"
+                              "Path = old\\style\n"
+                              "Size = 3\n"
+                              "Attributes = DA\n"
+                              "\n"
+                              "Path = link\n"
+                              "Size = 4\n"
+                              "Attributes = A lrwxrwxrwx\n"
+                              "Symbolic Link = dir\n"
+                              "\n"
+                              "Path = bare-link\n"
+                              "Size = 5\n"
+                              "Attributes = A lrwxrwxrwx\n"
+                              "\n"
+                              "Path = pipe\n"
+                              "Attributes = A prw-r--r--\n"
+                              "Path = caf\xc3\xa9.txt\n"
+                              "Size = 5\n"
+                              "Position = \n";
+    QList<ORBackendEntry> entries;
+    ASSERT_TRUE(OR7zipBackend::parseListing(output, &entries));
+    ASSERT_EQ(entries.size(), 7);
+
+    EXPECT_EQ(entries[0].name, QByteArray("dir"));
+    EXPECT_EQ(entries[0].type, ORBackendEntry::Directory);
+    EXPECT_EQ(entries[0].permissions, 0750u);
+    EXPECT_TRUE(entries[0].hasModificationTime);
+    EXPECT_EQ(entries[0].modificationNanoseconds, 123456700);
+    EXPECT_FALSE(entries[0].encrypted);
+
+    EXPECT_EQ(entries[1].type, ORBackendEntry::File);
+    EXPECT_EQ(entries[1].size, 12);
+    EXPECT_EQ(entries[1].permissions, 04755u);
+    EXPECT_FALSE(entries[1].hasModificationTime);
+    EXPECT_TRUE(entries[1].encrypted);
+
+    EXPECT_EQ(entries[2].type, ORBackendEntry::Directory); // Windows attributes alone
+
+    EXPECT_EQ(entries[3].type, ORBackendEntry::Symlink);
+    EXPECT_EQ(entries[3].linkTarget, QByteArray("dir"));
+
+    // A link whose target is only in its data, and a fifo, are not made.
+    EXPECT_EQ(entries[4].type, ORBackendEntry::Special);
+    EXPECT_EQ(entries[5].type, ORBackendEntry::Special);
+    EXPECT_EQ(entries[6].name, QByteArray("caf\xc3\xa9.txt"));
+    EXPECT_TRUE(entries[6].nameIsUnicode);
+    EXPECT_EQ(entries[6].size, 5);
+
+    // Output without an archive type is no listing.
+    EXPECT_FALSE(
+        OR7zipBackend::parseListing("ERROR: x.7z : Can not open the file as archive\n", &entries));
+}
+
+} // namespace
+
+namespace {
+
+// Encrypted 7z written by another tool (libarchive's test samples, password "12345678"),
+// with plain and with encrypted names.
+TEST(ReaderSevenZipSamples, EncryptedSamplesOfAnotherTool)
+{
+    struct Case
+    {
+        const char *sample;
+        const char *file;
+    };
+    const Case cases[] = {
+        {"7z/test_read_format_7zip_encryption.7z", "bar.txt"},
+        {"7z/test_read_format_7zip_encryption_header.7z", "bar.txt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sample);
+        QTemporaryDir work;
+        const QString archive =
+            fixturesDir() + QStringLiteral("/archives/") + QString::fromLatin1(c.sample);
+        const QString expected = work.filePath(QStringLiteral("expected"));
+        tryRun(QStringLiteral("7zz"), {"x", "-bd", "-y", QStringLiteral("-o") + expected, archive},
+               QString(), "12345678\n");
+        ASSERT_TRUE(QFileInfo::exists(expected + QLatin1Char('/') + QString::fromLatin1(c.file)));
+
+        RecordingDelegate delegate;
+        delegate.passwords = {QStringLiteral("password"), QStringLiteral("12345678")};
+        const QString out = work.filePath(QStringLiteral("out"));
+        const Extraction result = extract(archive, out, &delegate, true);
+        ASSERT_EQ(result.code, ORArchiveError::NoError);
+        EXPECT_EQ(delegate.passwordRequests, 2);
+        EXPECT_TRUE(delegate.errorCodes().isEmpty());
+        EXPECT_EQ(difference(snapshot(out), snapshot(expected)), "");
+    }
+}
+
+} // namespace
