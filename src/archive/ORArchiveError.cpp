@@ -2,53 +2,73 @@
 
 namespace ORArchiveError {
 
+namespace {
+
+// The descriptions are the keys of the "ORArchiveError" context of the translation table.
+QString text(const char *description)
+{
+    return QString::fromUtf8(description);
+}
+
+} // namespace
+
 QString describe(int code)
 {
     switch (code) {
     case NoError:
-        return QStringLiteral("No error.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError", "No error."));
     case UnknownError:
-        return QStringLiteral("An unknown error occurred.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError", "An unknown error occurred."));
     case OpenFailed:
-        return QStringLiteral("The archive file could not be opened or read.");
+        return text(
+            QT_TRANSLATE_NOOP("ORArchiveError", "The archive file could not be opened or read."));
     case NotAnArchive:
-        return QStringLiteral("The file is not an archive of a supported format.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError",
+                                      "The file is not an archive of a supported format."));
     case DamagedData:
-        return QStringLiteral("The archive is damaged or incomplete.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError", "The archive is damaged or incomplete."));
     case UnsupportedFormat:
-        return QStringLiteral("The archive format is not supported.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError", "The archive format is not supported."));
     case UnsupportedMethod:
-        return QStringLiteral("The compression method is not supported.");
+        return text(
+            QT_TRANSLATE_NOOP("ORArchiveError", "The compression method is not supported."));
     case NeedsPassword:
-        return QStringLiteral("The file is encrypted and needs a password.");
+        return text(
+            QT_TRANSLATE_NOOP("ORArchiveError", "The file is encrypted and needs a password."));
     case WrongPassword:
-        return QStringLiteral("The password is wrong.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError", "The password is wrong."));
     case MissingVolume:
-        return QStringLiteral("A volume of the archive is missing.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError", "A volume of the archive is missing."));
     case OutputFailed:
-        return QStringLiteral("The file could not be written.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError", "The file could not be written."));
     case DiskFull:
-        return QStringLiteral("There is not enough free space in the destination folder.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError",
+                                      "There is not enough free space in the destination folder."));
     case PermissionDenied:
-        return QStringLiteral("Permission denied.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError", "Permission denied."));
     case Stopped:
-        return QStringLiteral("Stopped by the user.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError", "Stopped by the user."));
     case UnsafePath:
-        return QStringLiteral("The item's name or link leads outside the destination folder.");
+        return text(QT_TRANSLATE_NOOP(
+            "ORArchiveError", "The item's name or link leads outside the destination folder."));
     case UnsupportedEntry:
-        return QStringLiteral("Device files, pipes and sockets are not extracted.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError",
+                                      "Device files, pipes and sockets are not extracted."));
     case NameTooLong:
-        return QStringLiteral("The file name is too long.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError", "The file name is too long."));
     case OutOfMemory:
-        return QStringLiteral("There is not enough memory.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError", "There is not enough memory."));
     case UnsupportedEncryption:
-        return QStringLiteral("The item is encrypted with a method that Tarnvale cannot decrypt.");
+        return text(QT_TRANSLATE_NOOP(
+            "ORArchiveError", "The item is encrypted with a method that Tarnvale cannot decrypt."));
     case ItemExists:
-        return QStringLiteral("An item with the same name already exists.");
+        return text(
+            QT_TRANSLATE_NOOP("ORArchiveError", "An item with the same name already exists."));
     case LinkTargetMissing:
-        return QStringLiteral("The file that the link refers to was not extracted.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError",
+                                      "The file that the link refers to was not extracted."));
     default:
-        return QStringLiteral("An unknown error occurred.");
+        return text(QT_TRANSLATE_NOOP("ORArchiveError", "An unknown error occurred."));
     }
 }
 

@@ -8,15 +8,22 @@ namespace ORTransferText {
 
 QString timeLeft(qint64 seconds)
 {
-    const auto tr = [](const char *one, const char *many, qint64 n) {
-        return n == 1 ? QCoreApplication::translate("ORTransferText", one)
-                      : QCoreApplication::translate("ORTransferText", many).arg(n);
-    };
-    if (seconds < 60)
-        return tr("About 1 second left", "About %1 seconds left", qMax<qint64>(seconds, 1));
-    if (seconds < 3600)
-        return tr("About 1 minute left", "About %1 minutes left", (seconds + 30) / 60);
-    return tr("About 1 hour left", "About %1 hours left", (seconds + 1800) / 3600);
+    // Each text is written out whole, so that the translation tools find it.
+    if (seconds < 60) {
+        const qint64 n = qMax<qint64>(seconds, 1);
+        return n == 1
+                   ? QCoreApplication::translate("ORTransferText", "About 1 second left")
+                   : QCoreApplication::translate("ORTransferText", "About %1 seconds left").arg(n);
+    }
+    if (seconds < 3600) {
+        const qint64 n = (seconds + 30) / 60;
+        return n == 1
+                   ? QCoreApplication::translate("ORTransferText", "About 1 minute left")
+                   : QCoreApplication::translate("ORTransferText", "About %1 minutes left").arg(n);
+    }
+    const qint64 n = (seconds + 1800) / 3600;
+    return n == 1 ? QCoreApplication::translate("ORTransferText", "About 1 hour left")
+                  : QCoreApplication::translate("ORTransferText", "About %1 hours left").arg(n);
 }
 
 QString describe(qint64 done, qint64 total, qint64 elapsedMilliseconds)

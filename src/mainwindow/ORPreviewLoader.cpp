@@ -13,11 +13,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ORPreviewLoader", text);
-}
-
 // The length of bytes without a UTF-8 sequence that the cut at the end left unfinished.
 qsizetype withoutCutUtf8(const QByteArray &bytes)
 {
@@ -76,7 +71,9 @@ ORPreviewContent ORPreviewLoader::load(const QString &filePath, const QString &t
     if (!info.isFile())
         return iconContent(filePath, title, QString());
     if (info.size() > limitFor(kind))
-        return iconContent(filePath, title, tr("This file is too large to preview."));
+        return iconContent(
+            filePath, title,
+            QCoreApplication::translate("ORPreviewLoader", "This file is too large to preview."));
 
     ORPreviewContent content;
     content.kind = kind;
@@ -88,7 +85,9 @@ ORPreviewContent ORPreviewLoader::load(const QString &filePath, const QString &t
         reader.setAutoTransform(true);
         content.image = reader.read();
         if (content.image.isNull())
-            return iconContent(filePath, title, tr("This image cannot be read."));
+            return iconContent(
+                filePath, title,
+                QCoreApplication::translate("ORPreviewLoader", "This image cannot be read."));
         break;
     }
     case ORPreviewContent::Pdf:
