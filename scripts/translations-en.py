@@ -50,6 +50,13 @@ ENGLISH = {
     "Ignore all errors": "Skip later errors",
     "%n second(s) left": ["%n second left", "%n seconds left"],
     "%n minute(s) left": ["%n minute left", "%n minutes left"],
+    "ONLY preview one archive at a time": "Only one archive at a time can be opened here.",
+    "DO NOT support quicklook this archive, please close 'Preview an archive's file list "
+    "without extraction' in Preferences Panel to extract directly":
+        "This archive cannot be shown before it is extracted. Turn off \u201cPreview an "
+        "archive\u2019s file list without extraction\u201d in Preferences to extract it directly.",
+    "DO NOT support this format or FILE CORRUPTION!":
+        "The file is not in a supported format, or it is damaged.",
     "Stop all jobs? %n job(s) have not finished yet.": [
         "Stop the job that has not finished yet?",
         "Stop all %n jobs that have not finished yet?"],

@@ -38,6 +38,10 @@
             <source>“%1” could not be extracted</source>
             <translation>“%1” could not be extracted</translation>
         </message>
+        <message>
+            <source>Select archives to extract</source>
+            <translation>Select archives to extract</translation>
+        </message>
     </context>
     <context>
         <name>CustomePanel</name>
@@ -50,11 +54,30 @@
         <name>DDDatDropView</name>
         <message>
             <source>ONLY preview one archive at a time</source>
-            <translation>Drop one file at a time.</translation>
+            <translation>Only one archive at a time can be opened here.</translation>
         </message>
         <message>
             <source>Only winmail.dat files and mail files (.eml) can be opened here.</source>
             <translation>Only winmail.dat files and mail files (.eml) can be opened here.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OR7zWriter</name>
+        <message>
+            <source>7-Zip ended with status %1.</source>
+            <translation>7-Zip ended with status %1.</translation>
+        </message>
+        <message>
+            <source>The 7-Zip program (7zz) is not installed.</source>
+            <translation>The 7-Zip program (7zz) is not installed.</translation>
+        </message>
+        <message>
+            <source>A password cannot hold a line break.</source>
+            <translation>A password cannot hold a line break.</translation>
+        </message>
+        <message>
+            <source>7-Zip stopped unexpectedly.</source>
+            <translation>7-Zip stopped unexpectedly.</translation>
         </message>
     </context>
     <context>
@@ -66,6 +89,263 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>ORArchiveContentsViewController</name>
+        <message>
+            <source>Extract</source>
+            <translation>Extract</translation>
+        </message>
+        <message>
+            <source>Extract the whole archive</source>
+            <translation>Extract the whole archive</translation>
+        </message>
+        <message>
+            <source>Extract selected</source>
+            <translation>Extract selected</translation>
+        </message>
+        <message>
+            <source>Extract the selected items</source>
+            <translation>Extract the selected items</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Preview the selected file (Space)</source>
+            <translation>Preview the selected file (Space)</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>Search by name</source>
+            <translation>Search by name</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
+        </message>
+        <message>
+            <source>How to use the browser</source>
+            <translation>How to use the browser</translation>
+        </message>
+        <message>
+            <source>The encoding of the file names in this archive is not known. Choose the one in which they read right:</source>
+            <translation>The encoding of the file names in this archive is not known. Choose the one in which they read right:</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>This archive is encrypted. Password:</source>
+            <translation>This archive is encrypted. Password:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Drop an archive here to see what it holds</source>
+            <translation>Drop an archive here to see what it holds</translation>
+        </message>
+        <message>
+            <source>1 entry</source>
+            <translation>1 entry</translation>
+        </message>
+        <message>
+            <source>%1 entries</source>
+            <translation>%1 entries</translation>
+        </message>
+        <message>
+            <source>%1 in all</source>
+            <translation>%1 in all</translation>
+        </message>
+        <message>
+            <source>Reading the archive…</source>
+            <translation>Reading the archive…</translation>
+        </message>
+        <message>
+            <source>%1 entries read</source>
+            <translation>%1 entries read</translation>
+        </message>
+        <message>
+            <source>DO NOT support quicklook this archive, please close 'Preview an archive's file list without extraction' in Preferences Panel to extract directly</source>
+            <translation>This archive cannot be shown before it is extracted. Turn off “Preview an archive’s file list without extraction” in Preferences to extract it directly.</translation>
+        </message>
+        <message>
+            <source>Checking the password…</source>
+            <translation>Checking the password…</translation>
+        </message>
+        <message>
+            <source>Wrong Password!</source>
+            <translation>Wrong Password!</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove all files?</source>
+            <translation>Are you sure to remove all files?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Drop an archive on this pane to see what it holds without extracting it.
+
+• Extract writes the whole archive to the destination of the settings.
+• Extract selected writes only the selected files and folders.
+• Double-click a file (or press Return) to open it with its application.
+• Select a file and press Space (or Preview) to look at it.
+• Drag files or folders out of the list into a file manager to copy them.
+• Type in the search field to show only names that contain the text.</source>
+            <translation>Drop an archive on this pane to see what it holds without extracting it.
+
+• Extract writes the whole archive to the destination of the settings.
+• Extract selected writes only the selected files and folders.
+• Double-click a file (or press Return) to open it with its application.
+• Select a file and press Space (or Preview) to look at it.
+• Drag files or folders out of the list into a file manager to copy them.
+• Type in the search field to show only names that contain the text.</translation>
+        </message>
+        <message>
+            <source>Please select the destination</source>
+            <translation>Please select the destination</translation>
+        </message>
+        <message>
+            <source>Extract...</source>
+            <translation>Extract...</translation>
+        </message>
+        <message>
+            <source>%1 items written</source>
+            <translation>%1 items written</translation>
+        </message>
+        <message>
+            <source>These items could not be written:
+%1</source>
+            <translation>These items could not be written:
+%1</translation>
+        </message>
+        <message>
+            <source>Preparing the files…</source>
+            <translation>Preparing the files…</translation>
+        </message>
+        <message>
+            <source>Opening…</source>
+            <translation>Opening…</translation>
+        </message>
+        <message>
+            <source>This file is too large to preview.</source>
+            <translation>This file is too large to preview.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ORArchiveDrop</name>
+        <message>
+            <source>ONLY preview one archive at a time</source>
+            <translation>Only one archive at a time can be opened here.</translation>
+        </message>
+        <message>
+            <source>This file is not an archive that Tarnvale can open.</source>
+            <translation>This file is not an archive that Tarnvale can open.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ORArchiveError</name>
+        <message>
+            <source>No error.</source>
+            <translation>No error.</translation>
+        </message>
+        <message>
+            <source>An unknown error occurred.</source>
+            <translation>An unknown error occurred.</translation>
+        </message>
+        <message>
+            <source>The archive file could not be opened or read.</source>
+            <translation>The archive file could not be opened or read.</translation>
+        </message>
+        <message>
+            <source>The file is not an archive of a supported format.</source>
+            <translation>The file is not an archive of a supported format.</translation>
+        </message>
+        <message>
+            <source>The archive is damaged or incomplete.</source>
+            <translation>The archive is damaged or incomplete.</translation>
+        </message>
+        <message>
+            <source>The archive format is not supported.</source>
+            <translation>The archive format is not supported.</translation>
+        </message>
+        <message>
+            <source>The compression method is not supported.</source>
+            <translation>The compression method is not supported.</translation>
+        </message>
+        <message>
+            <source>The file is encrypted and needs a password.</source>
+            <translation>The file is encrypted and needs a password.</translation>
+        </message>
+        <message>
+            <source>The password is wrong.</source>
+            <translation>The password is wrong.</translation>
+        </message>
+        <message>
+            <source>A volume of the archive is missing.</source>
+            <translation>A volume of the archive is missing.</translation>
+        </message>
+        <message>
+            <source>The file could not be written.</source>
+            <translation>The file could not be written.</translation>
+        </message>
+        <message>
+            <source>There is not enough free space in the destination folder.</source>
+            <translation>There is not enough free space in the destination folder.</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>Permission denied.</translation>
+        </message>
+        <message>
+            <source>Stopped by the user.</source>
+            <translation>Stopped by the user.</translation>
+        </message>
+        <message>
+            <source>The item's name or link leads outside the destination folder.</source>
+            <translation>The item's name or link leads outside the destination folder.</translation>
+        </message>
+        <message>
+            <source>Device files, pipes and sockets are not extracted.</source>
+            <translation>Device files, pipes and sockets are not extracted.</translation>
+        </message>
+        <message>
+            <source>The file name is too long.</source>
+            <translation>The file name is too long.</translation>
+        </message>
+        <message>
+            <source>There is not enough memory.</source>
+            <translation>There is not enough memory.</translation>
+        </message>
+        <message>
+            <source>The item is encrypted with a method that Tarnvale cannot decrypt.</source>
+            <translation>The item is encrypted with a method that Tarnvale cannot decrypt.</translation>
+        </message>
+        <message>
+            <source>An item with the same name already exists.</source>
+            <translation>An item with the same name already exists.</translation>
+        </message>
+        <message>
+            <source>The file that the link refers to was not extracted.</source>
+            <translation>The file that the link refers to was not extracted.</translation>
         </message>
     </context>
     <context>
@@ -123,6 +403,10 @@
             <source>Missing: %1.</source>
             <translation>Missing: %1.</translation>
         </message>
+        <message>
+            <source>"%1" is missing.</source>
+            <translation>“%1” is missing.</translation>
+        </message>
     </context>
     <context>
         <name>ORArchiveTaskView</name>
@@ -160,6 +444,55 @@
         <message>
             <source>Choose the encoding of the file names in the archive "%1":</source>
             <translation>Choose how the file names in “%1” are encoded:</translation>
+        </message>
+    </context>
+    <context>
+        <name>ORArchiveTreeModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>Modified</source>
+            <translation>Modified</translation>
+        </message>
+    </context>
+    <context>
+        <name>ORCompressionJob</name>
+        <message>
+            <source>There is nothing to compress.</source>
+            <translation>There is nothing to compress.</translation>
+        </message>
+        <message>
+            <source>Archives of the kind “%1” cannot be written.</source>
+            <translation>Archives of the kind “%1” cannot be written.</translation>
+        </message>
+        <message>
+            <source>The archive “%1” could not be written: %2</source>
+            <translation>The archive “%1” could not be written: %2</translation>
+        </message>
+        <message>
+            <source>“%1” could not be compressed: %2</source>
+            <translation>“%1” could not be compressed: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ORDBusService</name>
+        <message>
+            <source>“%1” is not an absolute path.</source>
+            <translation>“%1” is not an absolute path.</translation>
+        </message>
+        <message>
+            <source>This version of Tarnvale cannot list archives yet.</source>
+            <translation>This version of Tarnvale cannot list archives yet.</translation>
+        </message>
+        <message>
+            <source>This version of Tarnvale cannot compress files yet.</source>
+            <translation>This version of Tarnvale cannot compress files yet.</translation>
         </message>
     </context>
     <context>
@@ -230,6 +563,20 @@
         </message>
     </context>
     <context>
+        <name>ORFastZipWriter</name>
+        <message>
+            <source>The file changed while it was being read.</source>
+            <translation>The file changed while it was being read.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ORLibarchiveWriter</name>
+        <message>
+            <source>The file changed while it was being read.</source>
+            <translation>The file changed while it was being read.</translation>
+        </message>
+    </context>
+    <context>
         <name>ORNotifier</name>
         <message>
             <source>Open folder</source>
@@ -241,18 +588,105 @@
         </message>
     </context>
     <context>
+        <name>ORPackFilesModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Size</translation>
+        </message>
+    </context>
+    <context>
         <name>ORPackViewController</name>
         <message>
             <source>Are you sure to remove all files?</source>
-            <translation>Remove all items from the list?</translation>
+            <translation>Are you sure to remove all files?</translation>
         </message>
         <message>
             <source>Please drag files and folers here!</source>
-            <translation>Drop the files and folders to compress here first.</translation>
+            <translation>Please drag files and folers here!</translation>
         </message>
         <message>
             <source>Please select the destination</source>
-            <translation>Choose where to save the archive</translation>
+            <translation>Please select the destination</translation>
+        </message>
+        <message>
+            <source>Drop files and folders here to compress them</source>
+            <translation>Drop files and folders here to compress them</translation>
+        </message>
+        <message>
+            <source>Kind:</source>
+            <translation>Kind:</translation>
+        </message>
+        <message>
+            <source>Archive name:</source>
+            <translation>Archive name:</translation>
+        </message>
+        <message>
+            <source>Each folder gets its own archive, and the files one together.</source>
+            <translation>Each folder gets its own archive, and the files one together.</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <source>No password</source>
+            <translation>No password</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Show password</translation>
+        </message>
+        <message>
+            <source>Confirm:</source>
+            <translation>Confirm:</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>Show in folder</translation>
+        </message>
+        <message>
+            <source>Clear list</source>
+            <translation>Clear list</translation>
+        </message>
+        <message>
+            <source>Compress…</source>
+            <translation>Compress…</translation>
+        </message>
+        <message>
+            <source>The passwords do not match.</source>
+            <translation>The passwords do not match.</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Compress</source>
+            <translation>Compress</translation>
+        </message>
+        <message>
+            <source>Compressing…</source>
+            <translation>Compressing…</translation>
+        </message>
+        <message>
+            <source>Compressed into “%1”.</source>
+            <translation>Compressed into “%1”.</translation>
+        </message>
+        <message>
+            <source>Compressed into %1.</source>
+            <translation>Compressed into %1.</translation>
+        </message>
+        <message>
+            <source>Compression finished</source>
+            <translation>Compression finished</translation>
         </message>
     </context>
     <context>
@@ -276,6 +710,105 @@
         <message>
             <source>Password encoding:</source>
             <translation>Password encoding:</translation>
+        </message>
+    </context>
+    <context>
+        <name>ORPrefsWindow</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferences</translation>
+        </message>
+        <message>
+            <source>Where opened archives are extracted</source>
+            <translation>Where opened archives are extracted</translation>
+        </message>
+        <message>
+            <source>Next to the archive</source>
+            <translation>Next to the archive</translation>
+        </message>
+        <message>
+            <source>Into this folder:</source>
+            <translation>Into this folder:</translation>
+        </message>
+        <message>
+            <source>Choose…</source>
+            <translation>Choose…</translation>
+        </message>
+        <message>
+            <source>Ask each time</source>
+            <translation>Ask each time</translation>
+        </message>
+        <message>
+            <source>Extracted items</source>
+            <translation>Extracted items</translation>
+        </message>
+        <message>
+            <source>Create a folder:</source>
+            <translation>Create a folder:</translation>
+        </message>
+        <message>
+            <source>Give a created folder the archive's modification date</source>
+            <translation>Give a created folder the archive's modification date</translation>
+        </message>
+        <message>
+            <source>Change the date of a single item extracted without a folder</source>
+            <translation>Change the date of a single item extracted without a folder</translation>
+        </message>
+        <message>
+            <source>Move the archive to the Trash after an extraction without errors</source>
+            <translation>Move the archive to the Trash after an extraction without errors</translation>
+        </message>
+        <message>
+            <source>Show the extracted items in the file manager</source>
+            <translation>Show the extracted items in the file manager</translation>
+        </message>
+        <message>
+            <source>File names in archives</source>
+            <translation>File names in archives</translation>
+        </message>
+        <message>
+            <source>Encoding:</source>
+            <translation>Encoding:</translation>
+        </message>
+        <message>
+            <source>Use a detected encoding without asking from:</source>
+            <translation>Use a detected encoding without asking from:</translation>
+        </message>
+        <message>
+            <source>% confidence</source>
+            <translation>% confidence</translation>
+        </message>
+        <message>
+            <source>Main window</source>
+            <translation>Main window</translation>
+        </message>
+        <message>
+            <source>List an opened archive's contents instead of extracting it</source>
+            <translation>List an opened archive's contents instead of extracting it</translation>
+        </message>
+        <message>
+            <source>Show the functions in a sidebar instead of tabs</source>
+            <translation>Show the functions in a sidebar instead of tabs</translation>
+        </message>
+        <message>
+            <source>Only when the archive holds more than one item</source>
+            <translation>Only when the archive holds more than one item</translation>
+        </message>
+        <message>
+            <source>Always</source>
+            <translation>Always</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <translation>Never</translation>
+        </message>
+        <message>
+            <source>Select the folder to extract archives into</source>
+            <translation>Select the folder to extract archives into</translation>
+        </message>
+        <message>
+            <source>Choose</source>
+            <translation>Choose</translation>
         </message>
     </context>
     <context>
@@ -349,6 +882,41 @@
         </message>
     </context>
     <context>
+        <name>ORTransferText</name>
+        <message>
+            <source>About 1 second left</source>
+            <translation>About 1 second left</translation>
+        </message>
+        <message>
+            <source>About %1 seconds left</source>
+            <translation>About %1 seconds left</translation>
+        </message>
+        <message>
+            <source>About 1 minute left</source>
+            <translation>About 1 minute left</translation>
+        </message>
+        <message>
+            <source>About %1 minutes left</source>
+            <translation>About %1 minutes left</translation>
+        </message>
+        <message>
+            <source>About 1 hour left</source>
+            <translation>About 1 hour left</translation>
+        </message>
+        <message>
+            <source>About %1 hours left</source>
+            <translation>About %1 hours left</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 of %2</translation>
+        </message>
+        <message>
+            <source>%1/s</source>
+            <translation>%1/s</translation>
+        </message>
+    </context>
+    <context>
         <name>ORUnarchiveErrorView</name>
         <message>
             <source>Ignore all errors</source>
@@ -364,10 +932,25 @@
         </message>
     </context>
     <context>
+        <name>ORWinmailTreeModel</name>
+        <message>
+            <source>Preview</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Size</translation>
+        </message>
+    </context>
+    <context>
         <name>ORWinmailViewController</name>
         <message>
             <source>DO NOT support this format or FILE CORRUPTION!</source>
-            <translation>This file can’t be read: it is no winmail.dat file or mail, or it is damaged.</translation>
+            <translation>The file is not in a supported format, or it is damaged.</translation>
         </message>
         <message>
             <source>This mail holds no winmail.dat attachment.</source>
@@ -375,15 +958,109 @@
         </message>
         <message>
             <source>Are you sure to remove all files?</source>
-            <translation>Remove all files from the list?</translation>
+            <translation>Are you sure to remove all files?</translation>
         </message>
         <message>
             <source>Please select the destination</source>
-            <translation>Choose where to save</translation>
+            <translation>Please select the destination</translation>
         </message>
         <message>
             <source>Winmail</source>
             <translation>Winmail</translation>
+        </message>
+        <message>
+            <source>Drop a winmail.dat file or a mail (.eml) here</source>
+            <translation>Drop a winmail.dat file or a mail (.eml) here</translation>
+        </message>
+        <message>
+            <source>Its attachments and its text are listed here, to preview or to save.</source>
+            <translation>Its attachments and its text are listed here, to preview or to save.</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>The message has no text.</source>
+            <translation>The message has no text.</translation>
+        </message>
+        <message>
+            <source>Message Text</source>
+            <translation>Message Text</translation>
+        </message>
+        <message>
+            <source>Show or hide the text of the message</source>
+            <translation>Show or hide the text of the message</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Preview the selected file (Space)</source>
+            <translation>Preview the selected file (Space)</translation>
+        </message>
+        <message>
+            <source>Save…</source>
+            <translation>Save…</translation>
+        </message>
+        <message>
+            <source>Save the selected files, or the whole message when none is selected</source>
+            <translation>Save the selected files, or the whole message when none is selected</translation>
+        </message>
+        <message>
+            <source>Save All…</source>
+            <translation>Save All…</translation>
+        </message>
+        <message>
+            <source>Save every listed file into a folder</source>
+            <translation>Save every listed file into a folder</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>No private folder can be made for the decoded files.</source>
+            <translation>No private folder can be made for the decoded files.</translation>
+        </message>
+        <message>
+            <source>Decoding %1…</source>
+            <translation>Decoding %1…</translation>
+        </message>
+        <message>
+            <source>(no subject)</source>
+            <translation>(no subject)</translation>
+        </message>
+        <message>
+            <source>From: %1 &lt;%2&gt;</source>
+            <translation>From: %1 &lt;%2&gt;</translation>
+        </message>
+        <message>
+            <source>From: %1</source>
+            <translation>From: %1</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Saving…</source>
+            <translation>Saving…</translation>
+        </message>
+        <message>
+            <source>These items could not be saved:
+%1</source>
+            <translation>These items could not be saved:
+%1</translation>
         </message>
     </context>
     <context>
