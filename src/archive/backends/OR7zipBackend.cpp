@@ -1,24 +1,19 @@
 #include "archive/backends/OR7zipBackend.h"
 
 #include "archive/ORArchiveError.h"
+#include "archive/backends/ORToolProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTimeZone>
 
 #include <cerrno>
-#include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr size_t blockSize = 256 * 1024;
-constexpr int pollMilliseconds = 100;
 
 const QByteArray sevenZipMagic("7z\xBC\xAF\x27\x1C", 6);
 const QByteArray compoundMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
@@ -101,37 +96,6 @@ void fillField(ORBackendEntry *entry, const QByteArray &key, const QByteArray &v
     }
 }
 
-// Opens path below root without following any link on the way; -1 on failure.
-int openInside(const QString &root, const QByteArray &name)
-{
-    int dir = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-        return -1;
-    const QList<QByteArray> parts = name.split('/');
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QByteArray &part = parts.at(i);
-        if (part.isEmpty() || part == ".")
-            continue;
-        if (part == "..") {
-            ::close(dir);
-            return -1;
-        }
-        const bool last = i == parts.size() - 1;
-        const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (last ? 0 : O_DIRECTORY);
-        const int next = ::openat(dir, part.constData(), flags);
-        ::close(dir);
-        if (next < 0)
-            return -1;
-        dir = next;
-    }
-    struct stat info;
-    if (::fstat(dir, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(dir);
-        return -1;
-    }
-    return dir;
-}
-
 } // namespace
 
 QString OR7zipBackend::program()
@@ -168,7 +132,7 @@ std::unique_ptr<OR7zipBackend> OR7zipBackend::open(const ORArchiveVolumes::Set &
         return nullptr;
 
     std::unique_ptr<OR7zipBackend> backend(new OR7zipBackend(volumes));
-    const Result result =
+    const ORToolProcess::Result result =
         backend->run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-sccUTF-8"),
                       QStringLiteral("--"), volumes.first},
                      // An empty password line: encrypted names then fail at once instead of
@@ -251,44 +215,13 @@ bool OR7zipBackend::parseListing(const QByteArray &output, QList<ORBackendEntry>
     return hasType && inEntries;
 }
 
-OR7zipBackend::Result OR7zipBackend::run(const QStringList &arguments,
+ORToolProcess::Result OR7zipBackend::run(const QStringList &arguments,
                                          const QByteArray &input) const
 {
-    Result result;
-    QProcess process;
-    process.setProgram(program());
-    process.setArguments(arguments);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(environment);
-    // Its own process group, so that stopping ends it and anything it started.
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
-    process.start();
-    if (!process.waitForStarted()) {
-        result.err = process.errorString().toUtf8();
-        return result;
-    }
-    result.started = true;
-    if (!input.isEmpty())
-        process.write(input);
-    process.closeWriteChannel();
-    while (!process.waitForFinished(pollMilliseconds)) {
-        if (process.state() == QProcess::NotRunning)
-            break;
-        if (m_stopCheck && m_stopCheck()) {
-            ::kill(-pid_t(process.processId()), SIGKILL);
-            process.waitForFinished(-1);
-            result.stopped = true;
-            return result;
-        }
-    }
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return result;
+    return ORToolProcess::run(program(), arguments, input, QString(), m_stopCheck);
 }
 
-int OR7zipBackend::failureCode(const Result &result)
+int OR7zipBackend::failureCode(const ORToolProcess::Result &result)
 {
     if (result.stopped)
         return ORArchiveError::Stopped;
@@ -335,7 +268,7 @@ int OR7zipBackend::list()
     for (;;) {
         if (const int code = takePassword(&tried); code != ORArchiveError::NoError)
             return code;
-        const Result result =
+        const ORToolProcess::Result result =
             run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-sccUTF-8"),
                  QStringLiteral("--"), m_volumes.first},
                 m_password + '\n');
@@ -415,7 +348,7 @@ int OR7zipBackend::extractAll()
             m_extracted.reset();
             return ORArchiveError::OutputFailed;
         }
-        const Result result =
+        const ORToolProcess::Result result =
             run({QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-bd"),
                  QStringLiteral("-sccUTF-8"), QStringLiteral("-o") + m_extracted->path(),
                  QStringLiteral("--"), m_volumes.first},
@@ -452,7 +385,7 @@ int OR7zipBackend::readBlock(const char **data, size_t *size, qint64 *offset)
                 return code;
             }
         }
-        m_fd = openInside(m_extracted->path(), entry.name);
+        m_fd = ORToolProcess::openInside(m_extracted->path(), entry.name);
         if (m_fd < 0)
             return ORArchiveError::DamagedData;
     }

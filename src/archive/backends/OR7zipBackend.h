@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ORArchiveBackend.h"
+#include "archive/backends/ORToolProcess.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -38,21 +39,13 @@ public:
     void setStopCheck(std::function<bool()> check) override { m_stopCheck = std::move(check); }
     void setWorkFolder(const QString &folder) override { m_workFolder = folder; }
 
-    struct Result
-    {
-        int exitCode = -1;
-        bool stopped = false;
-        bool started = false;
-        QByteArray out;
-        QByteArray err;
-    };
     // Parses the output of "7zz l -slt" into entries; false when it holds no listing.
     static bool parseListing(const QByteArray &output, QList<ORBackendEntry> *entries);
 
 private:
     explicit OR7zipBackend(const ORArchiveVolumes::Set &volumes);
     // Runs 7zz with arguments; input, when given, is written to its standard input.
-    Result run(const QStringList &arguments, const QByteArray &input) const;
+    ORToolProcess::Result run(const QStringList &arguments, const QByteArray &input) const;
     // Makes sure a password is at hand that has not failed before; NoError, or the code
     // to end with when none is given (WrongPassword once one was tried).
     int takePassword(bool *tried);
@@ -61,7 +54,7 @@ private:
     // Extracts the whole archive into the private folder, asking for the password.
     int extractAll();
     // The ORArchiveError code for a failed run.
-    static int failureCode(const Result &result);
+    static int failureCode(const ORToolProcess::Result &result);
 
     ORArchiveVolumes::Set m_volumes;
     qint64 m_archiveSize = 0;

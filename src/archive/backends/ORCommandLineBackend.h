@@ -1,0 +1,65 @@
+#pragma once
+
+#include "archive/ORArchiveBackend.h"
+#include "archive/backends/ORCommandLineDecoder.h"
+#include "archive/backends/ORToolProcess.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <memory>
+
+// The backend over an outside decoder (ORCommandLineDecoder): its listing is read once;
+// on the first entry data it extracts the whole archive in a fresh private folder, and the
+// entries' data is then read from there by the names of the listing, without following
+// links, so that every item reaches the destination through the usual checks.
+class ORCommandLineBackend : public ORArchiveBackend
+{
+public:
+    // The decoders this program knows, in order of preference.
+    static const QList<ORCommandLineDecoder> &decoders();
+    // Null when no installed decoder recognises the content or its listing fails.
+    static std::unique_ptr<ORCommandLineBackend> open(const ORArchiveVolumes::Set &volumes,
+                                                      bool libarchiveReads);
+    // The open() for one decoder (tests).
+    static std::unique_ptr<ORCommandLineBackend> openWith(const ORCommandLineDecoder &decoder,
+                                                          const ORArchiveVolumes::Set &volumes);
+    ~ORCommandLineBackend() override;
+
+    int rewind() override;
+    int nextEntry(ORBackendEntry *entry) override;
+    int readBlock(const char **data, size_t *size, qint64 *offset) override;
+    bool isFatal() const override { return m_fatal; }
+    qint64 bytesConsumed() const override;
+    qint64 archiveSize() const override { return m_archiveSize; }
+    QString currentVolume() const override { return m_volumes.first; }
+    bool listsHeadersCheaply() const override { return true; }
+    bool isSingleFile() const override { return false; }
+    bool caresAboutPasswordEncoding() const override { return false; }
+    bool decryptsEntries() const override { return false; }
+    void setPasswordSource(PasswordSource) override {}
+    void setStopCheck(std::function<bool()> check) override { m_stopCheck = std::move(check); }
+    void setWorkFolder(const QString &folder) override { m_workFolder = folder; }
+
+private:
+    ORCommandLineBackend(const ORCommandLineDecoder &decoder, const ORArchiveVolumes::Set &volumes);
+    int extractAll();
+
+    ORCommandLineDecoder m_decoder;
+    QString m_program;
+    ORArchiveVolumes::Set m_volumes;
+    qint64 m_archiveSize = 0;
+    QList<ORBackendEntry> m_entries;
+    qint64 m_totalSize = 0;
+    int m_index = -1;
+    qint64 m_doneSize = 0;
+    bool m_fatal = false;
+    int m_extractCode = -1; // -1 until extracted
+
+    QString m_workFolder;
+    std::unique_ptr<QTemporaryDir> m_extracted;
+    int m_fd = -1;
+    qint64 m_readOffset = 0;
+    bool m_dataStarted = false;
+    std::unique_ptr<char[]> m_buffer;
+    std::function<bool()> m_stopCheck;
+};
