@@ -76,15 +76,20 @@ TEST_F(DesktopInstall, FilesAreInTheirPlaces)
         "mime/packages/tarnvale.xml",
         "metainfo/tarnvale.metainfo.xml",
         "kio/servicemenus/tarnvale-extract.desktop",
+        "kio/servicemenus/tarnvale-compress.desktop",
         "nemo/actions/tarnvale-extract-here.nemo_action",
         "nemo/actions/tarnvale-extract-to-desktop.nemo_action",
         "nemo/actions/tarnvale-extract-to.nemo_action",
+        "nemo/actions/tarnvale-compress.nemo_action",
         "icons/hicolor/scalable/apps/tarnvale.svg",
     };
     for (const QString &file : files)
         EXPECT_TRUE(QFile::exists(installed(file))) << file.toStdString();
     // Dolphin runs a service menu only when it is executable.
-    EXPECT_TRUE(QFileInfo(installed("kio/servicemenus/tarnvale-extract.desktop")).isExecutable());
+    for (const QString menu : {"tarnvale-extract.desktop", "tarnvale-compress.desktop"}) {
+        EXPECT_TRUE(QFileInfo(installed("kio/servicemenus/" + menu)).isExecutable())
+            << menu.toStdString();
+    }
     EXPECT_TRUE(QFileInfo::exists(prefix->filePath("bin/tarnvale")));
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
@@ -114,11 +119,23 @@ TEST_F(DesktopInstall, DesktopEntryAndMetainfoValidate)
     }
 
     const QMap<QString, QString> desktop = readEntry(installed("applications/tarnvale.desktop"));
-    EXPECT_EQ(desktop.value("Desktop Entry/Actions"), "ExtractHere;ExtractToDesktop;ExtractTo;");
+    EXPECT_EQ(desktop.value("Desktop Entry/Actions"),
+              "ExtractHere;ExtractToDesktop;ExtractTo;Compress;");
     EXPECT_EQ(desktop.value("Desktop Action ExtractHere/Exec"), "tarnvale --extract-here %F");
     EXPECT_EQ(desktop.value("Desktop Action ExtractToDesktop/Exec"),
               "tarnvale --extract-to-desktop %F");
     EXPECT_EQ(desktop.value("Desktop Action ExtractTo/Exec"), "tarnvale --extract-to %F");
+    EXPECT_EQ(desktop.value("Desktop Action Compress/Exec"), "tarnvale --compress %F");
+
+    // The file managers' Compress entries take any file or folder, not only archives.
+    const QMap<QString, QString> dolphin =
+        readEntry(installed("kio/servicemenus/tarnvale-compress.desktop"));
+    EXPECT_EQ(dolphin.value("Desktop Entry/MimeType"), "all/all;");
+    EXPECT_EQ(dolphin.value("Desktop Action Compress/Exec"), "tarnvale --compress %F");
+    const QMap<QString, QString> nemo =
+        readEntry(installed("nemo/actions/tarnvale-compress.nemo_action"));
+    EXPECT_EQ(nemo.value("Nemo Action/Exec"), "tarnvale --compress %F");
+    EXPECT_EQ(nemo.value("Nemo Action/Extensions"), "any;");
 }
 
 // Extensions whose type in the system database is not an archive's: claiming PDF files,
