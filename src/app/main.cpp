@@ -1,16 +1,15 @@
 #include "app/AppDelegate.h"
 #include "app/ORDBusService.h"
 #include "app/ORLaunchBatch.h"
+#include "app/ORMainMenu.h"
 #include "app/ORPrefsDefault.h"
 #include "app/ORSingleInstance.h"
 #include "app/ORTranslations.h"
+#include "app/ORWindowForms.h"
 #include "browser/ORArchiveContentsViewController.h"
-#include "compression/ORPackViewController.h"
 #include "extraction/ORArchiveManageController.h"
-#include "mainwindow/ORTabbedWindowController.h"
 #include "platform/ORProcessLimits.h"
 #include "winmail/DDWinmailParser.h"
-#include "winmail/ORWinmailViewController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,6 +17,7 @@
 #include <QEventLoop>
 #include <QFileOpenEvent>
 #include <QIcon>
+#include <QMainWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -186,34 +186,27 @@ int main(int argc, char *argv[])
     delegate.applicationDidFinishLaunching();
     delegate.setQuitWhenIdle(parser.isSet(batch));
 
-    // The main window: the browser as its "Extract" tab.
-    ORTabbedWindowController mainWindow;
-    auto *browser = new ORArchiveContentsViewController;
-    browser->setApplication({[&delegate](const QString &path) { delegate.unarchiveZip(path); },
-                             [&delegate](const QString &path, const QList<int> &indices) {
-                                 delegate.unarchiveZip(path, indices);
-                             },
-                             {}});
-    mainWindow.addPane(browser);
-    auto listArchive = [&mainWindow, browser](const QString &path) {
-        mainWindow.showWindow();
-        browser->setArchivePath(path);
-        browser->getArchiveContainerWithPath(path, true);
-    };
+    // The main window, in the form the settings choose, with its menus; the preferences
+    // window switches the form.
+    ORWindowForms forms(&delegate);
+    ORMainMenu menus(&delegate, &forms);
+    forms.setPaneSetup([&delegate](ORBaseViewCter *pane) {
+        if (auto *browser = qobject_cast<ORArchiveContentsViewController *>(pane)) {
+            browser->setApplication(
+                {[&delegate](const QString &path) { delegate.unarchiveZip(path); },
+                 [&delegate](const QString &path, const QList<int> &indices) {
+                     delegate.unarchiveZip(path, indices);
+                 },
+                 {}});
+        }
+    });
+    forms.setWindowSetup([&menus](QMainWindow *window) { menus.install(window); });
+    auto listArchive = [&forms](const QString &path) { forms.listArchive(path); };
     delegate.setArchiveLister(listArchive);
-    // The "Compress" tab; --compress lists its paths there.
-    auto *packer = new ORPackViewController;
-    mainWindow.addPane(packer);
-    auto compressItems = [&mainWindow, packer](const QStringList &paths) {
-        mainWindow.showWindow();
-        mainWindow.selectPane(int(mainWindow.panes().indexOf(packer)));
-        packer->obtainFilesPath(paths);
-    };
-    // The "Winmail" tab: winmail.dat files and mails given to the program open there, with
-    // or without --list; the pane shows one message at a time, the last one given.
-    auto *winmail = new ORWinmailViewController;
-    mainWindow.addPane(winmail);
-    auto takeWinmail = [&mainWindow, winmail](const QStringList &paths) {
+    auto compressItems = [&forms](const QStringList &paths) { forms.compressItems(paths); };
+    // winmail.dat files and mails given to the program open in the Winmail pane, with or
+    // without --list; the pane shows one message at a time, the last one given.
+    auto takeWinmail = [&forms](const QStringList &paths) {
         QStringList archives;
         QString message;
         for (const QString &path : paths) {
@@ -222,18 +215,15 @@ int main(int argc, char *argv[])
             else
                 archives << path;
         }
-        if (!message.isEmpty()) {
-            mainWindow.showWindow();
-            mainWindow.selectPane(int(mainWindow.panes().indexOf(winmail)));
-            winmail->getFilePath(message);
-        }
+        if (!message.isEmpty())
+            forms.openWinmail(message);
         return archives;
     };
-    // Closing the window with no job running ends the program (nothing else shows it).
-    QObject::connect(&mainWindow, &ORTabbedWindowController::closed, &delegate, [&delegate] {
-        if (!delegate.isRunning())
-            QCoreApplication::quit();
-    });
+    // Closing the main window ends the program unless jobs run or the task window shows.
+    QObject::connect(&forms, &ORWindowForms::quitRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    QObject::connect(&menus, &ORMainMenu::quitRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
 
     instance.setRequestHandler(
         [=, &delegate](const ORSingleInstance::Request &handed, std::function<void(int)> done) {
@@ -263,6 +253,7 @@ int main(int argc, char *argv[])
     // when there is one.
     ORDBusService bus(&delegate);
     bus.setLister(listArchive);
+    bus.setCompressor(compressItems);
     bus.registerOn(QDBusConnection::sessionBus());
     FileOpenFilter fileOpen(&delegate);
     app.installEventFilter(&fileOpen);
@@ -279,7 +270,7 @@ int main(int argc, char *argv[])
     }
     // Started without an archive (or to list one): the main window is what there is.
     if (!parser.isSet(batch) && (request.paths.isEmpty() || request.kind == ListRequest))
-        mainWindow.showWindow();
+        forms.showMianWindow();
     int status = 0;
     if (!parser.isSet(batch) || delegate.isRunning())
         status = app.exec();

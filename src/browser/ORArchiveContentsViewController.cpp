@@ -192,7 +192,9 @@ void ORArchiveContentsViewController::initNib(const QString &, ORBasedViewCterDe
 
 QIcon ORArchiveContentsViewController::toolbarItemImage() const
 {
-    return QIcon::fromTheme(QStringLiteral("archive-extract"), QApplication::windowIcon());
+    // The program's own picture, like the Compress and Winmail panes' (a theme's icon
+    // beside them would not match).
+    return QIcon(QStringLiteral(":/icons/archive.svg"));
 }
 
 int ORArchiveContentsViewController::listingState()

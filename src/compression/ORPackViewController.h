@@ -7,6 +7,7 @@
 #include "mainwindow/ORBaseViewCter.h"
 
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
@@ -14,7 +15,6 @@
 class ORPackFilesModel;
 class ORProgressOverlay;
 class ORWriterProgress;
-class QFileDialog;
 class QTimer;
 namespace Ui {
 class ORPackViewController;
