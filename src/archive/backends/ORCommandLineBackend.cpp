@@ -2,6 +2,8 @@
 
 #include "archive/ORArchiveError.h"
 #include "archive/backends/ORLhasaDecoder.h"
+#include "archive/backends/ORNomarchDecoder.h"
+#include "archive/backends/ORUnalzDecoder.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +51,8 @@ bool mayExtractAll(const QList<ORBackendEntry> &entries)
 
 const QList<ORCommandLineDecoder> &ORCommandLineBackend::decoders()
 {
-    static const QList<ORCommandLineDecoder> list = {ORLhasaDecoder::decoder()};
+    static const QList<ORCommandLineDecoder> list = {
+        ORLhasaDecoder::decoder(), ORNomarchDecoder::decoder(), ORUnalzDecoder::decoder()};
     return list;
 }
 

@@ -9,7 +9,10 @@
 #include "archive/ORBackendExtractor.h"
 #include "archive/backends/ORCommandLineBackend.h"
 #include "archive/backends/ORLhasaDecoder.h"
+#include "archive/backends/ORNomarchDecoder.h"
+#include "archive/backends/ORUnalzDecoder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,32 +23,48 @@ using namespace ReaderTest;
 
 namespace {
 
-TEST(ReaderLhasa, PMarcExtractsLikeLhasaWhateverItsName)
+// Samples that only an outside decoder reads extract with the names and bytes that the
+// decoder itself gives, under a misleading name (the content decides).
+TEST(ReaderCommandLineSamples, ExtractLikeTheirDecoder)
 {
-    QTemporaryDir work;
-    const QString sample = fixturesDir() + QStringLiteral("/formats/pma/pm1.pma");
-    // Renamed: the content decides.
-    const QString archive = work.filePath(QStringLiteral("renamed.zip"));
-    ASSERT_TRUE(QFile::copy(sample, archive));
-    const QString expected = work.filePath(QStringLiteral("expected"));
-    QDir().mkpath(expected);
-    run(QStringLiteral("lha"), {QStringLiteral("xq"), sample}, expected);
+    struct Case
+    {
+        const char *sample;
+        QStringList decoderArguments; // run in the expected folder, the sample appended
+        const char *someFile;
+    };
+    const Case cases[] = {
+        {"pma/pm1.pma", {"lha", "xq"}, "copying.txt"},
+        {"arc/t.arc", {"nomarch"}, "t2.txt"},
+        {"alz/t.alz", {"unalz"}, "t/t.txt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sample);
+        QTemporaryDir work;
+        const QString sample =
+            fixturesDir() + QStringLiteral("/formats/") + QString::fromLatin1(c.sample);
+        const QString archive = work.filePath(QStringLiteral("renamed.zip"));
+        ASSERT_TRUE(QFile::copy(sample, archive));
+        const QString expected = work.filePath(QStringLiteral("expected"));
+        QDir().mkpath(expected);
+        run(c.decoderArguments.first(), c.decoderArguments.mid(1) + QStringList{sample}, expected);
 
-    RecordingDelegate delegate;
-    const QString out = work.filePath(QStringLiteral("out"));
-    const Extraction result = extract(archive, out, &delegate, true);
-    ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
-    ASSERT_EQ(result.code, ORArchiveError::NoError);
-    EXPECT_TRUE(delegate.errorCodes().isEmpty());
-    const QMap<QString, QString> actual = snapshot(out);
-    EXPECT_TRUE(actual.contains(QStringLiteral("copying.txt")));
-    EXPECT_EQ(difference(actual, snapshot(expected)), "");
-    // The decoder's private folder is gone with the reader.
-    QStringList left =
-        QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    left.sort();
-    EXPECT_EQ(left, (QStringList{QStringLiteral("expected"), QStringLiteral("out"),
-                                 QStringLiteral("renamed.zip")}));
+        RecordingDelegate delegate;
+        const QString out = work.filePath(QStringLiteral("out"));
+        const Extraction result = extract(archive, out, &delegate, true);
+        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+        ASSERT_EQ(result.code, ORArchiveError::NoError);
+        EXPECT_TRUE(delegate.errorCodes().isEmpty());
+        const QMap<QString, QString> actual = snapshot(out);
+        EXPECT_TRUE(actual.contains(QString::fromLatin1(c.someFile)));
+        EXPECT_EQ(difference(actual, snapshot(expected)), "");
+        // The decoder's private folder is gone with the reader.
+        QStringList left =
+            QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.sort();
+        EXPECT_EQ(left, (QStringList{QStringLiteral("expected"), QStringLiteral("out"),
+                                     QStringLiteral("renamed.zip")}));
+    }
 }
 
 TEST(ReaderLhasa, ContentGoesToLhasaOnlyWhereLibarchiveFallsShort)
@@ -102,6 +121,41 @@ TEST(ReaderLhasa, ListingColumns)
 
     // Output of a file that is no archive: the heading and no end.
     EXPECT_FALSE(ORLhasaDecoder::parseListing("lha: error\n", &entries));
+}
+
+TEST(ReaderCommandLineListing, NomarchAndUnalz)
+{
+    QList<ORBackendEntry> entries;
+    ASSERT_TRUE(ORNomarchDecoder::parseListing("T.TXT       \t        2   2013-02-22 14:48\n"
+                                               "READ ME.DOC\t     1234   1999-12-31 23:59\n",
+                                               &entries));
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].name, QByteArray("T.TXT"));
+    EXPECT_EQ(entries[0].size, 2);
+    EXPECT_TRUE(entries[0].hasModificationTime);
+    EXPECT_EQ(entries[1].name, QByteArray("READ ME.DOC"));
+    EXPECT_EQ(entries[1].size, 1234);
+    EXPECT_FALSE(ORNomarchDecoder::parseListing("nomarch: bad first header\n", &entries));
+
+    const QByteArray unalz =
+        "Listing archive: x.alz\n\n"
+        "Attr  Uncomp Size    Comp Size Date & Time & File Name\n"
+        "---- ------------ ------------ ------------------------------------------------\n"
+        "A___            2            4 12/14/12 22:22:48  t/two  spaces.txt\n"
+        "_D__            0            0 01/02/99 10:00:00  t/\n"
+        "---- ------------ ------------ ------------------------------------------------\n"
+        "                2            4 Total 2 files\n";
+    ASSERT_TRUE(ORUnalzDecoder::parseListing(unalz, &entries));
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].name, QByteArray("t/two  spaces.txt"));
+    EXPECT_EQ(entries[0].size, 2);
+    EXPECT_EQ(entries[0].type, ORBackendEntry::File);
+    EXPECT_EQ(entries[1].name, QByteArray("t"));
+    EXPECT_EQ(entries[1].type, ORBackendEntry::Directory);
+    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(entries[1].modificationSeconds).date().year(), 1999);
+    // unalz on a file that is no ALZip: "corrupted", an empty table, exit 0.
+    EXPECT_FALSE(ORUnalzDecoder::parseListing(
+        "It's corrupted file.\n---- --\n---- --\n   0   0 Total 0 file\n", &entries));
 }
 
 // A decoder played by the shell: its listing is the lines of LISTING, its extraction runs
