@@ -3,6 +3,7 @@
 #include "archive/ORArchiveError.h"
 #include "archive/backends/ORLhasaDecoder.h"
 #include "archive/backends/ORNomarchDecoder.h"
+#include "archive/backends/ORUnadfDecoder.h"
 #include "archive/backends/ORUnalzDecoder.h"
 
 #include <QDir>
@@ -52,7 +53,8 @@ bool mayExtractAll(const QList<ORBackendEntry> &entries)
 const QList<ORCommandLineDecoder> &ORCommandLineBackend::decoders()
 {
     static const QList<ORCommandLineDecoder> list = {
-        ORLhasaDecoder::decoder(), ORNomarchDecoder::decoder(), ORUnalzDecoder::decoder()};
+        ORLhasaDecoder::decoder(), ORNomarchDecoder::decoder(), ORUnalzDecoder::decoder(),
+        ORUnadfDecoder::decoder()};
     return list;
 }
 

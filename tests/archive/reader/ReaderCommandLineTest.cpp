@@ -10,6 +10,7 @@
 #include "archive/backends/ORCommandLineBackend.h"
 #include "archive/backends/ORLhasaDecoder.h"
 #include "archive/backends/ORNomarchDecoder.h"
+#include "archive/backends/ORUnadfDecoder.h"
 #include "archive/backends/ORUnalzDecoder.h"
 
 #include <QDateTime>
@@ -37,6 +38,7 @@ TEST(ReaderCommandLineSamples, ExtractLikeTheirDecoder)
         {"pma/pm1.pma", {"lha", "xq"}, "copying.txt"},
         {"arc/t.arc", {"nomarch"}, "t2.txt"},
         {"alz/t.alz", {"unalz"}, "t/t.txt"},
+        {"adf/t.adf", {"unadf", "-r"}, "arexx.dox"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sample);
@@ -153,6 +155,25 @@ TEST(ReaderCommandLineListing, NomarchAndUnalz)
     EXPECT_EQ(entries[1].name, QByteArray("t"));
     EXPECT_EQ(entries[1].type, ORBackendEntry::Directory);
     EXPECT_EQ(QDateTime::fromSecsSinceEpoch(entries[1].modificationSeconds).date().year(), 1999);
+    const QByteArray unadf =
+        "Device : Floppy DD. Cylinders = 80, Heads = 2, Sectors = 11. Volumes = 1\n"
+        "Volume : Floppy 880 KBytes, \"Disk\" between sectors [0-1759]. OFS . Filled at 3%.\n\n"
+        " 309090  1990/09/26  13:10:20  arexx.dox\n"
+        "         1991/01/02   9:08:07  Docs/\n"
+        "     12  1991/01/02  09:08:07  Docs/read me\n"
+        "      5  1991/01/02  09:08:07  ../x\n";
+    ASSERT_TRUE(ORUnadfDecoder::parseListing(unadf, &entries));
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0].name, QByteArray("arexx.dox"));
+    EXPECT_EQ(entries[0].size, 309090);
+    EXPECT_EQ(entries[1].name, QByteArray("Docs"));
+    EXPECT_EQ(entries[1].type, ORBackendEntry::Directory);
+    EXPECT_EQ(entries[2].name, QByteArray("Docs/read me"));
+    EXPECT_EQ(entries[2].size, 12);
+    // Listed as the image says, so that the runner refuses to let unadf write it.
+    EXPECT_EQ(entries[3].name, QByteArray("../x"));
+    EXPECT_FALSE(ORUnadfDecoder::parseListing("Can't mount the dump device 'x'.\n", &entries));
+
     // unalz on a file that is no ALZip: "corrupted", an empty table, exit 0.
     EXPECT_FALSE(ORUnalzDecoder::parseListing(
         "It's corrupted file.\n---- --\n---- --\n   0   0 Total 0 file\n", &entries));
