@@ -577,6 +577,176 @@
         </message>
     </context>
     <context>
+        <name>ORMainMenu</name>
+        <message>
+            <source>&amp;Open Archive…</source>
+            <translation>&amp;Open Archive…</translation>
+        </message>
+        <message>
+            <source>Extract &amp;Here…</source>
+            <translation>Extract &amp;Here…</translation>
+        </message>
+        <message>
+            <source>Ctrl+E</source>
+            <translation>Ctrl+E</translation>
+        </message>
+        <message>
+            <source>Extract to &amp;Desktop…</source>
+            <translation>Extract to &amp;Desktop…</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+D</source>
+            <translation>Ctrl+Shift+D</translation>
+        </message>
+        <message>
+            <source>Extract &amp;to…</source>
+            <translation>Extract &amp;to…</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+E</source>
+            <translation>Ctrl+Shift+E</translation>
+        </message>
+        <message>
+            <source>&amp;Compress…</source>
+            <translation>&amp;Compress…</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+C</source>
+            <translation>Ctrl+Shift+C</translation>
+        </message>
+        <message>
+            <source>Open &amp;Winmail…</source>
+            <translation>Open &amp;Winmail…</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+O</source>
+            <translation>Ctrl+Shift+O</translation>
+        </message>
+        <message>
+            <source>&amp;Preferences…</source>
+            <translation>&amp;Preferences…</translation>
+        </message>
+        <message>
+            <source>Ctrl+,</source>
+            <translation>Ctrl+,</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Quit</translation>
+        </message>
+        <message>
+            <source>Select &amp;All</source>
+            <translation>Select &amp;All</translation>
+        </message>
+        <message>
+            <source>&amp;Extract</source>
+            <translation>&amp;Extract</translation>
+        </message>
+        <message>
+            <source>&amp;Compress</source>
+            <translation>&amp;Compress</translation>
+        </message>
+        <message>
+            <source>&amp;Winmail</source>
+            <translation>&amp;Winmail</translation>
+        </message>
+        <message>
+            <source>&amp;Task Window</source>
+            <translation>&amp;Task Window</translation>
+        </message>
+        <message>
+            <source>Ctrl+T</source>
+            <translation>Ctrl+T</translation>
+        </message>
+        <message>
+            <source>&amp;Main Window</source>
+            <translation>&amp;Main Window</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>&amp;How to Use</source>
+            <translation>&amp;How to Use</translation>
+        </message>
+        <message>
+            <source>&amp;About Tarnvale</source>
+            <translation>&amp;About Tarnvale</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;File</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edit</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;View</translation>
+        </message>
+        <message>
+            <source>&amp;Window</source>
+            <translation>&amp;Window</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <source>Select an archive to browse</source>
+            <translation>Select an archive to browse</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Select files to compress</source>
+            <translation>Select files to compress</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Select a winmail.dat file or a mail</source>
+            <translation>Select a winmail.dat file or a mail</translation>
+        </message>
+        <message>
+            <source>How to Use Tarnvale</source>
+            <translation>How to Use Tarnvale</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Extract&lt;/h3&gt;&lt;p&gt;Drop archives on the Extract pane to see what they hold, or choose Extract Here, Extract to Desktop or Extract to… in the File menu. Where the archives go without asking is set in Preferences.&lt;/p&gt;&lt;h3&gt;Compress&lt;/h3&gt;&lt;p&gt;Drop files and folders on the Compress pane, choose the kind of archive and, if you like, a password, then click Compress.&lt;/p&gt;&lt;h3&gt;Winmail&lt;/h3&gt;&lt;p&gt;Drop a winmail.dat file or a mail on the Winmail pane to read the message and save the files it carries.&lt;/p&gt;&lt;p&gt;The Task Window shows every extraction while it runs.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Extract&lt;/h3&gt;&lt;p&gt;Drop archives on the Extract pane to see what they hold, or choose Extract Here, Extract to Desktop or Extract to… in the File menu. Where the archives go without asking is set in Preferences.&lt;/p&gt;&lt;h3&gt;Compress&lt;/h3&gt;&lt;p&gt;Drop files and folders on the Compress pane, choose the kind of archive and, if you like, a password, then click Compress.&lt;/p&gt;&lt;h3&gt;Winmail&lt;/h3&gt;&lt;p&gt;Drop a winmail.dat file or a mail on the Winmail pane to read the message and save the files it carries.&lt;/p&gt;&lt;p&gt;The Task Window shows every extraction while it runs.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Qt %1</source>
+            <translation>Qt %1</translation>
+        </message>
+        <message>
+            <source>7-Zip: not installed</source>
+            <translation>7-Zip: not installed</translation>
+        </message>
+        <message>
+            <source>About Tarnvale</source>
+            <translation>About Tarnvale</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Tarnvale&lt;/b&gt;&lt;br&gt;Extracts, browses and creates archives, and opens winmail.dat files.</source>
+            <translation>&lt;b&gt;Tarnvale&lt;/b&gt;&lt;br&gt;Extracts, browses and creates archives, and opens winmail.dat files.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ORMainWinController</name>
+        <message>
+            <source>Functions</source>
+            <translation>Functions</translation>
+        </message>
+    </context>
+    <context>
         <name>ORNotifier</name>
         <message>
             <source>Open folder</source>
