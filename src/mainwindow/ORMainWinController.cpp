@@ -37,8 +37,10 @@ ORMainWinController::ORMainWinController(QWidget *parent)
         addFunction(pane);
     }
     // The selected row is always the pane shown, whether chosen by click or keyboard.
-    connect(ui->gTableView, &QListWidget::currentRowChanged, this,
-            [this](int row) { next(row >= 0 && row < 3 ? row : 0); });
+    connect(ui->gTableView, &QListWidget::currentRowChanged, this, [this](int row) {
+        recolourCells();
+        next(row >= 0 && row < 3 ? row : 0);
+    });
 
     connect(ORAppearance::instance(), &ORAppearance::changed, this,
             &ORMainWinController::reflashDarkMode);
@@ -118,13 +120,37 @@ void ORMainWinController::reflashDarkMode()
     listPalette.setColor(QPalette::Base, dark ? background.lighter(115) : QColor(243, 243, 243));
     listPalette.setColor(QPalette::Text, text);
     ui->gTableView->setPalette(listPalette);
+    // The menu bar lies on the window's colour; its titles are drawn in the button text
+    // colour.
+    if (QWidget *bar = menuWidget()) {
+        QPalette barPalette = bar->palette();
+        barPalette.setColor(QPalette::Window, background);
+        barPalette.setColor(QPalette::ButtonText, text);
+        barPalette.setColor(QPalette::WindowText, text);
+        bar->setPalette(barPalette);
+    }
+    recolourCells();
+}
+
+void ORMainWinController::recolourCells()
+{
+    const QColor text = ORAppearance::instance()->isDark() ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor selected = ui->gTableView->palette().color(QPalette::HighlightedText);
     for (int row = 0; row < ui->gTableView->count(); ++row) {
         if (QWidget *cell = ui->gTableView->itemWidget(ui->gTableView->item(row))) {
             QPalette cellPalette = cell->palette();
-            cellPalette.setColor(QPalette::WindowText, text);
+            cellPalette.setColor(QPalette::WindowText,
+                                 row == ui->gTableView->currentRow() ? selected : text);
             cell->setPalette(cellPalette);
         }
     }
+}
+
+void ORMainWinController::showEvent(QShowEvent *event)
+{
+    // The menu bar may have come after the last colouring.
+    reflashDarkMode();
+    QMainWindow::showEvent(event);
 }
 
 QListWidget *ORMainWinController::functionList() const

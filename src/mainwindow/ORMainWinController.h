@@ -53,9 +53,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void addFunction(ORBaseViewCter *pane);
+    // The selected row's title in the selection's text colour, the others in the window's.
+    void recolourCells();
 
     std::unique_ptr<Ui::ORMainWinController> ui;
     ORArchiveContentsViewController *unarchive = nullptr;
