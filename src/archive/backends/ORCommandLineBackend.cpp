@@ -1,6 +1,7 @@
 #include "archive/backends/ORCommandLineBackend.h"
 
 #include "archive/ORArchiveError.h"
+#include "archive/backends/ORHexbinDecoder.h"
 #include "archive/backends/ORLhasaDecoder.h"
 #include "archive/backends/ORNomarchDecoder.h"
 #include "archive/backends/ORUnadfDecoder.h"
@@ -54,7 +55,7 @@ const QList<ORCommandLineDecoder> &ORCommandLineBackend::decoders()
 {
     static const QList<ORCommandLineDecoder> list = {
         ORLhasaDecoder::decoder(), ORNomarchDecoder::decoder(), ORUnalzDecoder::decoder(),
-        ORUnadfDecoder::decoder()};
+        ORUnadfDecoder::decoder(), ORHexbinDecoder::decoder()};
     return list;
 }
 
@@ -102,7 +103,9 @@ ORCommandLineBackend::openWith(const ORCommandLineDecoder &decoder,
     const ORToolProcess::Result result =
         ORToolProcess::run(backend->m_program, decoder.listArguments + QStringList{archive},
                            QByteArray(), empty.path(), {});
-    if (result.exitCode != 0 || !decoder.parseListing(result.out, &backend->m_entries) ||
+    // Some decoders list on standard error; the parsers skip what is not theirs.
+    if (result.exitCode != 0 ||
+        !decoder.parseListing(result.out + result.err, &backend->m_entries) ||
         backend->m_entries.isEmpty())
         return nullptr;
     for (const ORBackendEntry &entry : std::as_const(backend->m_entries))

@@ -22,7 +22,8 @@ struct ORCommandLineDecoder
     // writes into the current folder.
     QStringList listArguments;
     QStringList extractArguments;
-    // Parses the listing's standard output into entries; false when it holds none.
+    // Parses the listing (standard output, then standard error) into entries; false when
+    // it holds none.
     std::function<bool(const QByteArray &output, QList<ORBackendEntry> *entries)> parseListing;
     // Texts in its output that mean a failure, whatever its exit status.
     QList<QByteArray> failureTexts;
