@@ -6,6 +6,7 @@
 #include "app/ORPrefsDefault.h"
 #include "app/ORPrefsWindow.h"
 #include "app/ORWindowForms.h"
+#include "common/EnglishTexts.h"
 #include "compression/ORPackViewController.h"
 #include "mainwindow/ORMainWinController.h"
 #include "mainwindow/ORProgressOverlay.h"
@@ -68,6 +69,7 @@ class WindowsScreenshots : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(installEnglishTexts());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         ORPrefsDefault::writeLaunchValues();

@@ -6,6 +6,7 @@
 #include "app/ORPrefsDefault.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "browser/ORArchiveOutlineView.h"
+#include "common/EnglishTexts.h"
 #include "mainwindow/ORPreviewWindow.h"
 #include "mainwindow/ORTabbedWindowController.h"
 
@@ -58,6 +59,7 @@ class BrowserScreenshots : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(installEnglishTexts());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         ORPrefsDefault::setListArchive(true);

@@ -1,4 +1,5 @@
 // Pictures of the "Compress" pane in its states, from the real window.
+#include "common/EnglishTexts.h"
 #include "compression/ORPackFilesModel.h"
 #include "compression/ORPackViewController.h"
 #include "compression/job/CompressionTestSupport.h"
@@ -50,6 +51,7 @@ void save(QWidget *window, const QString &name)
 
 TEST(PackPaneScreenshots, EmptyListPasswordAndProgress)
 {
+    ASSERT_TRUE(installEnglishTexts());
     QTemporaryDir dir;
     const QString items = dir.filePath(QStringLiteral("Holiday"));
     writeFile(items + "/Photos/beach.jpg", QByteArray(2400000, 'b'));

@@ -1,5 +1,6 @@
 // Pictures of the winmail pane: empty, and with a decoded message (attachments, an
 // embedded message, the text) and the preview of an attachment.
+#include "common/EnglishTexts.h"
 #include "mainwindow/ORPreviewWindow.h"
 #include "winmail/ORWinmailTreeModel.h"
 #include "winmail/ORWinmailViewController.h"
@@ -91,6 +92,7 @@ Bytes pdfBytes()
 
 TEST(WinmailScreenshots, EmptyPaneAndDecodedMessageWithPreview)
 {
+    ASSERT_TRUE(installEnglishTexts());
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     ORWinmailViewController pane;
