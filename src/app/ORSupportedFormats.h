@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// The archive file extensions that the program recognises, in their fixed order. The
-// drop targets, the command-line extraction options and the archive open panel all
-// use this one list.
+// The archive file extensions that the program recognises, in their fixed order (the rows
+// of ORFormatTable). The drop targets, the command-line extraction options and the
+// archive open panel all use this one list.
 namespace ORSupportedFormats {
 
 const QStringList &fileFormatArray();

@@ -2,6 +2,7 @@
 // entry and the AppStream file by their validators, the entry's MIME types against every
 // supported extension through the MIME database with the program's own types added.
 #include "app/ORSupportedFormats.h"
+#include "archive/ORFormatTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,11 +139,6 @@ TEST_F(DesktopInstall, DesktopEntryAndMetainfoValidate)
     EXPECT_EQ(nemo.value("Nemo Action/Extensions"), "any;");
 }
 
-// Extensions whose type in the system database is not an archive's: claiming PDF files,
-// Word documents, Fortran sources, spreadsheets, Flash films or game cartridges would put
-// the program into every such file's Open With list. ".bin" and ".app" name no type.
-const QSet<QString> notClaimed = {"pdf", "docx", "f", "as", "swf", "nds", "bin", "app"};
-
 TEST_F(DesktopInstall, EntryListsTheTypeOfEverySupportedExtension)
 {
     // The MIME database as a system would have it after installing the package.
@@ -177,11 +173,15 @@ TEST_F(DesktopInstall, EntryListsTheTypeOfEverySupportedExtension)
         bool claimed = false;
         for (const QString &type : found)
             claimed = claimed || types.contains(type);
-        if (notClaimed.contains(extension))
-            EXPECT_FALSE(claimed) << extension.toStdString();
-        else
-            EXPECT_TRUE(claimed) << extension.toStdString() << " as "
-                                 << found.join(',').toStdString();
+        // The table's type is the one the database gives (none for ".bin" and ".app").
+        const ORFormatTable::Format *format = ORFormatTable::formatOf(extension);
+        ASSERT_NE(format, nullptr) << extension.toStdString();
+        const QString expected = QString::fromLatin1(format->mimeType);
+        EXPECT_EQ(found.value(0), expected) << extension.toStdString();
+        // Claiming PDF files, Word documents, Fortran sources, spreadsheets, Flash films
+        // or game cartridges would put the program into every such file's Open With list.
+        EXPECT_EQ(claimed, format->offeredByDesktopEntry)
+            << extension.toStdString() << " as " << found.join(',').toStdString();
     }
     EXPECT_EQ(probed, ORSupportedFormats::fileFormatArray().size());
 }

@@ -1,0 +1,186 @@
+#include "archive/ORFormatTable.h"
+
+#include <QSet>
+#include <array>
+
+namespace {
+
+using ORFormatTable::Backend;
+using ORFormatTable::Format;
+
+constexpr unsigned none = 0;
+constexpr unsigned reads = ORFormatTable::Lists | ORFormatTable::Extracts;
+constexpr unsigned decrypts = reads | ORFormatTable::Decrypts;
+
+constexpr Backend libarchive = Backend::Libarchive;
+constexpr Backend sevenZip = Backend::SevenZip;
+constexpr Backend decoder = Backend::Decoder;
+constexpr Backend nobody = Backend::None;
+
+// The order of the extensions is the supported list's and must not change: the drop
+// targets, the command line and the open panel depend on it.
+// clang-format off
+constexpr std::array table = {
+    // name, extensions, MIME type, offered, backend, program, package, abilities, note
+    Format{"ZIP split set", "z01", "application/x-zip-split", true, sevenZip, "7zz", "7zip", decrypts, "opened from any of its parts"},
+    Format{"ZIP", "zip", "application/zip", true, libarchive, "", "", decrypts, ""},
+    Format{"RAR", "rar", "application/vnd.rar", true, libarchive, "", "", reads, "RAR 2.9 to 5; RAR 1.5 and 2.0 not read; encrypted RAR not decrypted"},
+    Format{"RAR volume (old naming)", "r00 r01 r02 r03 r04 r05 r06 r07 r08", "application/x-rar-volume", true, libarchive, "", "", reads, "the set opens from any of its volumes"},
+    Format{"7-Zip", "7z", "application/x-7z-compressed", true, libarchive, "", "", decrypts, "7-Zip (`7zz`) for encrypted archives, also with encrypted names"},
+    Format{"LHA", "lha lzh", "application/x-lha", true, libarchive, "", "", reads, "`lhasa` (lhasa) for the methods libarchive lacks (lh1, lh4, lz5, ...)"},
+    Format{"ZIP (extended methods)", "zipx", "application/zip", true, libarchive, "", "", decrypts, "bzip2, LZMA and xz methods"},
+    Format{"BinHex 4.0", "hqx", "application/mac-binhex40", true, decoder, "hexbin", "macutils", reads, "the data fork"},
+    Format{"MacBinary", "bin", "", false, nobody, "", "", none, ""},
+    Format{"MacBinary", "macbin", "application/x-macbinary", true, nobody, "", "", none, ""},
+    Format{"StuffIt", "sit", "application/x-stuffit", true, nobody, "", "", none, ""},
+    Format{"StuffIt X", "sitx", "application/x-stuffitx", true, nobody, "", "", none, "no decoder"},
+    Format{"AppleSingle", "as", "application/x-applix-spreadsheet", false, nobody, "", "", none, ""},
+    Format{"gzip", "gz gzip", "application/gzip", true, libarchive, "", "", reads, "one decompressed file"},
+    Format{"tar + gzip", "tgz tar-gz", "application/x-compressed-tar", true, libarchive, "", "", reads, ""},
+    Format{"bzip2", "bz2 bzip2 bz", "application/x-bzip", true, libarchive, "", "", reads, "one decompressed file"},
+    Format{"tar + bzip2", "tbz2 tbz", "application/x-bzip-compressed-tar", true, libarchive, "", "", reads, ""},
+    Format{"Java archive", "jar", "application/x-java-archive", true, libarchive, "", "", reads, ""},
+    Format{"xz", "xz", "application/x-xz", true, libarchive, "", "", reads, "one decompressed file"},
+    Format{"tar + xz", "txz", "application/x-xz-compressed-tar", true, libarchive, "", "", reads, ""},
+    Format{"tar", "tar", "application/x-tar", true, libarchive, "", "", reads, ""},
+    Format{"ISO 9660 image", "iso", "application/x-cd-image", true, libarchive, "", "", reads, ""},
+    Format{"DiscJuggler image", "cdi", "application/x-discjuggler-cd-image", true, nobody, "", "", none, ""},
+    Format{"Nero image", "nrg", "application/x-nrg", true, nobody, "", "", none, ""},
+    Format{"Alcohol 120% image", "mdf", "application/x-mdf", true, nobody, "", "", none, ""},
+    Format{"GNU tar", "gtar", "application/x-tar", true, libarchive, "", "", reads, ""},
+    Format{"Unix compress", "z", "application/x-compress", true, libarchive, "", "", reads, "one decompressed file"},
+    Format{"tar + compress", "taz tar-z", "application/x-tarz", true, libarchive, "", "", reads, ""},
+    Format{"LZMA", "lzma", "application/x-lzma", true, libarchive, "", "", reads, "one decompressed file"},
+    Format{"XAR", "xar", "application/x-xar", true, libarchive, "", "", reads, ""},
+    Format{"ACE", "ace", "application/x-ace", true, nobody, "", "", none, ""},
+    Format{"ARJ", "arj", "application/x-arj", true, sevenZip, "7zz", "7zip", reads, ""},
+    Format{"PAK", "pak", "application/x-pak", true, decoder, "nomarch", "nomarch", reads, "the ARC-style PAK archives"},
+    Format{"ARC", "arc", "application/x-arc", true, decoder, "nomarch", "nomarch", reads, ""},
+    Format{"Spark", "spk", "application/x-spark", true, decoder, "nomarch", "nomarch", reads, ""},
+    Format{"Zoo", "zoo", "application/x-zoo", true, nobody, "", "", none, "no decoder"},
+    Format{"CP/M library (LBR)", "lbr", "application/x-lbr", true, nobody, "", "", none, ""},
+    Format{"CP/M squeezed file", "lqr", "application/x-squeeze", true, nobody, "", "", none, "no decoder"},
+    Format{"CP/M crunched file", "lzr", "application/x-crunch", true, nobody, "", "", none, "no decoder"},
+    Format{"Microsoft Cabinet", "cab", "application/vnd.ms-cab-compressed", true, libarchive, "", "", reads, ""},
+    Format{"RPM package", "rpm", "application/x-rpm", true, libarchive, "", "", reads, ""},
+    Format{"Debian package", "deb", "application/vnd.debian.binary-package", true, libarchive, "", "", reads, ""},
+    Format{"ALZip", "alz", "application/x-alz", true, decoder, "unalz", "unalz", reads, ""},
+    Format{"DiskDoubler", "dd", "application/x-diskdoubler", true, nobody, "", "", none, "no decoder"},
+    Format{"Compact Pro", "cpt", "application/mac-compactpro", true, nobody, "", "", none, ""},
+    Format{"PackIt", "pit", "application/x-packit", true, nobody, "", "", none, ""},
+    Format{"Now Compress", "now", "application/x-now-compress", true, nobody, "", "", none, "no decoder"},
+    Format{"Self-extracting Macintosh archive", "sea", "application/x-sea", true, nobody, "", "", none, ""},
+    Format{"Self-extracting archive", "exe", "application/x-ms-dos-executable", true, libarchive, "", "", reads, "ZIP, RAR and 7z inside; 7-Zip (`7zz`) for other installers"},
+    Format{"Windows Installer", "msi", "application/x-msi", true, sevenZip, "7zz", "7zip", reads, ""},
+    Format{"cpio", "cpio", "application/x-cpio", true, libarchive, "", "", reads, ""},
+    Format{"cpio + gzip", "cpgz", "application/x-cpio-compressed", true, libarchive, "", "", reads, ""},
+    Format{"pax", "pax", "application/x-tar", true, libarchive, "", "", reads, ""},
+    Format{"WARC", "warc", "application/warc", true, libarchive, "", "", reads, ""},
+    Format{"HA", "ha", "application/x-ha", true, nobody, "", "", none, "no decoder"},
+    Format{"Amiga disk image", "adf", "application/x-amiga-disk-format", true, decoder, "unadf", "unadf", reads, ""},
+    Format{"Amiga disk image + gzip", "adz", "application/x-amiga-disk-format", true, libarchive, "", "", reads, "the disk image"},
+    Format{"Amiga DMS", "dms", "application/x-dms", true, nobody, "", "", none, ""},
+    Format{"freeze", "f", "text/x-fortran", false, nobody, "", "", none, ""},
+    Format{"Amiga LZX", "lzx", "application/x-lzx", true, nobody, "", "", none, "no decoder"},
+    Format{"Amiga DCS", "dcs", "application/x-dcs", true, nobody, "", "", none, ""},
+    Format{"Amiga PKD", "pkd", "application/x-pkd", true, nobody, "", "", none, ""},
+    Format{"Amiga XMS", "xms", "application/x-xms", true, nobody, "", "", none, ""},
+    Format{"Amiga Zoom", "zom", "application/x-zoom", true, nobody, "", "", none, ""},
+    Format{"PowerPacker", "pp", "application/x-powerpacker", true, nobody, "", "", none, ""},
+    Format{"NSA", "nsa", "application/x-nsa", true, nobody, "", "", none, "no decoder"},
+    Format{"SAR", "sar", "application/x-sar", true, nobody, "", "", none, "no decoder"},
+    Format{"PDF", "pdf", "application/pdf", false, nobody, "", "", none, ""},
+    Format{"Flash film", "swf", "application/vnd.adobe.flash.movie", false, nobody, "", "", none, "no decoder"},
+    Format{"Word document", "docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document", false, libarchive, "", "", reads, "the ZIP inside"},
+    Format{"Application bundle", "app", "", false, nobody, "", "", none, "no decoder"},
+    Format{"Android package", "apk", "application/vnd.android.package-archive", true, libarchive, "", "", reads, ""},
+    Format{"Comic book (ZIP)", "cbz", "application/vnd.comicbook+zip", true, libarchive, "", "", reads, ""},
+    Format{"Comic book (RAR)", "cbr", "application/vnd.comicbook-rar", true, libarchive, "", "", reads, ""},
+    Format{"Nintendo DS image", "nds", "application/x-nintendo-ds-rom", false, nobody, "", "", none, "no decoder"},
+    Format{"Flat installer package", "pkg", "application/x-xar", true, libarchive, "", "", reads, ""},
+    Format{"ar archive", "a", "application/x-archive", true, libarchive, "", "", reads, ""},
+    Format{"PMarc", "pma", "application/x-pma", true, decoder, "lhasa", "lhasa", reads, ""},
+    Format{"UDF image", "udf", "application/x-udf-image", true, libarchive, "", "", reads, "7-Zip (`7zz`) for UDF without ISO 9660"},
+    Format{"tar + lzip", "tlz", "application/x-lzma-compressed-tar", true, libarchive, "", "", reads, ""},
+};
+// clang-format on
+
+QString yesOrDash(bool yes)
+{
+    return yes ? QStringLiteral("yes") : QStringLiteral("—");
+}
+
+} // namespace
+
+std::span<const Format> ORFormatTable::formats()
+{
+    return table;
+}
+
+QStringList ORFormatTable::extensions()
+{
+    QStringList all;
+    for (const Format &format : table)
+        all << QString::fromLatin1(format.extensions).split(QLatin1Char(' '));
+    return all;
+}
+
+const Format *ORFormatTable::formatOf(const QString &extension)
+{
+    for (const Format &format : table) {
+        if (QString::fromLatin1(format.extensions)
+                .split(QLatin1Char(' '))
+                .contains(extension, Qt::CaseSensitive))
+            return &format;
+    }
+    return nullptr;
+}
+
+QStringList ORFormatTable::desktopMimeTypes()
+{
+    QStringList types;
+    for (const Format &format : table) {
+        const QString type = QString::fromLatin1(format.mimeType);
+        if (format.offeredByDesktopEntry && !type.isEmpty() && !types.contains(type))
+            types << type;
+    }
+    return types;
+}
+
+QString ORFormatTable::backendText(const Format &format)
+{
+    switch (format.backend) {
+    case Backend::Libarchive:
+        return QStringLiteral("libarchive");
+    case Backend::SevenZip:
+        return QStringLiteral("7-Zip (`%1`, package %2)")
+            .arg(QLatin1String(format.program), QLatin1String(format.package));
+    case Backend::Decoder:
+        return QStringLiteral("`%1` (package %2)")
+            .arg(QLatin1String(format.program), QLatin1String(format.package));
+    case Backend::None:
+        break;
+    }
+    return QStringLiteral("—");
+}
+
+QString ORFormatTable::markdownTable()
+{
+    QString text = QStringLiteral("| Format | Extensions | Backend | List | Extract | Encrypted | "
+                                  "Notes |\n|---|---|---|---|---|---|---|\n");
+    int read = 0;
+    for (const Format &format : table) {
+        QStringList extensions = QString::fromLatin1(format.extensions).split(QLatin1Char(' '));
+        if (format.abilities & Extracts)
+            read += int(extensions.size());
+        for (QString &extension : extensions)
+            extension = QLatin1Char('.') + extension;
+        text += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |\n")
+                    .arg(QLatin1String(format.name), extensions.join(QLatin1Char(' ')),
+                         backendText(format), yesOrDash(format.abilities & Lists),
+                         yesOrDash(format.abilities & Extracts),
+                         yesOrDash(format.abilities & Decrypts), QString::fromUtf8(format.note));
+    }
+    text += QStringLiteral("\n%1 of the %2 extensions open.\n").arg(read).arg(extensions().size());
+    return text;
+}
