@@ -352,6 +352,8 @@ TEST(OutputFiles, LaterNameAndDataWin)
     long_name.counted(0x001E, 0x3707, {Bytes("Long Name.txt\0", 14)});
     MapiBlock unicode_name;
     unicode_name.counted(0x001F, 0x3707, {utf16le(u"\u65e5\u672c.txt") + Bytes(2, '\0')});
+    MapiBlock emoji_name; // a character outside the basic plane: a surrogate pair
+    emoji_name.counted(0x001F, 0x3707, {utf16le(u"\U0001F4CE clip.txt") + Bytes(2, '\0')});
     MapiBlock data_obj;
     data_obj.counted(0x0102, 0x3701, {"from property"});
     // The stored UTF-16 count is longer than the converted text.
@@ -376,6 +378,9 @@ TEST(OutputFiles, LaterNameAndDataWin)
          stream(
              {att_renddata(), att_title("X.TXT"), att_data("d"), attachment_props(unicode_name)}),
          "\xE6\x97\xA5\xE6\x9C\xAC.txt", "d"},
+        {"unicode long name with a pair",
+         stream({att_renddata(), att_title("X.TXT"), att_data("d"), attachment_props(emoji_name)}),
+         "\xF0\x9F\x93\x8E clip.txt", "d"},
         {"data property after data attribute",
          stream({att_renddata(), att_title("a"), att_data("attr"), attachment_props(data_obj)}),
          "a", "from property"},

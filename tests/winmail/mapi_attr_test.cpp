@@ -166,7 +166,7 @@ TEST(MapiBlock, UnicodeStringsBecomeUtf8)
     EXPECT_THAT(run.out, HasSubstr("\t#0 [len: 6] = 'AB'\n"));
 }
 
-TEST(MapiBlock, Utf16ConversionUnitByUnit)
+TEST(MapiBlock, Utf16ConversionJoinsPairs)
 {
     const struct
     {
@@ -179,7 +179,11 @@ TEST(MapiBlock, Utf16ConversionUnitByUnit)
         {Bytes("\xe9\x00", 2), "\xC3\xA9"},
         {Bytes("\xff\x07", 2), "\xDF\xBF"},
         {Bytes("\x00\x08", 2), "\xE0\xA0\x80"},
-        {Bytes("\x3d\xd8\x00\xde", 4), "\xED\xA0\xBD\xED\xB8\x80"}, // surrogates stay apart
+        {Bytes("\x3d\xd8\x00\xde", 4), "\xF0\x9F\x98\x80"}, // a pair: U+1F600
+        {Bytes("\x3d\xd8", 2), "\xEF\xBF\xBD"},             // a lone high surrogate
+        {Bytes("\x00\xdex\0", 4), "\xEF\xBF\xBDx"},         // a lone low surrogate
+        {Bytes("\x3d\xd8x\0", 4), "\xEF\xBF\xBDx"},         // high, then no low
+        {Bytes("\xff\xdb\xff\xdf", 4), "\xF4\x8F\xBF\xBF"}, // U+10FFFF, the last
         {Bytes("a\0\0\0b\0", 6), Bytes("a\0b", 3)},
     };
     for (const auto &c : cases) {

@@ -390,10 +390,29 @@ void copy_guid_from_buf(MapiGuid *guid, const unsigned char *buf)
 
 char *utf16le_to_utf8(uint64_t n, const unsigned char *bytes)
 {
+    // At most three bytes per two input bytes: a pair of four input bytes gives four.
     auto *out = static_cast<unsigned char *>(checked_xmalloc(n * 3 / 2 + 1));
     unsigned char *o = out;
+    const auto unit = [bytes](uint64_t i) { return unsigned(bytes[i] | (bytes[i + 1] << 8)); };
     for (uint64_t i = 0; i + 2 <= n; i += 2) {
-        unsigned c = bytes[i] | (bytes[i + 1] << 8);
+        unsigned c = unit(i);
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            // A character outside the basic plane is a high and a low surrogate joined;
+            // a surrogate on its own is no character and becomes U+FFFD, so that the text
+            // (often a file name) stays valid UTF-8.
+            const bool paired =
+                c <= 0xDBFF && i + 4 <= n && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF;
+            if (paired) {
+                const unsigned cp = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+                *o++ = static_cast<unsigned char>(0xF0 | (cp >> 18));
+                *o++ = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
+                *o++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+                *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+                i += 2;
+                continue;
+            }
+            c = 0xFFFD;
+        }
         if (c < 0x80) {
             *o++ = static_cast<unsigned char>(c);
         } else if (c < 0x800) {
