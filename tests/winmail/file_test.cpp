@@ -434,3 +434,60 @@ TEST(OutputFiles, MissingRecordIsAProgrammingError)
     tnef::OutputFile file{};
     EXPECT_DEATH(tnef::file_add_attr(&file, nullptr), "Assertion `file && attr' failed");
 }
+
+bool valid_utf8(const std::string &text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t length = c < 0x80         ? 1
+                              : (c >> 5) == 6  ? 2
+                              : (c >> 4) == 14 ? 3
+                              : (c >> 3) == 30 ? 4
+                                               : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+TEST(OutputFiles, OverlongNamesAreShortenedAndTheDecodingGoesOn)
+{
+    const std::string e_acute = "\xC3\xA9";
+    std::string accented;
+    for (int i = 0; i < 150; ++i)
+        accented += e_acute;
+    const struct
+    {
+        const char *what;
+        std::string name;
+        std::string kept_start;
+        std::string kept_end;
+    } cases[] = {
+        {"ASCII with an extension", std::string(300, 'n') + ".txt", "nnnn", "n.txt"},
+        {"two-byte letters, cut at a letter's start", accented + ".pdf", e_acute, e_acute + ".pdf"},
+        {"no extension", std::string(300, 'x'), "xxxx", "xxxx"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        Bytes input = stream({attachment(c.name, "long"), attachment(c.name, "again"),
+                              attachment("after.txt", "a")});
+        DecodeRun run = decode_bytes(input, dir.path(), with_flags(tnef::FLAG_NUMBER_NEW));
+        EXPECT_EQ(run.rc, 0) << run.err;
+        auto files = files_in(dir.path());
+        ASSERT_EQ(files.size(), 3u) << "both long names and the attachment after them";
+        EXPECT_EQ(files["after.txt"], "a");
+        for (const auto &[name, data] : files) {
+            if (name == "after.txt")
+                continue;
+            EXPECT_LE(name.size(), 255u);
+            EXPECT_EQ(name.rfind(c.kept_start, 0), 0u) << name;
+            EXPECT_TRUE(name.find(c.kept_end) != std::string::npos) << name;
+            EXPECT_TRUE(valid_utf8(name)) << name;
+        }
+    }
+}

@@ -169,6 +169,38 @@ char *escape_base(const char *base)
     return out;
 }
 
+// Linux file systems take names of at most 255 bytes; a longer attachment name would
+// stop the decoding and lose the attachments after it. The name is cut in its stem, at a
+// character boundary (neither inside a UTF-8 sequence nor inside a %XX escape), keeping a
+// short extension and leaving room for the ".N" that numbering may add.
+void fit_name_length(char *base)
+{
+    constexpr size_t limit = 240;
+    const size_t n = strlen(base);
+    if (n <= limit) {
+        return;
+    }
+    const char *dot = strrchr(base, '.');
+    size_t extension = dot != nullptr ? static_cast<size_t>(base + n - dot) : 0;
+    if (extension > 32 || extension == n) {
+        extension = 0;
+    }
+    size_t stem = limit - extension;
+    const auto continues = [base](size_t i) {
+        return (static_cast<unsigned char>(base[i]) & 0xC0) == 0x80;
+    };
+    while (stem > 0 && continues(stem)) {
+        --stem;
+    }
+    for (size_t back = 1; back <= 2 && stem >= back; ++back) {
+        if (base[stem - back] == '%') {
+            stem -= back;
+            break;
+        }
+    }
+    memmove(base + stem, base + n - extension, extension + 1);
+}
+
 // Drops "." and ".." (and empty) components from a folder part ending in "/",
 // keeping its leading slashes, so that the result stays below the output
 // directory. Returns null when nothing is left.
@@ -421,6 +453,7 @@ char *make_safe_name(const char *name)
         folder.reset(clean_folder(folder.p));
     }
     owned_text escaped(escape_base(base));
+    fit_name_length(escaped.p);
     char *result = join_path(folder.p, escaped.p);
     if (result != nullptr && *result == '\0') {
         free(result);
