@@ -407,6 +407,10 @@
             <source>"%1" is missing.</source>
             <translation>“%1” is missing.</translation>
         </message>
+        <message>
+            <source>The destination folder "%1" does not exist.</source>
+            <translation>The destination folder “%1” does not exist.</translation>
+        </message>
     </context>
     <context>
         <name>ORArchiveTaskView</name>

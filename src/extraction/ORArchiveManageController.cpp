@@ -6,6 +6,7 @@
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveFiles.h"
 #include "archive/OREncodings.h"
+#include "archive/ORExtractionTarget.h"
 #include "extraction/ORNameElision.h"
 #include "platform/ORDesktop.h"
 #include "platform/ORFilePackage.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QtConcurrent>
+#include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
 #include <thread>
@@ -344,12 +346,17 @@ void ORArchiveManageController::extract()
     // Listed before anything is written, so that a run that ends abruptly leaves
     // nothing behind that the next start does not clean up.
     ORPrefsDefault::rememberTempDirectory(m_tmpdest);
-    if (!QDir().mkdir(m_tmpdest)) {
+    if (::mkdir(QFile::encodeName(m_tmpdest).constData(), 0777) != 0) {
+        const int error = errno;
         // Whatever holds that name now is not this job's: never delete it.
         ORPrefsDefault::forgetTempDirectory(m_tmpdest);
+        const QString why =
+            error == ENOENT || error == ENOTDIR
+                ? tr("The destination folder \"%1\" does not exist.")
+                      .arg(ORNameElision::elideMiddle(QDir::toNativeSeparators(m_destination)))
+                : localizedDescriptionOfError(ORExtractionTarget::codeForErrno(error));
         tellOpenError(tr("ERROR happened while extracting the contents of the file \"%1\": %2")
-                          .arg(ORNameElision::elideMiddle(currentArchiveName()),
-                               localizedDescriptionOfError(ORArchiveError::PermissionDenied)));
+                          .arg(ORNameElision::elideMiddle(currentArchiveName()), why));
         postFailed();
         return;
     }

@@ -255,6 +255,20 @@ TEST_F(ControllerTest, FolderThatTakesTheTemporaryNameMeanwhileIsLeftAlone)
     EXPECT_TRUE(ORPrefsDefault::orphanedTempDirectories().isEmpty());
 }
 
+TEST_F(ControllerTest, MissingDestinationIsNamedAsSuch)
+{
+    const QString archive = makeArchive("a.zip", {{"a.txt", "a"}});
+    dest = base + "/no such folder";
+    ScriptedTaskRow row;
+    EXPECT_FALSE(run(archive, row));
+    ASSERT_EQ(row.openErrors().size(), 1);
+    const QString message = row.openErrors().first();
+    EXPECT_TRUE(message.contains("does not exist") && message.contains("no such folder"))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains("Permission")) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dest)) << "the job does not make the folder up";
+}
+
 TEST_F(ControllerTest, TemporaryFolderIsListedWhileTheJobRuns)
 {
     const QString archive = makeArchive("big.zip", {{"a.txt", "a"}, {"b.txt", "b"}});
