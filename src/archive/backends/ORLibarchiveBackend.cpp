@@ -2,6 +2,7 @@
 
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveNames.h"
+#include "archive/ORStreamPump.h"
 #include "archive/ORUtf8LocaleScope.h"
 #include "archive/backends/ORLhaHeaders.h"
 #include "archive/backends/ORRar5Headers.h"
@@ -82,7 +83,7 @@ std::unique_ptr<ORLibarchiveBackend> ORLibarchiveBackend::open(const ORArchiveVo
     struct archive *a = backend->m_archive;
     int format = archive_format(a);
     int base = baseFormat(format);
-    const bool compressed = archive_filter_count(a) > 1;
+    const bool compressed = backend->isCompressed();
     int first = backend->m_pendingResult;
 
     // Data that begins with a zero block reads as an empty tar: a disk image, say. Unless
@@ -188,7 +189,14 @@ bool ORLibarchiveBackend::openArchive()
         names.push_back(path.constData());
     names.push_back(nullptr);
     m_archive = a;
-    if (archive_read_open_filenames(a, names.data(), readBlockSize) != ARCHIVE_OK) {
+    int opened;
+    if (std::unique_ptr<ORStreamSource> source = ORStreamSource::open(m_paths)) {
+        m_pump = std::make_unique<ORStreamPump>(std::move(source));
+        opened = archive_read_open(a, this, nullptr, &ORLibarchiveBackend::readPump, nullptr);
+    } else {
+        opened = archive_read_open_filenames(a, names.data(), readBlockSize);
+    }
+    if (opened != ARCHIVE_OK) {
         m_fatal = true;
         m_fatalCode = errorCode();
         return false;
@@ -257,6 +265,7 @@ void ORLibarchiveBackend::closeArchive()
         archive_read_free(m_archive);
     }
     m_archive = nullptr;
+    m_pump.reset();
     m_entry = nullptr;
     m_pending = false;
 }
@@ -298,6 +307,11 @@ int ORLibarchiveBackend::nextEntry(ORBackendEntry *entry)
         entry->hasModificationTime = true;
         entry->modificationSeconds = m_archiveTime;
         return ORArchiveError::NoError;
+    }
+    if (result == ARCHIVE_EOF && !streamEndsWell()) {
+        m_fatal = true;
+        m_fatalCode = errorCode();
+        return m_fatalCode;
     }
     if (result == ARCHIVE_EOF)
         return End;
@@ -468,7 +482,41 @@ qint64 ORLibarchiveBackend::bytesConsumed() const
 {
     if (!m_archive)
         return 0;
-    return qMin<qint64>(archive_filter_bytes(m_archive, -1), m_archiveSize);
+    const qint64 consumed = m_pump ? m_pump->consumed() : archive_filter_bytes(m_archive, -1);
+    return qMin<qint64>(consumed, m_archiveSize);
+}
+
+bool ORLibarchiveBackend::streamEndsWell()
+{
+    if (!m_pump)
+        return true;
+    const char *data = nullptr;
+    qint64 size;
+    while ((size = m_pump->take(&data)) > 0) {
+    }
+    if (size == 0)
+        return true;
+    const ORStreamSource::Error error = m_pump->error();
+    archive_set_error(m_archive, error.number, "%s", error.message.constData());
+    return false;
+}
+
+bool ORLibarchiveBackend::isCompressed() const
+{
+    return m_pump || (m_archive && archive_filter_count(m_archive) > 1);
+}
+
+ssize_t ORLibarchiveBackend::readPump(struct archive *archive, void *self, const void **buffer)
+{
+    auto *backend = static_cast<ORLibarchiveBackend *>(self);
+    const char *data = nullptr;
+    const qint64 size = backend->m_pump->take(&data);
+    *buffer = data;
+    if (size >= 0)
+        return ssize_t(size);
+    const ORStreamSource::Error error = backend->m_pump->error();
+    archive_set_error(archive, error.number, "%s", error.message.constData());
+    return -1;
 }
 
 QString ORLibarchiveBackend::currentVolume() const

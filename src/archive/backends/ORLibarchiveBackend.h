@@ -5,13 +5,18 @@
 
 #include <QList>
 #include <QSet>
+#include <memory>
+#include <sys/types.h>
 
 struct archive;
 struct archive_entry;
+class ORStreamPump;
 
 // The backend on libarchive: every format and compression filter that libarchive reads
 // without an outside program (the text-file format mtree is left out: its entries refer to
 // files on this computer). A compressed file that holds no archive is read as a single file.
+// Compressed streams (tar.gz, tar.xz, a single .bz2 …) are decompressed on a thread of their
+// own, gzip with ISA-L, and libarchive is handed the plain data.
 class ORLibarchiveBackend : public ORArchiveBackend
 {
 public:
@@ -47,6 +52,14 @@ private:
     int dataErrorCode() const;
     void fillEntry(ORBackendEntry *entry) const;
     static const char *passphrase(struct archive *archive, void *self);
+    // libarchive's read callback over m_pump.
+    static ssize_t readPump(struct archive *archive, void *self, const void **buffer);
+    // At the end of the entries: reads the rest of our stream, whose end (a tar's padding,
+    // the gzip trailer with its CRC) libarchive does not ask for. False, with libarchive's
+    // error set, when the stream is damaged.
+    bool streamEndsWell();
+    // True when the data is compressed: by libarchive's filters or by our own stream.
+    bool isCompressed() const;
 
     ORArchiveVolumes::Set m_volumes;
     QList<QByteArray> m_paths;
@@ -55,6 +68,7 @@ private:
     qint64 m_archiveTime = 0;
 
     struct archive *m_archive = nullptr;
+    std::unique_ptr<ORStreamPump> m_pump; // the decompressed stream libarchive reads, if any
     struct archive_entry *m_entry = nullptr;
     bool m_pending = false; // the first header has been read and not handed out
     int m_pendingResult = 0;

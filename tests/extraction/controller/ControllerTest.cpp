@@ -405,6 +405,36 @@ TEST_F(ControllerTest, CancelWhileRunningFailsSilently)
     expectNoTemporaryLeft();
 }
 
+class ControllerStreamTest : public ControllerTest,
+                             public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(ControllerStreamTest, CancelWhileTheStreamIsDecompressedAheadFailsSilently)
+{
+    // Compressed streams are decompressed on a thread of their own, some blocks ahead of
+    // the files being written; a cancel ends that thread with the job.
+    QMap<QString, QByteArray> files;
+    QByteArray noise(8 << 20, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 2654435761u) >> 13);
+    files["a-big.bin"] = noise;
+    for (int i = 0; i < 50; ++i)
+        files[QString("f%1.bin").arg(i, 2, 10, QChar('0'))] =
+            QByteArray(64 * 1024, char('a' + i % 26));
+    const QString archive = makeArchive(QString::fromUtf8(GetParam()), files);
+    ScriptedTaskRow row;
+    row.onFirstName = [&] { row.clickCancel(); };
+    EXPECT_FALSE(run(archive, row));
+    EXPECT_TRUE(row.errors().isEmpty());
+    EXPECT_TRUE(row.openErrors().isEmpty());
+    EXPECT_TRUE(entries(dest).isEmpty());
+    expectNoTemporaryLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(Compressions, ControllerStreamTest,
+                         ::testing::Values("many.tar.gz", "many.tar.xz", "many.tar.zst"));
+
 TEST_F(ControllerTest, TrashTakesEveryVolumeButNotAfterErrors)
 {
     ORPrefsDefault::setRemoveArchive(true);

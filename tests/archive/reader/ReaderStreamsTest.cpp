@@ -1,0 +1,263 @@
+// Compressed streams are decompressed on a thread of their own (gzip with ISA-L) and
+// handed to libarchive as plain data: the files come out byte for byte as libarchive
+// alone writes them, and damaged data is reported as damaged, never as success.
+
+#include "ReaderTestSupport.h"
+
+#include "archive/ORArchiveError.h"
+#include "archive/ORGzipSource.h"
+#include "archive/ORStreamPump.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <gtest/gtest.h>
+
+using namespace ReaderTest;
+
+namespace {
+
+QByteArray noise(int size, quint32 seed)
+{
+    QByteArray data(size, '\0');
+    QRandomGenerator generator(seed);
+    generator.fillRange(reinterpret_cast<quint32 *>(data.data()), size / 4);
+    return data;
+}
+
+QByteArray text(int size, quint32 seed)
+{
+    static const char *const words[] = {"tarn ",   "vale ",    "stream ", "block ",
+                                        "member ", "trailer ", "header ", "inflate\n"};
+    QRandomGenerator generator(seed);
+    QByteArray data;
+    data.reserve(size + 16);
+    while (data.size() < size)
+        data += words[generator.bounded(8)];
+    data.truncate(size);
+    return data;
+}
+
+// The plain data of a compressed file as libarchive's own filters decode it.
+QByteArray libarchivePlain(const QString &path)
+{
+    struct archive *a = archive_read_new();
+    archive_read_support_filter_all(a);
+    archive_read_support_format_raw(a);
+    QByteArray data;
+    struct archive_entry *entry = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    if (archive_read_open_filename(a, name.constData(), 1 << 16) == ARCHIVE_OK &&
+        archive_read_next_header(a, &entry) == ARCHIVE_OK) {
+        char buffer[1 << 16];
+        la_ssize_t n;
+        while ((n = archive_read_data(a, buffer, sizeof buffer)) > 0)
+            data.append(buffer, qsizetype(n));
+        EXPECT_EQ(n, 0) << archive_error_string(a);
+    } else {
+        ADD_FAILURE() << "libarchive cannot read " << path.toStdString();
+    }
+    archive_read_free(a);
+    return data;
+}
+
+// Folders, an empty file, many small files and some megabytes of text and noise: more than
+// the stream's ring of blocks holds, so that every block is used again.
+class ReaderStreams : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_work = new QTemporaryDir;
+        const QString payload = s_work->filePath(QStringLiteral("src/payload"));
+        makeFile(payload + QStringLiteral("/big/noise.bin"), noise(3 << 20, 11));
+        makeFile(payload + QStringLiteral("/big/words.txt"), text(5 << 20, 12));
+        makeFile(payload + QStringLiteral("/empty.txt"), QByteArray());
+        QDir().mkpath(payload + QStringLiteral("/nothing here"));
+        for (int i = 0; i < 300; ++i)
+            makeFile(payload + QStringLiteral("/small/%1.txt").arg(i), text(50 + i * 7, 100 + i));
+        s_tar = s_work->filePath(QStringLiteral("payload.tar"));
+        run(QStringLiteral("bsdtar"), {QStringLiteral("-cf"), s_tar, QStringLiteral("payload")},
+            s_work->filePath(QStringLiteral("src")));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_work;
+        s_work = nullptr;
+    }
+
+    // Runs a shell command with $TAR (the plain tar), $SRC (its folder) and $OUT set.
+    QString make(const QString &name, const QString &command) const
+    {
+        const QString out = work.filePath(name);
+        run(QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("TAR=\"$0\" SRC=\"$1\" OUT=\"$2\"; ") + command,
+             s_tar, s_work->filePath(QStringLiteral("src")), out});
+        return out;
+    }
+
+    static inline QTemporaryDir *s_work = nullptr;
+    static inline QString s_tar;
+    QTemporaryDir work;
+};
+
+struct StreamCase
+{
+    const char *name;
+    const char *archiveName;
+    const char *command;
+};
+
+class ReaderStreamTars : public ReaderStreams, public ::testing::WithParamInterface<StreamCase>
+{
+};
+
+TEST_P(ReaderStreamTars, ExtractsTheFilesLibarchiveWrites)
+{
+    const StreamCase &c = GetParam();
+    const QString archive = make(QString::fromUtf8(c.archiveName), QString::fromUtf8(c.command));
+    const QString expected = work.filePath(QStringLiteral("expected"));
+    QDir().mkpath(expected);
+    run(QStringLiteral("bsdtar"), {QStringLiteral("-xf"), archive, QStringLiteral("-C"), expected});
+
+    const QString destination = work.filePath(QStringLiteral("out"));
+    const Extraction result = extract(archive, destination);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    const auto actual = snapshot(result.createdItem);
+    const auto wanted = snapshot(expected);
+    EXPECT_EQ(actual.size(), 307);
+    EXPECT_EQ(difference(actual, wanted), "");
+}
+
+const StreamCase tarCases[] = {
+    {"bsdtar_gzip", "payload.tar.gz", "cd \"$SRC\" && bsdtar -czf \"$OUT\" payload"},
+    // gzip stores the file's name and time in the header.
+    {"gzip_with_name", "payload.tgz", "gzip -9 -c \"$TAR\" > \"$OUT\""},
+    // Two members, the tar cut between them at an odd place.
+    {"two_members", "payload.tar.gz",
+     "head -c 1000003 \"$TAR\" | gzip -c > \"$OUT\" && tail -c +1000004 \"$TAR\" | gzip -1 -c "
+     ">> \"$OUT\""},
+    {"zeros_behind", "payload.tar.gz",
+     "gzip -c \"$TAR\" > \"$OUT\" && head -c 4096 /dev/zero >> \"$OUT\""},
+    {"xz", "payload.tar.xz", "xz -0 -c \"$TAR\" > \"$OUT\""},
+    {"bzip2", "payload.tar.bz2", "bzip2 -1 -c \"$TAR\" > \"$OUT\""},
+    {"zstd", "payload.tar.zst", "zstd -q -c \"$TAR\" > \"$OUT\""},
+    {"lz4", "payload.tar.lz4", "lz4 -q -c \"$TAR\" > \"$OUT\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Made, ReaderStreamTars, ::testing::ValuesIn(tarCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ReaderStreams, SingleFileOfSeveralMembersIsTheirJoinedData)
+{
+    makeFile(work.filePath(QStringLiteral("first")), noise(2 << 20, 21));
+    makeFile(work.filePath(QStringLiteral("second")), text(3 << 20, 22));
+    const QString archive = work.filePath(QStringLiteral("joined.bin.gz"));
+    run(QStringLiteral("sh"),
+        {QStringLiteral("-c"), QStringLiteral("gzip -c first > joined.bin.gz && gzip -9 -c "
+                                              "second >> joined.bin.gz && gzip -c /dev/null >> "
+                                              "joined.bin.gz && gzip -c first >> joined.bin.gz")},
+        work.path());
+    const QByteArray plain = libarchivePlain(archive);
+    ASSERT_EQ(plain.size(), (2 << 20) * 2 + (3 << 20));
+
+    const Extraction result = extract(archive, work.filePath(QStringLiteral("out")), nullptr, true);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_EQ(QFileInfo(result.createdItem).fileName(), QStringLiteral("joined.bin"));
+    const QByteArray written = readFile(result.createdItem);
+    EXPECT_EQ(written.size(), plain.size());
+    EXPECT_TRUE(written == plain);
+}
+
+struct DamageCase
+{
+    const char *name;
+    // Where the damage goes, counted from the end of the file (0: half way), and how.
+    qint64 fromEnd;
+    enum { Flip, Cut } how;
+};
+
+class ReaderDamagedGzip : public ReaderStreams, public ::testing::WithParamInterface<DamageCase>
+{
+protected:
+    QString damage(const QString &path)
+    {
+        QByteArray data = readFile(path);
+        const DamageCase &c = GetParam();
+        if (c.how == DamageCase::Cut) {
+            data.chop(c.fromEnd);
+        } else {
+            const qsizetype at = c.fromEnd ? data.size() - c.fromEnd : data.size() / 2;
+            data[at] = char(data.at(at) ^ 0x10);
+        }
+        const QString damaged =
+            work.filePath(QStringLiteral("damaged-") + QFileInfo(path).fileName());
+        makeFile(damaged, data);
+        return damaged;
+    }
+};
+
+TEST_P(ReaderDamagedGzip, TarIsReportedAsDamaged)
+{
+    const QString archive =
+        damage(make(QStringLiteral("payload.tar.gz"),
+                    QStringLiteral("cd \"$SRC\" && bsdtar -czf \"$OUT\" payload")));
+    const Extraction result = extract(archive, work.filePath(QStringLiteral("out")));
+    EXPECT_EQ(result.code, ORArchiveError::DamagedData);
+}
+
+TEST_P(ReaderDamagedGzip, SingleFileIsReportedAsDamagedAndNotLeftBehind)
+{
+    makeFile(work.filePath(QStringLiteral("data.bin")), text(3 << 20, 31) + noise(1 << 20, 32));
+    run(QStringLiteral("gzip"), {QStringLiteral("data.bin")}, work.path());
+    const QString archive = damage(work.filePath(QStringLiteral("data.bin.gz")));
+    const QString destination = work.filePath(QStringLiteral("out"));
+    const Extraction result = extract(archive, destination);
+    EXPECT_EQ(result.code, ORArchiveError::DamagedData);
+    for (const QString &item : snapshot(destination))
+        EXPECT_FALSE(item.startsWith(QStringLiteral("file"))) << item.toStdString();
+}
+
+const DamageCase damageCases[] = {
+    {"deflate_data", 0, DamageCase::Flip},
+    {"crc", 8, DamageCase::Flip},
+    {"length", 4, DamageCase::Flip},
+    {"cut_trailer", 5, DamageCase::Cut},
+};
+
+INSTANTIATE_TEST_SUITE_P(Made, ReaderDamagedGzip, ::testing::ValuesIn(damageCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ReaderStreams, PumpGivesTheWholeStreamAndStopsWhenDropped)
+{
+    const QString archive =
+        make(QStringLiteral("payload.tar.gz"), QStringLiteral("gzip -c \"$TAR\" > \"$OUT\""));
+    const QByteArray path = QFile::encodeName(archive);
+    const QByteArray tar = readFile(s_tar);
+    {
+        ORStreamPump pump(std::make_unique<ORGzipSource>(QList<QByteArray>{path}), 64 << 10, 3);
+        QByteArray all;
+        const char *data = nullptr;
+        qint64 size;
+        while ((size = pump.take(&data)) > 0)
+            all.append(data, size);
+        EXPECT_EQ(size, 0);
+        EXPECT_TRUE(all == tar);
+        EXPECT_EQ(pump.consumed(), QFileInfo(archive).size());
+    }
+    // Dropped with its ring full and most of the stream unread: the thread ends.
+    ORStreamPump *pump =
+        new ORStreamPump(std::make_unique<ORGzipSource>(QList<QByteArray>{path}), 64 << 10, 3);
+    const char *data = nullptr;
+    ASSERT_EQ(pump->take(&data), 64 << 10);
+    EXPECT_EQ(QByteArray(data, 512), tar.left(512));
+    EXPECT_LT(pump->consumed(), QFileInfo(archive).size());
+    delete pump;
+}
+
+} // namespace
