@@ -160,6 +160,9 @@ QString decompressedName(const QString &archivePath)
         return fileName.left(dot);
     if (hasExtension(fileName, compressedTarExtensions, &dot) && dot > 0)
         return fileName.left(dot) + QStringLiteral(".tar");
+    // A gzip-compressed Amiga disk image holds the .adf.
+    if (fileName.size() > 4 && fileName.endsWith(QLatin1String(".adz"), Qt::CaseInsensitive))
+        return fileName.left(fileName.size() - 4) + QStringLiteral(".adf");
     return fileName;
 }
 

@@ -29,7 +29,8 @@ bool isResourceFork(const QString &path);
 QString enclosingName(const QString &archivePath);
 
 // Name of the one file inside a compressed single file: data.txt.gz -> data.txt,
-// x.tgz -> x.tar; a name without a compression extension is kept as it is.
+// x.tgz -> x.tar, disk.adz -> disk.adf; a name without a compression extension is kept
+// as it is.
 QString decompressedName(const QString &archivePath);
 
 // A name usable as one folder component: no "/" or NUL, not "", "." or "..".

@@ -18,5 +18,6 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderSevenZipTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderCommandLineTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderStreamsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderManifestTest.cpp
     LIBS tarnvale_archive PkgConfig::LIBARCHIVE
     QT)
