@@ -8,6 +8,7 @@
 #include "app/ORTaskTrampoline.h"
 #include "app/ORTaskWindow.h"
 #include "archive/ORArchiveFiles.h"
+#include "archive/writers/ORArchiveOutput.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
 #include "extraction/OREncodePopButton.h"
@@ -31,7 +32,9 @@ namespace {
 // The only names the start-up clean-up deletes, whatever the settings list.
 bool isTemporaryFolderPath(const QString &path)
 {
-    static const QRegularExpression name(QStringLiteral("^\\.Tarnvale[0-9]+$"));
+    // An extraction's folder, or the hidden folder a compression writes its archive in.
+    static const QRegularExpression name(
+        QStringLiteral("^(\\.Tarnvale[0-9]+|\\.tarnvale-compress-[A-Za-z0-9]{6})$"));
     const QFileInfo info(path);
     return info.isAbsolute() && name.match(info.fileName()).hasMatch();
 }
@@ -52,6 +55,13 @@ AppDelegate::AppDelegate(QObject *parent)
     setuptasks->setObjectName(QStringLiteral("setuptasks"));
     extracttasks->setObjectName(QStringLiteral("extracttasks"));
     setuptasks->setFinishAction("setupQueueEmpty", this);
+    // A compression killed half-way leaves its hidden folder listed for the next start.
+    ORArchiveOutput::setFolderRecorder([](const QString &folder, bool made) {
+        if (made)
+            ORPrefsDefault::rememberTempDirectory(folder);
+        else
+            ORPrefsDefault::forgetTempDirectory(folder);
+    });
     extracttasks->setFinishAction("extractQueueEmpty", this);
 }
 

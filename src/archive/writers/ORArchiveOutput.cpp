@@ -39,6 +39,12 @@ int renameNoReplace(const QByteArray &source, const QByteArray &target)
     return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
 }
 
+ORArchiveOutput::FolderRecorder &folderRecorder()
+{
+    static ORArchiveOutput::FolderRecorder recorder;
+    return recorder;
+}
+
 } // namespace
 
 ORArchiveOutput::ORArchiveOutput(const QString &destination, const QString &fileName)
@@ -56,6 +62,11 @@ QString ORArchiveOutput::folderPrefix()
     return QStringLiteral(".tarnvale-compress-");
 }
 
+void ORArchiveOutput::setFolderRecorder(FolderRecorder recorder)
+{
+    folderRecorder() = std::move(recorder);
+}
+
 ORWriteResult ORArchiveOutput::open()
 {
     QByteArray pattern =
@@ -63,6 +74,8 @@ ORWriteResult ORArchiveOutput::open()
     if (!::mkdtemp(pattern.data()))
         return ORWriteResult::archiveFailure(ORWriterEntries::causeForErrno(errno));
     m_folder = QFile::decodeName(pattern);
+    if (folderRecorder())
+        folderRecorder()(m_folder, true);
     m_temporaryPath = QDir(m_folder).filePath(m_fileName);
     return {};
 }
@@ -89,6 +102,8 @@ void ORArchiveOutput::discard()
     if (m_folder.isEmpty())
         return;
     ORArchiveFiles::removeItem(m_folder);
+    if (folderRecorder())
+        folderRecorder()(m_folder, false);
     m_folder.clear();
     m_temporaryPath.clear();
 }

@@ -3,6 +3,7 @@
 #include "archive/writers/ORWriteResult.h"
 
 #include <QString>
+#include <functional>
 
 // Where one archive is written: first inside a hidden folder of its own in the
 // destination, then, once complete, moved to the first free name of the destination
@@ -27,6 +28,11 @@ public:
 
     // Names of hidden folders begin so; nothing else in a destination is touched.
     static QString folderPrefix();
+    // Told when a hidden folder is made (true) and when it is gone (false), so that the
+    // program can list it and delete it at its next start if this process is killed while
+    // writing. Set once, before any writing starts; called on the writing thread.
+    using FolderRecorder = std::function<void(const QString &folder, bool made)>;
+    static void setFolderRecorder(FolderRecorder recorder);
 
 private:
     QString m_destination;

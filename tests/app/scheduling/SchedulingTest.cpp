@@ -755,7 +755,10 @@ TEST(StartUp, CleanUpDeletesOnlyTemporaryFoldersWhoseOwnerHasEnded)
         {".Tarnvale3", me, false, true},        // a running program's: in use
         {"Documents", otherBoot, false, false}, // not a temporary folder's name
         {".Tarnvale4x", otherBoot, false, false},
-        {".Tarnvale5", otherBoot, true, false}, // a link: removed, never followed
+        {".Tarnvale5", otherBoot, true, false},                // a link: removed, never followed
+        {".tarnvale-compress-Ab12Z9", otherBoot, true, false}, // a killed compression's
+        {".tarnvale-compress-Ab12Z9x", otherBoot, false, false},
+        {".tarnvale-compress-Qr34St", me, false, true}, // a running compression's
     };
     QStringList paths, owners;
     for (const auto &c : cases) {

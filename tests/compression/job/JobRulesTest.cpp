@@ -3,6 +3,7 @@
 // over 4 GiB.
 
 #include "archive/writers/OR7zWriter.h"
+#include "archive/writers/ORArchiveOutput.h"
 #include "archive/writers/ORWriterProgress.h"
 #include "compression/ORCompressionJob.h"
 #include "compression/job/CompressionTestSupport.h"
@@ -237,6 +238,42 @@ TEST_F(JobRules, CancellingLeavesNothingBehind)
         EXPECT_TRUE(result.archives.isEmpty());
         EXPECT_EQ(folderContents(dest), QStringList()) << kind.toStdString();
     }
+}
+
+// The hidden folder an archive is written in is reported when made and when gone, so the
+// program can list it for the next start's clean-up should this process be killed.
+TEST_F(JobRules, HiddenFoldersAreReportedWhileTheyExist)
+{
+    struct Event
+    {
+        QString folder;
+        bool made;
+        bool existed;
+    };
+    QList<Event> events;
+    ORArchiveOutput::setFolderRecorder([&events](const QString &folder, bool made) {
+        events.append({folder, made, QFileInfo(folder).isDir()});
+    });
+    writeFile(path(QStringLiteral("good/file.txt")), "good");
+    writeFile(path(QStringLiteral("more/file.txt")), "more");
+    for (const QString &kind : {QStringLiteral("zip"), QStringLiteral("7z")}) {
+        events.clear();
+        // zip makes one archive per folder, 7z one for all.
+        const ORCompressionResult result =
+            compress({path(QStringLiteral("good")), path(QStringLiteral("more"))}, kind);
+        EXPECT_EQ(result.status, ORWriteResult::Written) << kind.toStdString();
+        ASSERT_EQ(events.size(), kind == QLatin1String("zip") ? 4 : 2) << kind.toStdString();
+        for (qsizetype i = 0; i < events.size(); i += 2) {
+            const Event &made = events.at(i), &gone = events.at(i + 1);
+            EXPECT_TRUE(made.made && made.existed) << made.folder.toStdString();
+            EXPECT_EQ(QFileInfo(made.folder).path(), dest);
+            EXPECT_TRUE(
+                QFileInfo(made.folder).fileName().startsWith(ORArchiveOutput::folderPrefix()));
+            EXPECT_EQ(gone.folder, made.folder);
+            EXPECT_TRUE(!gone.made && !gone.existed) << gone.folder.toStdString();
+        }
+    }
+    ORArchiveOutput::setFolderRecorder({});
 }
 
 TEST_F(JobRules, SevenZipIsGivenAbsolutePathsAndThePasswordOnlyOnItsInput)
