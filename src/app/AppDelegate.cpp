@@ -16,6 +16,7 @@
 #include "extraction/ORTaskListsView.h"
 #include "platform/ORNotifier.h"
 #include "platform/ORProcessIdentity.h"
+#include "platform/ORTempFolder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -38,6 +39,9 @@ bool isTemporaryFolderPath(const QString &path)
     const QFileInfo info(path);
     return info.isAbsolute() && name.match(info.fileName()).hasMatch();
 }
+
+// Files dragged out of an archive or opened from it are kept this long.
+constexpr int stagingDays = 3;
 
 bool isRealFolder(const QString &path)
 {
@@ -106,10 +110,6 @@ void AppDelegate::clearTempFolders()
         if (!ORProcessIdentity::isTokenAlive(entry.owner))
             gone.append(entry);
     }
-    if (gone.isEmpty()) {
-        emit tempFoldersCleared();
-        return;
-    }
     // A left-behind tree may be big: deleted off the main thread, forgotten afterwards.
     auto *watcher = new QFutureWatcher<void>(this);
     connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, gone] {
@@ -124,6 +124,7 @@ void AppDelegate::clearTempFolders()
             if (isTemporaryFolderPath(entry.path))
                 ORArchiveFiles::removeItem(entry.path);
         }
+        ORTempFolder::removeOldStagingFolders(stagingDays);
     }));
 }
 

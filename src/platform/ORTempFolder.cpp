@@ -1,7 +1,10 @@
 #include "platform/ORTempFolder.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -28,7 +31,46 @@ QString baseFolder()
     return ORTempFolder::makePrivate(base) ? base : QString();
 }
 
+// True when the folder or anything in it was changed after cutoff (links not followed).
+bool changedSince(const QString &folder, qint64 cutoff)
+{
+    const auto changed = [cutoff](const QString &path) {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) != 0 || st.st_mtime > cutoff;
+    };
+    if (changed(folder))
+        return true;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (changed(it.next()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+void ORTempFolder::removeOldStagingFolders(int maxAgeDays)
+{
+    const QString base = baseFolder();
+    if (base.isEmpty())
+        return;
+    // Only the names makeStagingFolder() gives; the listings folder has its own clean-up.
+    static const QRegularExpression name(QStringLiteral("^(drag|open|preview)-[A-Za-z0-9]{6}$"));
+    const qint64 cutoff = QDateTime::currentDateTime().addDays(-maxAgeDays).toSecsSinceEpoch();
+    const QFileInfoList entries =
+        QDir(base).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        struct stat st;
+        if (!name.match(entry.fileName()).hasMatch() ||
+            ::lstat(QFile::encodeName(entry.filePath()).constData(), &st) != 0 ||
+            !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+            continue;
+        if (!changedSince(entry.filePath(), cutoff))
+            QDir(entry.filePath()).removeRecursively();
+    }
+}
 
 bool ORTempFolder::makePrivate(const QString &path)
 {

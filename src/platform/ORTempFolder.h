@@ -14,6 +14,10 @@ QString programFolder();
 // program folder rather than inside it, so that the clean-up of listings leaves it
 // alone; empty on failure. Used for files that are opened, previewed or dragged out.
 QString makeStagingFolder(const QString &prefix);
+// Deletes the staging folders that nothing has changed in for maxAgeDays days: files
+// dragged out or opened stay there until then (another program may still be reading
+// them), so they do not pile up where no logout clears them.
+void removeOldStagingFolders(int maxAgeDays);
 // Makes path a private folder of the user: created with mode 0700 when missing;
 // an existing one must be a real folder owned by the user and is set to 0700.
 bool makePrivate(const QString &path);
