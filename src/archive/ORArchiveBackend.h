@@ -95,4 +95,7 @@ public:
     virtual void setStopCheck(std::function<bool()> check) { (void)check; }
     // The folder the entries go to; a backend that unpacks with another program works beside it.
     virtual void setWorkFolder(const QString &folder) { (void)folder; }
+    // On while an extraction pass reads every entry's data in order: a backend may then
+    // decompress the next entries ahead on another thread. Off stops that work.
+    virtual void setReadsAhead(bool on) { (void)on; }
 };

@@ -693,6 +693,10 @@ int ORBackendExtractor::extractEntries(ORExtractionTarget &target)
     int code = m_backend->rewind();
     if (code != ORArchiveError::NoError)
         return code;
+    // Reading ahead pays only when every entry is taken; it ends with the pass.
+    m_backend->setReadsAhead(m_filter.isEmpty());
+    const std::unique_ptr<ORArchiveBackend, void (*)(ORArchiveBackend *)> readsAhead(
+        m_backend.get(), [](ORArchiveBackend *backend) { backend->setReadsAhead(false); });
     if (!m_buffer)
         m_buffer.reset(new char[writeBlockSize]);
 

@@ -117,6 +117,7 @@ bool ORZipDirectory::read(const QStringList &volumes)
         return false;
 
     quint64 directorySize = le32(t + end + 12);
+    quint64 declaredStart = le32(t + end + 16);
     qint64 directoryEnd = tailStart + end; // the directory lies right before the end records
     if (end >= 20 && le32(t + end - 20) == 0x07064b50) {
         // Zip64: the locator points at the zip64 end record, which precedes it.
@@ -127,12 +128,14 @@ bool ORZipDirectory::read(const QStringList &volumes)
             le32(reinterpret_cast<const uchar *>(record.constData())) == 0x06064b50) {
             const auto *r = reinterpret_cast<const uchar *>(record.constData());
             directorySize = le64(r + 40);
+            declaredStart = le64(r + 48);
             directoryEnd = located;
         } else if (recordOffset < quint64(file.size()) &&
                    file.read(qint64(recordOffset), 56, &record) &&
                    le32(reinterpret_cast<const uchar *>(record.constData())) == 0x06064b50) {
             const auto *r = reinterpret_cast<const uchar *>(record.constData());
             directorySize = le64(r + 40);
+            declaredStart = le64(r + 48);
             directoryEnd = qint64(recordOffset);
         }
     }
@@ -161,6 +164,9 @@ bool ORZipDirectory::read(const QStringList &volumes)
 
     qint64 position = directoryEnd - qint64(directorySize);
     const qint64 stop = directoryEnd;
+    // Offsets count from the start of the zip, which lies further in when something was put
+    // before it (a self-extractor whose offsets were not adjusted).
+    const quint64 base = quint64(position) > declaredStart ? quint64(position) - declaredStart : 0;
     for (quint64 n = 0; position + 46 <= stop; ++n) {
         const uchar *h = bytesAt(position, 46);
         if (!h)
@@ -172,6 +178,14 @@ bool ORZipDirectory::read(const QStringList &volumes)
         const int nameLength = le16(h + 28);
         const int extraLength = le16(h + 30);
         const int commentLength = le16(h + 32);
+        Entry described;
+        described.flags = flags;
+        described.method = method;
+        described.crc = le32(h + 16);
+        described.compressedSize = le32(h + 20);
+        described.size = le32(h + 24);
+        described.disk = le16(h + 34);
+        described.localHeaderOffset = le32(h + 42);
         const uchar *record = bytesAt(position, 46 + nameLength + extraLength);
         if (!record)
             return false;
@@ -184,8 +198,10 @@ bool ORZipDirectory::read(const QStringList &volumes)
             if (method != 99 && !(flags & 0x0040))
                 m_traditionalEncryption = true;
         }
-        if ((flags & 0x0800) && !ORArchiveNames::isAscii(QByteArray::fromRawData(name, nameLength)))
-            m_unicodeNames.insert(QByteArray(name, nameLength));
+        described.name = QByteArray(name, nameLength);
+        described.storedName = described.name;
+        if ((flags & 0x0800) && !ORArchiveNames::isAscii(described.name))
+            m_unicodeNames.insert(described.name);
         for (int at = 0; at + 4 <= extraLength;) {
             const quint16 id = le16(extra + at);
             const int size = le16(extra + at + 2);
@@ -193,11 +209,32 @@ bool ORZipDirectory::read(const QStringList &volumes)
                 break;
             if (id == 0x7075 && size > 5) {
                 const auto *unicode = reinterpret_cast<const char *>(extra + at + 4 + 5);
-                if (!ORArchiveNames::isAscii(QByteArray::fromRawData(unicode, size - 5)))
-                    m_unicodeNames.insert(QByteArray(unicode, size - 5));
+                described.name = QByteArray(unicode, size - 5);
+                if (!ORArchiveNames::isAscii(described.name))
+                    m_unicodeNames.insert(described.name);
+            } else if (id == 0x0001) {
+                // Only the fields whose short forms are all ones are present, in this order.
+                const uchar *field = extra + at + 4;
+                const uchar *fieldsEnd = field + size;
+                const auto take = [&](quint64 *value) {
+                    if (field + 8 <= fieldsEnd) {
+                        *value = le64(field);
+                        field += 8;
+                    }
+                };
+                if (described.size == 0xFFFFFFFFu)
+                    take(&described.size);
+                if (described.compressedSize == 0xFFFFFFFFu)
+                    take(&described.compressedSize);
+                if (described.localHeaderOffset == 0xFFFFFFFFu)
+                    take(&described.localHeaderOffset);
+                if (described.disk == 0xFFFFu && field + 4 <= fieldsEnd)
+                    described.disk = le32(field);
             }
             at += 4 + size;
         }
+        described.localHeaderOffset += base;
+        m_entries.append(described);
     }
     return true;
 }

@@ -19,5 +19,6 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderCommandLineTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderStreamsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderManifestTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderZipDataTest.cpp
     LIBS tarnvale_archive PkgConfig::LIBARCHIVE
     QT)

@@ -19,6 +19,9 @@ namespace {
 
 // libarchive reads the volumes in blocks of this size.
 constexpr size_t readBlockSize = 1 << 20;
+// When only headers are read through libarchive (zips whose data is read directly), every
+// header follows a seek: a large block would be read for a few hundred bytes.
+constexpr size_t headerReadBlockSize = 64 << 10;
 // Beyond this size, an archive that yields no entry at all is damaged rather than empty.
 constexpr qint64 emptyArchiveLimit = 64 << 10;
 constexpr qint64 tarBlockSize = 512;
@@ -120,6 +123,12 @@ std::unique_ptr<ORLibarchiveBackend> ORLibarchiveBackend::open(const ORArchiveVo
 
     if (base == ARCHIVE_FORMAT_ZIP)
         backend->m_hasZipDirectory = backend->m_zipDirectory.read(volumes.volumes);
+    if (backend->m_hasZipDirectory && volumes.volumes.size() == 1 && !volumes.isVolumeSet) {
+        backend->m_zipData = ORZipRawData::open(volumes.volumes.first(), backend->m_zipDirectory);
+        // Read the headers again in small blocks from the start.
+        if (backend->m_zipData && first != ARCHIVE_FATAL && !backend->openArchive())
+            return nullptr;
+    }
     if (base == ARCHIVE_FORMAT_RAR_V5)
         backend->m_rar5Encrypted = ORRar5Headers::encryptedNames(volumes.volumes);
     return backend;
@@ -151,6 +160,9 @@ bool ORLibarchiveBackend::openArchive()
     m_fatal = false;
     m_fatalCode = 0;
     m_emptyEntryState = 0;
+    m_zipDataEntry = false;
+    if (m_zipData)
+        m_zipData->restart();
     if (m_refusedCode) {
         m_fatal = true;
         m_fatalCode = m_refusedCode;
@@ -189,12 +201,13 @@ bool ORLibarchiveBackend::openArchive()
         names.push_back(path.constData());
     names.push_back(nullptr);
     m_archive = a;
+    const size_t blockSize = m_zipData ? headerReadBlockSize : readBlockSize;
     int opened;
     if (std::unique_ptr<ORStreamSource> source = ORStreamSource::open(m_paths)) {
         m_pump = std::make_unique<ORStreamPump>(std::move(source));
         opened = archive_read_open(a, this, nullptr, &ORLibarchiveBackend::readPump, nullptr);
     } else {
-        opened = archive_read_open_filenames(a, names.data(), readBlockSize);
+        opened = archive_read_open_filenames(a, names.data(), blockSize);
     }
     if (opened != ARCHIVE_OK) {
         m_fatal = true;
@@ -285,6 +298,7 @@ int ORLibarchiveBackend::nextEntry(ORBackendEntry *entry)
     if (!m_archive)
         return m_fatalCode ? m_fatalCode : int(ORArchiveError::OpenFailed);
     ORUtf8LocaleScope locale;
+    m_zipDataEntry = false;
     int result;
     if (m_pending) {
         m_pending = false;
@@ -325,6 +339,11 @@ int ORLibarchiveBackend::nextEntry(ORBackendEntry *entry)
         // This entry is unusable; the next one may be fine.
         entry->headerFailed = true;
         return errorCode();
+    }
+    if (m_zipData) {
+        // Every header is matched, so that the directory records stay in step.
+        const bool plain = entry->type == ORBackendEntry::File && !entry->encrypted;
+        m_zipDataEntry = m_zipData->select(entry->name, entry->size) && plain;
     }
     return ORArchiveError::NoError;
 }
@@ -441,6 +460,15 @@ int ORLibarchiveBackend::readBlock(const char **data, size_t *size, qint64 *offs
         return End;
     if (m_fatal)
         return m_fatalCode;
+    if (m_zipDataEntry) {
+        bool fatal = false;
+        const int code = m_zipData->readBlock(data, size, offset, &fatal);
+        if (fatal) {
+            m_fatal = true;
+            m_fatalCode = code;
+        }
+        return code;
+    }
     ORUtf8LocaleScope locale;
     const void *buffer = nullptr;
     la_int64_t at = 0;
@@ -459,6 +487,23 @@ int ORLibarchiveBackend::readBlock(const char **data, size_t *size, qint64 *offs
     default:
         // A warning here is a checksum mismatch or the like: the data is not right.
         return dataErrorCode();
+    }
+}
+
+void ORLibarchiveBackend::setReadsAhead(bool on)
+{
+    if (m_zipData)
+        m_zipData->setReadsAhead(on);
+}
+
+void ORLibarchiveBackend::setReadsZipDataDirectly(bool on)
+{
+    if (!on) {
+        m_zipData.reset();
+        m_zipDataEntry = false;
+    } else if (!m_zipData && m_hasZipDirectory && m_volumes.volumes.size() == 1 &&
+               !m_volumes.isVolumeSet) {
+        m_zipData = ORZipRawData::open(m_volumes.volumes.first(), m_zipDirectory);
     }
 }
 

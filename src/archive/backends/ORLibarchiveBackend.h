@@ -2,6 +2,7 @@
 
 #include "archive/ORArchiveBackend.h"
 #include "archive/ORZipDirectory.h"
+#include "archive/ORZipRawData.h"
 
 #include <QList>
 #include <QSet>
@@ -36,6 +37,12 @@ public:
     bool caresAboutPasswordEncoding() const override;
     bool decryptsEntries() const override;
     void setPasswordSource(PasswordSource source) override { m_passwordSource = std::move(source); }
+    void setReadsAhead(bool on) override;
+    // Off: every zip entry's data comes through libarchive, none is read directly.
+    void setReadsZipDataDirectly(bool on);
+    // Zip entries whose data was read directly, and those of them inflated ahead.
+    int zipEntriesReadDirectly() const { return m_zipData ? m_zipData->entriesRead() : 0; }
+    int zipEntriesReadAhead() const { return m_zipData ? m_zipData->entriesReadAhead() : 0; }
 
 private:
     explicit ORLibarchiveBackend(const ORArchiveVolumes::Set &volumes);
@@ -84,6 +91,8 @@ private:
     QSet<QByteArray> m_rar5Encrypted; // names of RAR 5 entries with encrypted data
     bool m_hasZipDirectory = false;
     ORZipDirectory m_zipDirectory;
+    std::unique_ptr<ORZipRawData> m_zipData; // plain zip entries read without libarchive
+    bool m_zipDataEntry = false;             // the current entry's data comes from m_zipData
 
     PasswordSource m_passwordSource;
     QByteArray m_passwordHold;
