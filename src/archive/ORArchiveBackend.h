@@ -93,6 +93,10 @@ public:
     virtual void setPasswordSource(PasswordSource source) = 0;
     // Asked while a backend waits on another program; true ends the wait (the user stopped).
     virtual void setStopCheck(std::function<bool()> check) { (void)check; }
+    // Told while a backend waits on another program that unpacks the archive: the share of
+    // the archive's data unpacked so far, from 0 to 1.
+    using WorkProgress = std::function<void(double fraction)>;
+    virtual void setWorkProgress(WorkProgress progress) { (void)progress; }
     // The folder the entries go to; a backend that unpacks with another program works beside it.
     virtual void setWorkFolder(const QString &folder) { (void)folder; }
     // On while an extraction pass reads every entry's data in order: a backend may then

@@ -66,6 +66,7 @@ ORBackendExtractor::ORBackendExtractor(const ORArchiveVolumes::Set &volumes,
     if (m_backend) {
         m_backend->setPasswordSource([this] { return providePassword(); });
         m_backend->setStopCheck([this] { return shouldStop(); });
+        m_backend->setWorkProgress([this](double fraction) { workProgressed(fraction); });
     }
 }
 
@@ -455,7 +456,8 @@ void ORBackendExtractor::reportProgress(const OREntryProperties &properties, qin
     m_lastProgress = now;
     if (m_totalSize >= 0) {
         m_delegate->extractionProgress(this, properties, entryDone, entrySize,
-                                       qMin(m_totalDone, m_totalSize), m_totalSize);
+                                       qMin(qMax(m_totalDone, m_workDone), m_totalSize),
+                                       m_totalSize);
         return;
     }
     const qint64 archiveSize = m_backend->archiveSize();
@@ -465,9 +467,20 @@ void ORBackendExtractor::reportProgress(const OREntryProperties &properties, qin
                                             qBound(0.0, total, 1.0));
 }
 
+void ORBackendExtractor::workProgressed(double fraction)
+{
+    // The program unpacks everything before the first entry's data comes; its share stands
+    // for the data until the copying out of its folder overtakes it.
+    if (m_totalSize >= 0) {
+        m_workDone = qMax(m_workDone, qint64(qBound(0.0, fraction, 1.0) * double(m_totalSize)));
+    }
+    reportProgress(m_currentEntry, 0, m_currentEntry.size, false);
+}
+
 int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
                                   const OREntryProperties &properties)
 {
+    m_currentEntry = properties;
     char *buffer = m_buffer.get();
     size_t buffered = 0;
     qint64 bufferStart = 0;
@@ -827,6 +840,7 @@ int ORBackendExtractor::unarchive()
     m_createdItem.clear();
     m_wasSolo = false;
     m_totalDone = 0;
+    m_workDone = 0;
     m_lastProgress = -1;
     m_progressClock.start();
     m_written = 0;

@@ -78,6 +78,7 @@ private:
     bool mayWrite(qint64 bytes, const OREntryProperties &properties);
     // DiskFull when the destination cannot hold size more bytes, else NoError.
     int checkFreeSpace(qint64 size) const;
+    void workProgressed(double fraction);
     void reportProgress(const OREntryProperties &properties, qint64 entryDone, qint64 entrySize,
                         bool force);
     void placeItems(const QString &enclosing, const QStringList &items);
@@ -128,6 +129,8 @@ private:
     bool m_wasSolo = false;
 
     qint64 m_totalDone = 0;
+    qint64 m_workDone = 0;            // of m_totalSize, as another program unpacked it
+    OREntryProperties m_currentEntry; // the entry whose data is awaited
     QElapsedTimer m_progressClock;
     qint64 m_lastProgress = -1;
     std::unique_ptr<char[]> m_buffer;

@@ -215,6 +215,22 @@ bool OR7zipBackend::parseListing(const QByteArray &output, QList<ORBackendEntry>
     return hasType && inEntries;
 }
 
+int OR7zipBackend::lastPercent(const QByteArray &output)
+{
+    for (qsizetype sign = output.lastIndexOf('%'); sign > 0;
+         sign = output.lastIndexOf('%', sign - 1)) {
+        qsizetype start = sign;
+        while (start > 0 && output.at(start - 1) >= '0' && output.at(start - 1) <= '9')
+            --start;
+        // A number of its own: at the start, or after a space or a backspace.
+        const bool alone = start == 0 || output.at(start - 1) == ' ' ||
+                           output.at(start - 1) == '\b' || output.at(start - 1) == '\n';
+        if (start < sign && sign - start <= 3 && alone)
+            return qMin(100, output.mid(start, sign - start).toInt());
+    }
+    return -1;
+}
+
 ORToolProcess::Result OR7zipBackend::run(const QStringList &arguments,
                                          const QByteArray &input) const
 {
@@ -348,11 +364,23 @@ int OR7zipBackend::extractAll()
             m_extracted.reset();
             return ORArchiveError::OutputFailed;
         }
-        const ORToolProcess::Result result =
-            run({QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-bd"),
-                 QStringLiteral("-sccUTF-8"), QStringLiteral("-o") + m_extracted->path(),
-                 QStringLiteral("--"), m_volumes.first},
-                input);
+        m_progressTail.clear();
+        m_workFraction = 0;
+        // -bsp1: its percentages on standard output, read while it runs.
+        const ORToolProcess::Result result = ORToolProcess::run(
+            program(),
+            {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-bsp1"),
+             QStringLiteral("-sccUTF-8"), QStringLiteral("-o") + m_extracted->path(),
+             QStringLiteral("--"), m_volumes.first},
+            input, QString(), m_stopCheck, [this](const QByteArray &chunk) {
+                m_progressTail = (m_progressTail + chunk).right(256);
+                const int percent = lastPercent(m_progressTail);
+                if (percent < 0 || percent / 100.0 <= m_workFraction)
+                    return;
+                m_workFraction = percent / 100.0;
+                if (m_workProgress)
+                    m_workProgress(m_workFraction);
+            });
         // Its exit status alone is not trusted: an error text fails the run too.
         if (result.exitCode == 0 && !result.err.contains("ERROR"))
             return ORArchiveError::NoError;
@@ -413,8 +441,10 @@ int OR7zipBackend::readBlock(const char **data, size_t *size, qint64 *offset)
 
 qint64 OR7zipBackend::bytesConsumed() const
 {
+    // What 7zz has unpacked counts until the entries read out of its folder pass it.
+    const qint64 unpacked = qint64(double(m_archiveSize) * m_workFraction);
     if (m_totalSize <= 0)
-        return m_index >= m_entries.size() ? m_archiveSize : 0;
-    return qMin(m_archiveSize,
-                qint64(double(m_archiveSize) * double(m_doneSize) / double(m_totalSize)));
+        return m_index >= m_entries.size() ? m_archiveSize : unpacked;
+    return qMin(m_archiveSize, qMax(unpacked, qint64(double(m_archiveSize) * double(m_doneSize) /
+                                                     double(m_totalSize))));
 }

@@ -38,9 +38,13 @@ public:
     void setPasswordSource(PasswordSource source) override { m_passwordSource = std::move(source); }
     void setStopCheck(std::function<bool()> check) override { m_stopCheck = std::move(check); }
     void setWorkFolder(const QString &folder) override { m_workFolder = folder; }
+    void setWorkProgress(WorkProgress progress) override { m_workProgress = std::move(progress); }
 
     // Parses the output of "7zz l -slt" into entries; false when it holds no listing.
     static bool parseListing(const QByteArray &output, QList<ORBackendEntry> *entries);
+    // The last whole percentage in the progress output of "7zz x -bsp1" ("  0%", then
+    // " 42% 3 - name", each overwritten with backspaces), or -1 when it holds none.
+    static int lastPercent(const QByteArray &output);
 
 private:
     explicit OR7zipBackend(const ORArchiveVolumes::Set &volumes);
@@ -76,6 +80,10 @@ private:
     qint64 m_readOffset = 0;
     bool m_dataStarted = false;
     std::unique_ptr<char[]> m_buffer;
+
+    WorkProgress m_workProgress;
+    QByteArray m_progressTail; // the end of 7zz's output so far, for a percentage cut in two
+    double m_workFraction = 0; // of the data unpacked by the running 7zz
 
     PasswordSource m_passwordSource;
     std::function<bool()> m_stopCheck;

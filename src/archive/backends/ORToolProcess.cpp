@@ -19,7 +19,8 @@ constexpr int pollMilliseconds = 100;
 namespace ORToolProcess {
 
 Result run(const QString &program, const QStringList &arguments, const QByteArray &input,
-           const QString &workingDirectory, const std::function<bool()> &stopCheck)
+           const QString &workingDirectory, const std::function<bool()> &stopCheck,
+           const std::function<void(const QByteArray &)> &onOutput)
 {
     Result result;
     QProcess process;
@@ -41,9 +42,18 @@ Result run(const QString &program, const QStringList &arguments, const QByteArra
     if (!input.isEmpty())
         process.write(input);
     process.closeWriteChannel();
+    const auto takeOutput = [&] {
+        const QByteArray chunk = process.readAllStandardOutput();
+        if (!chunk.isEmpty()) {
+            result.out += chunk;
+            onOutput(chunk);
+        }
+    };
     while (!process.waitForFinished(pollMilliseconds)) {
         if (process.state() == QProcess::NotRunning)
             break;
+        if (onOutput)
+            takeOutput();
         if (stopCheck && stopCheck()) {
             ::kill(-pid_t(process.processId()), SIGKILL);
             process.waitForFinished(-1);
@@ -51,7 +61,10 @@ Result run(const QString &program, const QStringList &arguments, const QByteArra
             return result;
         }
     }
-    result.out = process.readAllStandardOutput();
+    if (onOutput)
+        takeOutput();
+    else
+        result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return result;

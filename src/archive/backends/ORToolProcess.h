@@ -20,9 +20,10 @@ struct Result
 
 // Runs program with arguments in workingDirectory (the current one when empty); input,
 // when given, is written to its standard input, which is then closed. stopCheck is asked
-// while it runs.
+// while it runs; onOutput, when given, gets its standard output as it comes.
 Result run(const QString &program, const QStringList &arguments, const QByteArray &input,
-           const QString &workingDirectory, const std::function<bool()> &stopCheck);
+           const QString &workingDirectory, const std::function<bool()> &stopCheck,
+           const std::function<void(const QByteArray &)> &onOutput = {});
 
 // Opens the regular file name (relative, '/'-separated) below root without following any
 // link on the way and without leaving root; -1 on failure.

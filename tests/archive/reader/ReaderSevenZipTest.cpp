@@ -259,3 +259,89 @@ TEST(ReaderSevenZipSamples, EncryptedSamplesOfAnotherTool)
 }
 
 } // namespace
+
+namespace {
+
+// The percentages of "7zz x -bsp1" as it writes them: each one overwritten with backspaces,
+// a number cut in two between reads, and the closing texts.
+TEST(ReaderSevenZipProgress, PercentagesOfItsOutput)
+{
+    const struct
+    {
+        QByteArray output;
+        int percent;
+    } cases[] = {
+        {"Extracting archive: big.7z\n--\nPath = big.7z\n", -1},
+        {"\n  0%\b\b\b\b    \b\b\b\b", 0},
+        {"  0%\b\b\b\b    \b\b\b\b  3% - text.txt\b\b\b\b\b\b\b\b\b\b\b\b\b\b", 3},
+        {"  3% - text.txt\b\b\b\b\b\b\b\b\b\b\b\b\b\b 42% 7 - notes/100%.txt", 42},
+        {" 99% - a\b\b\b\b\b\b\b 100% 2", 100},
+        {" 42% - a\b\b\b\b\b\b\b  4", 42},
+        {"\b\b\b\b    \b\b\b\bEverything is Ok\n\nSize:       31254197\n", -1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OR7zipBackend::lastPercent(c.output), c.percent) << c.output.toStdString();
+}
+
+// A delegate that keeps every total it was told, and whether data had been written then.
+class ProgressRecorder : public RecordingDelegate
+{
+public:
+    struct Report
+    {
+        qint64 entryDone;
+        qint64 totalDone;
+        qint64 totalSize;
+    };
+    QList<Report> reports;
+
+    void extractionProgress(ORArchiveExtractor *extractor, const OREntryProperties &entry,
+                            qint64 entryDone, qint64 entrySize, qint64 totalDone,
+                            qint64 totalSize) override
+    {
+        reports.append({entryDone, totalDone, totalSize});
+        RecordingDelegate::extractionProgress(extractor, entry, entryDone, entrySize, totalDone,
+                                              totalSize);
+    }
+};
+
+// 7zz unpacks the whole archive before the first entry's data is read: the job's progress
+// follows its percentages meanwhile, then reaches the total.
+TEST(ReaderSevenZipProgress, FollowsSevenZipWhileItUnpacks)
+{
+    QTemporaryDir work;
+    // A few MB of text in PPMd, which 7zz unpacks slowly enough to report on the way.
+    QByteArray text;
+    quint32 seed = 12345;
+    while (text.size() < 6 * 1024 * 1024) {
+        seed = seed * 1103515245u + 12345u;
+        text += QByteArray::number(seed % 99991) + (seed % 7 ? ' ' : '\n');
+    }
+    makeFile(work.filePath(QStringLiteral("src/text.txt")), text);
+    makeFile(work.filePath(QStringLiteral("src/small.txt")), "small\n");
+    const QString archive = work.filePath(QStringLiteral("big.7z"));
+    // Encrypted, so that 7zz reads it rather than libarchive.
+    run(QStringLiteral("7zz"),
+        {"a", "-bd", "-m0=PPMd", "-mx=9", "-psecret", archive, "text.txt", "small.txt"},
+        work.filePath(QStringLiteral("src")));
+
+    ProgressRecorder delegate;
+    delegate.passwords = {QStringLiteral("secret")};
+    const Extraction result = extract(archive, work.filePath(QStringLiteral("out")), &delegate);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_EQ(readFile(result.createdItem + QStringLiteral("/text.txt")), text);
+
+    ASSERT_FALSE(delegate.reports.isEmpty());
+    const qint64 total = text.size() + 6;
+    int whileUnpacking = 0;
+    for (const ProgressRecorder::Report &report : delegate.reports) {
+        EXPECT_EQ(report.totalSize, total);
+        if (report.entryDone == 0 && report.totalDone > 0 && report.totalDone < total)
+            ++whileUnpacking;
+    }
+    EXPECT_GT(whileUnpacking, 0) << "no progress while 7zz unpacked";
+    EXPECT_TRUE(delegate.totalsMonotonic);
+    EXPECT_EQ(delegate.reports.last().totalDone, total);
+}
+
+} // namespace
