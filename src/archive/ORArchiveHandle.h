@@ -38,6 +38,9 @@ public:
     virtual QString extractEntry(int index, const QString &folder) = 0;
 
     virtual bool isEncrypted() const = 0;
+    // True when the names themselves are encrypted (a 7z made with -mhe): there are no
+    // entries until setPassword() gives the right password, which reads them again.
+    virtual bool namesAreEncrypted() const = 0;
     virtual void setPassword(const QString &password) = 0;
     // The one folder that holds every entry, or a null string.
     virtual QString commonTopDirectory() const = 0;

@@ -63,6 +63,12 @@ void ORBackendHandle::readHeaders()
         m_entries.append(entry);
     }
     m_lastError = code;
+    // Without the right password an archive with encrypted names lists nothing.
+    if (m_entries.isEmpty() &&
+        (code == ORArchiveError::NeedsPassword || code == ORArchiveError::WrongPassword)) {
+        m_namesEncrypted = true;
+        m_encrypted = true;
+    }
     if (anyNonAscii)
         m_detection = ORNameEncodingDetector::detect(undeclared);
     setNameEncoding(m_encoding);
@@ -171,10 +177,20 @@ bool ORBackendHandle::isEncrypted() const
     return m_encrypted;
 }
 
+bool ORBackendHandle::namesAreEncrypted() const
+{
+    return m_namesEncrypted;
+}
+
 void ORBackendHandle::setPassword(const QString &password)
 {
     m_password = password;
     m_hasPassword = true;
+    if (m_namesEncrypted && m_entries.isEmpty()) {
+        // The names come with the password, or stay hidden when it is wrong.
+        m_passwordTried = false;
+        readHeaders();
+    }
 }
 
 QString ORBackendHandle::commonTopDirectory() const

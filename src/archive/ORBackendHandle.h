@@ -26,6 +26,7 @@ public:
     QByteArray entryContents(int index) override;
     QString extractEntry(int index, const QString &folder) override;
     bool isEncrypted() const override;
+    bool namesAreEncrypted() const override;
     void setPassword(const QString &password) override;
     QString commonTopDirectory() const override;
     int lastError() const override;
@@ -64,6 +65,7 @@ private:
     quint32 m_encoding = 0;
     QString m_commonTop;
     bool m_encrypted = false;
+    bool m_namesEncrypted = false;
     QString m_password;
     bool m_hasPassword = false;
     bool m_passwordTried = false;

@@ -351,6 +351,11 @@ void ORArchiveContentsViewController::startListing(const QString &path)
                 setState(Empty);
                 return;
             }
+            // Encrypted names: the password comes before the listing.
+            if (wrapper->namesNeedPassword()) {
+                setState(AskingPassword);
+                return;
+            }
             if (wrapper->archiveContents().empty()) {
                 sharedListingState = NoEntries;
                 setState(Empty);
@@ -399,6 +404,10 @@ void ORArchiveContentsViewController::listWithEncoding(quint32 encoding)
         [this, run, result](bool cancelled) {
             if (run != generation)
                 return;
+            if (!cancelled && result->listed && wrapper->namesNeedPassword()) {
+                setState(AskingPassword);
+                return;
+            }
             if (cancelled || !result->listed || wrapper->archiveContents().empty()) {
                 setState(Empty);
                 return;
@@ -454,14 +463,28 @@ void ORArchiveContentsViewController::togglePasswordOK()
     auto result = std::make_shared<ListingResult>();
     result->wrapper = wrapper;
     auto accepted = std::make_shared<bool>(false);
+    const QString folder = temporaryFolder;
     ORProgressOverlay *cover = newOverlay(tr("Checking the password…"));
     setState(Busy);
     cover->run(
-        [result, accepted, password](ORProgressOverlay::Progress &) {
+        [result, accepted, password, folder](ORProgressOverlay::Progress &progress) {
             ORUnarchiveWrapper &lister = *result->wrapper;
+            const bool namesHidden = lister.namesNeedPassword();
             lister.setPassword(password);
-            // The smallest file is enough to prove the password.
-            *accepted = lister.checkPassword(lister.passwordTestItem());
+            if (namesHidden) {
+                // The names are read only with the right password: they prove it.
+                *accepted = !lister.namesNeedPassword() &&
+                            lister.obtainArchiveContents(
+                                [&progress](int done) {
+                                    progress.setCount(done);
+                                    return !progress.isCancelled();
+                                },
+                                folder) &&
+                            !lister.archiveContents().empty();
+            } else {
+                // The smallest file is enough to prove the password.
+                *accepted = lister.checkPassword(lister.passwordTestItem());
+            }
             if (*accepted)
                 result->tree = ORArchiveTree::generateTree(lister);
         },

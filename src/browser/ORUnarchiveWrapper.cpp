@@ -190,6 +190,11 @@ bool ORUnarchiveWrapper::crypted() const
     return handle && handle->isEncrypted();
 }
 
+bool ORUnarchiveWrapper::namesNeedPassword() const
+{
+    return handle && handle->namesAreEncrypted() && handle->entryCount() == 0;
+}
+
 void ORUnarchiveWrapper::setPassword(const QString &password)
 {
     m_password.clear();

@@ -43,6 +43,9 @@ public:
     QByteArray itemDataForName(const QString &name);
     QByteArray itemDataForItem(const ORArchiveItem *item);
     bool crypted() const;
+    // True while the names are hidden behind the password (a 7z made with -mhe): nothing
+    // is listed until the right password is set.
+    bool namesNeedPassword() const;
     // null: only the stored copy is cleared; the reader keeps the password it was given.
     void setPassword(const QString &password);
     // True when the item's data reads back non-empty with the password given before.

@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -261,6 +262,44 @@ TEST_F(Pane, AWrongPasswordIsRefusedAndTheRightOneLists)
     ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingPassword));
     child<QPushButton>("passwordCancelButton")->click();
     EXPECT_EQ(pane->state(), ORArchiveContentsViewController::Empty);
+}
+
+TEST_F(Pane, EncryptedNamesAreListedOnlyAfterThePassword)
+{
+    // A 7z whose names are encrypted too: nothing can be listed before the password.
+    writeFile(dir.filePath("src/docs/a.txt"), "alpha");
+    writeFile(dir.filePath("src/top.txt"), "top");
+    const QString archive = dir.filePath("hidden.7z");
+    QProcess sevenZip;
+    sevenZip.setWorkingDirectory(dir.filePath("src"));
+    sevenZip.start("7zz", {"a", "-bd", "-mhe=on", "-pSECRET", archive, "docs", "top.txt"});
+    ASSERT_TRUE(sevenZip.waitForFinished(60000));
+    ASSERT_EQ(sevenZip.exitCode(), 0);
+
+    pane->getArchiveContainerWithPath(archive);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingPassword));
+    EXPECT_TRUE(child<QWidget>("passWdPanel")->isVisible());
+    EXPECT_TRUE(openMessages().isEmpty());
+    EXPECT_EQ(pane->outlineView()->model()->rowCount(), 0);
+
+    child<QLineEdit>("passwordField")->setText("wrong");
+    child<QPushButton>("passwordOkButton")->click();
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Empty));
+    EXPECT_EQ(openMessages(), QStringList{"Wrong Password!"});
+    EXPECT_TRUE(ORArchiveManageController::globalPassword().isNull());
+    closeMessages();
+
+    pane->getArchiveContainerWithPath(archive);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingPassword));
+    child<QLineEdit>("passwordField")->setText("SECRET");
+    QTest::keyClick(child<QLineEdit>("passwordField"), Qt::Key_Return);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
+    EXPECT_EQ(ORArchiveManageController::globalPassword(), "SECRET");
+    EXPECT_TRUE(row({"docs", "a.txt"}).isValid());
+    EXPECT_TRUE(row({"top.txt"}).isValid());
+    // The listed entries' data comes with the same password.
+    const QString status = child<QLabel>("statusLine")->text();
+    EXPECT_TRUE(status.contains("3 entries")) << status.toStdString();
 }
 
 TEST_F(Pane, ExtractionTakesTheRouteOfTheSelection)
