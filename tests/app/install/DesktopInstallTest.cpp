@@ -1,6 +1,7 @@
 // `cmake --install` into a temporary prefix, then the installed files checked: the desktop
 // entry and the AppStream file by their validators, the entry's MIME types against every
-// supported extension through the MIME database with the program's own types added.
+// supported extension through the MIME database with the program's own types added; and the
+// Debian package that CPack makes of the same install.
 #include "app/ORSupportedFormats.h"
 #include "archive/ORFormatTable.h"
 
@@ -10,6 +11,7 @@
 #include <QMap>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -197,6 +199,63 @@ TEST(MimeProbe, DISABLED_PrintTypes)
             names << type.name();
         std::printf("TYPES %s %s\n", qPrintable(extension), qPrintable(names.join(' ')));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The Debian package built by CPack from the same install: its files, its dependencies
+// (the libraries the program links, 7-Zip) and the decoders it recommends.
+TEST(DebianPackage, HoldsTheInstalledFilesAndNamesWhatItNeeds)
+{
+    QTemporaryDir work;
+    const ToolRun cpack = run(CPACK_COMMAND_PATH, {"-G", "DEB", "-B", work.path(), "--config",
+                                                   TARNVALE_BUILD_DIR "/CPackConfig.cmake"});
+    ASSERT_EQ(cpack.status, 0) << cpack.output.toStdString();
+    const QStringList packages = QDir(work.path()).entryList({"tarnvale_*.deb"}, QDir::Files);
+    ASSERT_EQ(packages.size(), 1) << cpack.output.toStdString();
+    const QString package = work.filePath(packages.first());
+
+    const ToolRun contents = run("dpkg-deb", {"-c", package});
+    ASSERT_EQ(contents.status, 0) << contents.output.toStdString();
+    for (const QString file :
+         {"./usr/bin/tarnvale", "./usr/bin/tarnvale-winmail",
+          "./usr/share/applications/tarnvale.desktop", "./usr/share/mime/packages/tarnvale.xml",
+          "./usr/share/metainfo/tarnvale.metainfo.xml",
+          "./usr/share/icons/hicolor/scalable/apps/tarnvale.svg",
+          "./usr/share/icons/hicolor/48x48/apps/tarnvale.png",
+          "./usr/share/icons/hicolor/256x256/apps/tarnvale.png",
+          "./usr/share/kio/servicemenus/tarnvale-extract.desktop",
+          "./usr/share/nemo/actions/tarnvale-extract-here.nemo_action"})
+        EXPECT_TRUE(contents.output.contains(" " + file + "\n")) << file.toStdString();
+    // Nothing of the build or the tests comes along.
+    EXPECT_FALSE(contents.output.contains("test")) << contents.output.toStdString();
+
+    const ToolRun fields = run("dpkg-deb", {"-f", package, "Package", "Depends", "Recommends"});
+    ASSERT_EQ(fields.status, 0) << fields.output.toStdString();
+    EXPECT_TRUE(fields.output.startsWith("Package: tarnvale\n")) << fields.output.toStdString();
+    const QString depends = fields.output.section("Depends: ", 1).section('\n', 0, 0);
+    for (const char *need : {"7zip", "libarchive13", "libicu72", "libgmime-3.0-0", "libisal2",
+                             "libminizip1", "libqt6widgets6", "libqt6dbus6", "qt6-qpa-plugins"}) {
+        const QRegularExpression entry(QString("^%1( |$)").arg(need));
+        EXPECT_EQ(depends.split(", ").filter(entry).size(), 1)
+            << need << " in " << depends.toStdString();
+    }
+    // Every outside decoder of the format table is recommended.
+    const QStringList recommends =
+        fields.output.section("Recommends: ", 1).section('\n', 0, 0).split(", ");
+    for (const ORFormatTable::Format &format : ORFormatTable::formats()) {
+        if (format.backend == ORFormatTable::Backend::Decoder) {
+            EXPECT_TRUE(recommends.contains(format.package)) << format.package;
+        }
+    }
+
+    // The packed programs run.
+    const ToolRun unpack = run("dpkg-deb", {"-x", package, work.filePath("root")});
+    ASSERT_EQ(unpack.status, 0) << unpack.output.toStdString();
+    const ToolRun help = run(work.filePath("root/usr/bin/tarnvale-winmail"), {"--help"});
+    EXPECT_EQ(help.status, 0) << help.output.toStdString();
 }
 
 } // namespace
