@@ -15,7 +15,7 @@
 namespace {
 
 // Inflated bytes waiting for the extraction at most.
-constexpr qint64 readAheadBudget = 48 << 20;
+constexpr qint64 readAheadBudget = 32 << 20;
 // Blocks of entries read on the extraction's own thread.
 constexpr size_t directBlockSize = 256 << 10;
 // How far past the expected record a name is looked for before the entry is left to
@@ -114,9 +114,11 @@ int ORZipRawData::readBlock(const char **data, size_t *size, qint64 *offset, boo
     int code = notRead;
     const int position = m_planPositions.at(m_current);
     if (!m_inflater && m_readsAhead && position >= 0) {
-        if (!m_readAhead)
+        if (!m_readAhead) {
             m_readAhead = std::make_unique<ORZipReadAhead>(m_fd, m_fileSize, m_plan, position,
                                                            readAheadBudget);
+            m_readAhead->setSharesWork(m_sharesWork);
+        }
         code = m_readAhead->read(position, data, size, fatal);
         if (code == ORZipReadAhead::NotAhead) {
             if (m_fromReadAhead) // it began there and cannot go on elsewhere

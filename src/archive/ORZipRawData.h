@@ -25,6 +25,8 @@ public:
     void restart();
     // Inflating ahead is allowed from the next entry on; off stops it.
     void setReadsAhead(bool on);
+    // As ORZipReadAhead::setSharesWork(), for the read-ahead runs to come.
+    void setReadAheadSharesWork(bool on) { m_sharesWork = on; }
     // The entry that libarchive reports next, by its name and size: true when its data is
     // read here.
     bool select(const QByteArray &name, qint64 size);
@@ -52,6 +54,7 @@ private:
     bool m_ended = false;
     qint64 m_offset = 0;
     bool m_readsAhead = false;
+    bool m_sharesWork = true;
     bool m_counted = false; // the current entry counts in m_entriesRead
     int m_entriesRead = 0;
     int m_entriesReadAhead = 0;

@@ -4,16 +4,10 @@
 #include "archive/ORArchiveError.h"
 #include "archive/ORZipEntryInflater.h"
 
-namespace {
-
-// Large entries come in blocks of this size; smaller ones in one block of their own size.
-constexpr size_t blockSize = 1 << 20;
-
-} // namespace
-
 ORZipReadAhead::ORZipReadAhead(int fd, qint64 fileSize, QList<ORZipDirectory::Entry> plan,
                                int first, qint64 budget)
-    : m_fd(fd), m_fileSize(fileSize), m_plan(std::move(plan)), m_budget(budget), m_wanted(first)
+    : m_fd(fd), m_fileSize(fileSize), m_plan(std::move(plan)), m_budget(budget), m_wanted(first),
+      m_working(first - 1)
 {
     m_thread = std::thread([this, first] { run(first); });
 }
@@ -31,6 +25,8 @@ ORZipReadAhead::~ORZipReadAhead()
 void ORZipReadAhead::release(Block &block)
 {
     m_inFlight -= qint64(block.capacity);
+    if (block.data)
+        m_pool.push_back(std::move(block.data));
     block = Block();
 }
 
@@ -44,10 +40,14 @@ void ORZipReadAhead::run(int first)
             position = qMax(position, m_wanted);
             if (position >= m_plan.size())
                 break;
+            m_working = position;
         }
         ORZipEntryInflater inflater(m_fd, m_fileSize, m_plan.at(position));
         for (;;) {
-            const size_t capacity = size_t(qMin<qint64>(inflater.remaining(), blockSize));
+            // Every buffer has the same size, so that any of them can be used again.
+            const size_t capacity = inflater.remaining() > 0 ? blockSize : 0;
+            Block block;
+            block.position = position;
             {
                 std::unique_lock lock(m_mutex);
                 m_room.wait(lock, [&] {
@@ -57,11 +57,13 @@ void ORZipReadAhead::run(int first)
                 if (m_stop || m_wanted > position)
                     break;
                 m_inFlight += qint64(capacity);
+                block.capacity = capacity;
+                if (capacity > 0 && !m_pool.empty()) {
+                    block.data = std::move(m_pool.back());
+                    m_pool.pop_back();
+                }
             }
-            Block block;
-            block.position = position;
-            block.capacity = capacity;
-            if (capacity > 0)
+            if (capacity > 0 && !block.data)
                 block.data.reset(new (std::nothrow) char[capacity]);
             if (capacity > 0 && !block.data)
                 block.code = ORArchiveError::OutOfMemory;
@@ -83,6 +85,12 @@ void ORZipReadAhead::run(int first)
         m_finished = true;
     }
     m_produced.notify_one();
+}
+
+void ORZipReadAhead::setSharesWork(bool on)
+{
+    std::lock_guard lock(m_mutex);
+    m_sharesWork = on;
 }
 
 int ORZipReadAhead::read(int position, const char **data, size_t *size, bool *badData)
@@ -109,6 +117,13 @@ int ORZipReadAhead::read(int position, const char **data, size_t *size, bool *ba
             break;
         }
         if (m_finished) {
+            m_room.notify_one();
+            return NotAhead;
+        }
+        if (m_sharesWork && m_working < position) {
+            // Not begun: taken by the caller, and skipped here.
+            m_wanted = position + 1;
+            lock.unlock();
             m_room.notify_one();
             return NotAhead;
         }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 // Inflates plain zip entries ahead of the extraction on a thread of its own, so that one
 // core decompresses while the other writes files. The entries are taken in the order given
@@ -19,7 +20,11 @@ public:
     // The entry was passed over or is not planned here: read it some other way.
     static constexpr int NotAhead = -2;
 
-    // Starts inflating plan[first] and on; fd stays open while this object lives.
+    // Data comes in blocks of at most this size.
+    static constexpr size_t blockSize = 256 << 10;
+
+    // Starts inflating plan[first] and on; fd stays open while this object lives. At most
+    // budget bytes of blocks are held at a time.
     ORZipReadAhead(int fd, qint64 fileSize, QList<ORZipDirectory::Entry> plan, int first,
                    qint64 budget);
     // Stops the thread, at the latest after the block it is working on.
@@ -30,6 +35,10 @@ public:
     // entries are dropped, and the thread skips to this entry if it is behind. *badData is
     // set when the code means that the compressed data cannot be trusted past this point.
     int read(int position, const char **data, size_t *size, bool *badData);
+    // On (the default): read() answers NotAhead for an entry that the thread has not begun
+    // yet, which the caller then inflates itself while the thread goes on with the next
+    // ones; neither core waits for the other. Off: read() waits for the thread.
+    void setSharesWork(bool on);
 
 private:
     struct Block
@@ -43,7 +52,7 @@ private:
     };
 
     void run(int first);
-    // With the lock held.
+    // With the lock held: the block's buffer goes back to the pool.
     void release(Block &block);
 
     const int m_fd;
@@ -55,8 +64,12 @@ private:
     std::condition_variable m_produced;
     std::condition_variable m_room;
     std::deque<Block> m_blocks;
+    // Buffers of blocks already read, used again: fresh memory costs a page fault per page.
+    std::vector<std::unique_ptr<char[]>> m_pool;
     qint64 m_inFlight = 0; // bytes held in blocks, the one being read included
     int m_wanted = 0;      // the earliest entry still needed
+    int m_working = -1;    // the entry the thread works on, or has finished last
+    bool m_sharesWork = true;
     bool m_stop = false;
     bool m_finished = false; // the thread has made its last block
     Block m_current;         // handed out by read()

@@ -40,6 +40,13 @@ public:
     void setReadsAhead(bool on) override;
     // Off: every zip entry's data comes through libarchive, none is read directly.
     void setReadsZipDataDirectly(bool on);
+    // Off: the extraction thread waits for the read-ahead thread instead of inflating an
+    // entry itself that the other has not begun (every plain entry is then read ahead).
+    void setZipReadAheadSharesWork(bool on)
+    {
+        if (m_zipData)
+            m_zipData->setReadAheadSharesWork(on);
+    }
     // Zip entries whose data was read directly, and those of them inflated ahead.
     int zipEntriesReadDirectly() const { return m_zipData ? m_zipData->entriesRead() : 0; }
     int zipEntriesReadAhead() const { return m_zipData ? m_zipData->entriesReadAhead() : 0; }

@@ -52,14 +52,22 @@ struct Opened
     ORLibarchiveBackend *backend = nullptr;
 };
 
-Opened openZip(const QString &path, bool direct)
+// How the data of plain zip entries is read.
+enum class Reading {
+    Libarchive,
+    Direct,    // as the program does: read ahead, the extraction thread taking its share
+    ReadAhead, // every plain entry read ahead
+};
+
+Opened openZip(const QString &path, Reading reading)
 {
     Opened opened;
     const ORArchiveVolumes::Set volumes = ORArchiveVolumes::find(path);
     std::unique_ptr<ORLibarchiveBackend> backend = ORLibarchiveBackend::open(volumes);
     if (!backend)
         return opened;
-    backend->setReadsZipDataDirectly(direct);
+    backend->setReadsZipDataDirectly(reading != Reading::Libarchive);
+    backend->setZipReadAheadSharesWork(reading != Reading::ReadAhead);
     opened.backend = backend.get();
     opened.extractor = std::make_unique<ORBackendExtractor>(volumes, std::move(backend));
     return opened;
@@ -76,14 +84,14 @@ struct Outcome
 };
 
 // Extracts path into a new folder under destination, as the extraction job does.
-Outcome extractZip(const QString &path, const QString &destination, bool direct,
+Outcome extractZip(const QString &path, const QString &destination, Reading reading,
                    RecordingDelegate *delegate = nullptr, const QList<int> &filter = {})
 {
     RecordingDelegate ownDelegate;
     if (!delegate)
         delegate = &ownDelegate;
     Outcome outcome;
-    Opened opened = openZip(path, direct);
+    Opened opened = openZip(path, reading);
     if (!opened.extractor) {
         ADD_FAILURE() << "not opened: " << path.toStdString();
         return outcome;
@@ -223,17 +231,24 @@ TEST_P(ReaderZipDataTools, FilesAreTheSameAsThroughLibarchive)
     const QString archive = path(QStringLiteral("tool.zip"));
     GetParam().make(source, archive);
 
-    const Outcome direct = extractZip(archive, path(QStringLiteral("direct")), true);
-    const Outcome libarchive = extractZip(archive, path(QStringLiteral("libarchive")), false);
+    const Outcome direct = extractZip(archive, path(QStringLiteral("direct")), Reading::Direct);
+    const Outcome ahead = extractZip(archive, path(QStringLiteral("ahead")), Reading::ReadAhead);
+    const Outcome libarchive =
+        extractZip(archive, path(QStringLiteral("libarchive")), Reading::Libarchive);
     EXPECT_EQ(direct.code, ORArchiveError::NoError);
+    EXPECT_EQ(ahead.code, ORArchiveError::NoError);
     EXPECT_EQ(libarchive.code, ORArchiveError::NoError);
     const QMap<QString, QString> expected = snapshot(source);
     EXPECT_EQ(difference(direct.tree, expected), "");
+    EXPECT_EQ(difference(ahead.tree, expected), "");
     EXPECT_EQ(difference(libarchive.tree, expected), "");
     EXPECT_EQ(direct.entries, libarchive.entries);
-    // Every file's data, the empty one's included, was read directly, most of it ahead.
+    EXPECT_EQ(ahead.entries, libarchive.entries);
+    // Every file's data, the empty one's included, was read directly; all but the empty
+    // one's came from the read-ahead thread when the extraction thread left it all to it.
     EXPECT_EQ(direct.readDirectly, 6);
-    EXPECT_GE(direct.readAhead, 4);
+    EXPECT_EQ(ahead.readDirectly, 6);
+    EXPECT_EQ(ahead.readAhead, 5);
     EXPECT_EQ(libarchive.readDirectly, 0);
 }
 
@@ -259,12 +274,17 @@ protected:
     // Both ways of reading give the same outcome; the direct one's is returned.
     Outcome compared(const QString &copy)
     {
-        const Outcome direct = extractZip(copy, path(QStringLiteral("direct")), true);
-        const Outcome libarchive = extractZip(copy, path(QStringLiteral("libarchive")), false);
-        EXPECT_EQ(direct.code, libarchive.code);
-        EXPECT_EQ(direct.entries, libarchive.entries);
-        EXPECT_EQ(difference(direct.tree, libarchive.tree), "");
-        EXPECT_GE(direct.readDirectly, 1);
+        const Outcome direct = extractZip(copy, path(QStringLiteral("direct")), Reading::Direct);
+        const Outcome ahead = extractZip(copy, path(QStringLiteral("ahead")), Reading::ReadAhead);
+        const Outcome libarchive =
+            extractZip(copy, path(QStringLiteral("libarchive")), Reading::Libarchive);
+        for (const Outcome &outcome : {direct, ahead}) {
+            EXPECT_EQ(outcome.code, libarchive.code);
+            EXPECT_EQ(outcome.entries, libarchive.entries);
+            EXPECT_EQ(difference(outcome.tree, libarchive.tree), "");
+            EXPECT_GE(outcome.readDirectly, 1);
+        }
+        EXPECT_GE(ahead.readAhead, 1);
         return direct;
     }
 
@@ -334,11 +354,11 @@ TEST_F(ReaderZipData, APasswordQuestionInTheMiddleOfAReadAheadRunIsAskedOnce)
     RecordingDelegate directDelegate;
     directDelegate.passwords = {QStringLiteral("secret")};
     const Outcome direct =
-        extractZip(archive, path(QStringLiteral("direct")), true, &directDelegate);
+        extractZip(archive, path(QStringLiteral("direct")), Reading::ReadAhead, &directDelegate);
     RecordingDelegate libarchiveDelegate;
     libarchiveDelegate.passwords = {QStringLiteral("secret")};
-    const Outcome libarchive =
-        extractZip(archive, path(QStringLiteral("libarchive")), false, &libarchiveDelegate);
+    const Outcome libarchive = extractZip(archive, path(QStringLiteral("libarchive")),
+                                          Reading::Libarchive, &libarchiveDelegate);
 
     EXPECT_EQ(direct.code, ORArchiveError::NoError);
     EXPECT_EQ(direct.passwordRequests, 1);
@@ -347,7 +367,7 @@ TEST_F(ReaderZipData, APasswordQuestionInTheMiddleOfAReadAheadRunIsAskedOnce)
     EXPECT_EQ(direct.entries, libarchive.entries);
     // The encrypted entry went through libarchive; the others around it were read ahead.
     EXPECT_EQ(direct.readDirectly, 4);
-    EXPECT_GE(direct.readAhead, 3);
+    EXPECT_EQ(direct.readAhead, 4);
 }
 
 TEST_F(ReaderZipData, NoPasswordFailsTheEncryptedEntryAndKeepsTheRest)
@@ -360,8 +380,9 @@ TEST_F(ReaderZipData, NoPasswordFailsTheEncryptedEntryAndKeepsTheRest)
     run(QStringLiteral("zip"), {"-q", "-P", "secret", archive, "secret.txt"}, source);
     run(QStringLiteral("zip"), {"-q", archive, "p2.txt"}, source);
 
-    const Outcome direct = extractZip(archive, path(QStringLiteral("direct")), true);
-    const Outcome libarchive = extractZip(archive, path(QStringLiteral("libarchive")), false);
+    const Outcome direct = extractZip(archive, path(QStringLiteral("direct")), Reading::Direct);
+    const Outcome libarchive =
+        extractZip(archive, path(QStringLiteral("libarchive")), Reading::Libarchive);
     EXPECT_EQ(direct.code, libarchive.code);
     EXPECT_EQ(direct.entries, libarchive.entries);
     EXPECT_EQ(direct.passwordRequests, libarchive.passwordRequests);
@@ -383,10 +404,11 @@ TEST_F(ReaderZipData, AStopDuringAReadAheadRunEndsAtOnceAndLeavesOnlyFinishedFil
 
     RecordingDelegate delegate;
     delegate.stopAfterEntries = 3;
-    const Outcome outcome = extractZip(archive, path(QStringLiteral("out")), true, &delegate);
+    const Outcome outcome =
+        extractZip(archive, path(QStringLiteral("out")), Reading::ReadAhead, &delegate);
     EXPECT_EQ(outcome.code, ORArchiveError::Stopped);
     EXPECT_EQ(outcome.entries.size(), 3);
-    EXPECT_GE(outcome.readAhead, 1);
+    EXPECT_EQ(outcome.readAhead, 3);
     // The three finished files, whole; nothing of the entries inflated ahead.
     const QMap<QString, QString> all = snapshot(source);
     QMap<QString, QString> expected;
@@ -407,9 +429,9 @@ TEST_F(ReaderZipData, PartialExtractionTakesOnlyTheChosenEntries)
     run(QStringLiteral("zip"), QStringList{"-q", archive} + names, source);
 
     const Outcome direct =
-        extractZip(archive, path(QStringLiteral("direct")), true, nullptr, {1, 4});
-    const Outcome libarchive =
-        extractZip(archive, path(QStringLiteral("libarchive")), false, nullptr, {1, 4});
+        extractZip(archive, path(QStringLiteral("direct")), Reading::Direct, nullptr, {1, 4});
+    const Outcome libarchive = extractZip(archive, path(QStringLiteral("libarchive")),
+                                          Reading::Libarchive, nullptr, {1, 4});
     EXPECT_EQ(direct.code, ORArchiveError::NoError);
     const QMap<QString, QString> all = snapshot(source);
     const QMap<QString, QString> expected = {{"f1.txt", all.value("f1.txt")},
