@@ -347,6 +347,14 @@
             <source>The file that the link refers to was not extracted.</source>
             <translation>The file that the link refers to was not extracted.</translation>
         </message>
+        <message>
+            <source>This archive needs a program that is not installed.</source>
+            <translation>This archive needs a program that is not installed.</translation>
+        </message>
+        <message>
+            <source>This version of the archive format is not supported.</source>
+            <translation>This version of the archive format is not supported.</translation>
+        </message>
     </context>
     <context>
         <name>ORArchiveManageController</name>
@@ -410,6 +418,10 @@
         <message>
             <source>The destination folder "%1" does not exist.</source>
             <translation>The destination folder “%1” does not exist.</translation>
+        </message>
+        <message>
+            <source>This archive needs the program "%1" (package %2), which is not installed.</source>
+            <translation>This archive needs the program “%1” (package %2), which is not installed.</translation>
         </message>
     </context>
     <context>

@@ -1,19 +1,32 @@
 #include "archive/ORArchiveBackend.h"
 
+#include "archive/ORArchiveError.h"
 #include "archive/backends/OR7zipBackend.h"
 #include "archive/backends/ORCommandLineBackend.h"
 #include "archive/backends/ORLibarchiveBackend.h"
+#include "archive/backends/ORRefusedBackend.h"
 
 std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes::Set &volumes)
+{
+    return open(volumes, true);
+}
+
+std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes::Set &volumes,
+                                                         bool conversions)
 {
     // libarchive reads most formats in-process; 7-Zip takes encrypted 7z, which libarchive
     // cannot decrypt, and what libarchive does not recognise.
     std::unique_ptr<ORArchiveBackend> libarchive = ORLibarchiveBackend::open(volumes);
-    // An outside decoder made for the content (LHA of any method, PMarc) before 7-Zip's
-    // broader reading.
-    if (auto decoder = ORCommandLineBackend::open(volumes, libarchive != nullptr))
+    // An outside decoder made for the content (LHA of any method, PMarc, Amiga disks, …)
+    // before 7-Zip's broader reading.
+    ORCommandLineBackend::Missing missing;
+    if (auto decoder =
+            ORCommandLineBackend::open(volumes, libarchive != nullptr, conversions, &missing))
         return decoder;
     if (auto sevenZip = OR7zipBackend::open(volumes, libarchive != nullptr))
         return sevenZip;
+    if (!libarchive && !missing.program.isEmpty())
+        return std::make_unique<ORRefusedBackend>(volumes, ORArchiveError::MissingProgram,
+                                                  missing.program, missing.package);
     return libarchive;
 }

@@ -102,4 +102,14 @@ public:
     // On while an extraction pass reads every entry's data in order: a backend may then
     // decompress the next entries ahead on another thread. Off stops that work.
     virtual void setReadsAhead(bool on) { (void)on; }
+    // For content that only a program that is not installed reads: that program and its
+    // Debian package (empty otherwise).
+    virtual QString neededProgram() const { return QString(); }
+    virtual QString neededPackage() const { return QString(); }
+
+private:
+    // conversions: false for the file a converting decoder wrote (no chains of them).
+    static std::unique_ptr<ORArchiveBackend> open(const ORArchiveVolumes::Set &volumes,
+                                                  bool conversions);
+    friend class ORConvertedBackend;
 };

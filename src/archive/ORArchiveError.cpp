@@ -67,6 +67,12 @@ QString describe(int code)
     case LinkTargetMissing:
         return text(QT_TRANSLATE_NOOP("ORArchiveError",
                                       "The file that the link refers to was not extracted."));
+    case MissingProgram:
+        return text(QT_TRANSLATE_NOOP("ORArchiveError",
+                                      "This archive needs a program that is not installed."));
+    case UnsupportedVersion:
+        return text(QT_TRANSLATE_NOOP("ORArchiveError",
+                                      "This version of the archive format is not supported."));
     default:
         return text(QT_TRANSLATE_NOOP("ORArchiveError", "An unknown error occurred."));
     }

@@ -28,6 +28,8 @@ enum Code : int {
     UnsupportedEncryption = 18, // the entry is encrypted with a method the reader cannot decrypt
     ItemExists = 19,            // an item of that name exists and renaming is off
     LinkTargetMissing = 20,     // a hard link whose target was not extracted
+    MissingProgram = 21,        // only a program that is not installed reads the format
+    UnsupportedVersion = 22,    // a version of the format that no decoder here reads
 };
 
 // English description of the code (the controller passes it through tr()).

@@ -28,6 +28,9 @@ public:
     // After MissingVolume: the path of the volume that is missing (the first absent one, or
     // the one after the last present when the data stopped short); empty when unknown.
     virtual QString missingVolumeName() const = 0;
+    // After MissingProgram: the program that would read the archive and its Debian package.
+    virtual QString neededProgram() const { return QString(); }
+    virtual QString neededPackage() const { return QString(); }
 
     // True when the format lets the password's text encoding matter (zip traditional
     // encryption); false for AES zip, 7z, rar.

@@ -92,6 +92,16 @@ QString ORBackendExtractor::missingVolumeName() const
     return m_volumes.missingVolume ? m_volumes.missingName : m_volumes.nextName;
 }
 
+QString ORBackendExtractor::neededProgram() const
+{
+    return m_backend ? m_backend->neededProgram() : QString();
+}
+
+QString ORBackendExtractor::neededPackage() const
+{
+    return m_backend ? m_backend->neededPackage() : QString();
+}
+
 bool ORBackendExtractor::caresAboutPasswordEncoding() const
 {
     return m_backend && m_backend->caresAboutPasswordEncoding();

@@ -32,6 +32,8 @@ public:
     QStringList allFilenames() const override;
     bool volumeScanningFailed() const override;
     QString missingVolumeName() const override;
+    QString neededProgram() const override;
+    QString neededPackage() const override;
     bool caresAboutPasswordEncoding() const override;
     QString currentFilename() const override;
     void setPasswordEncodingName(const QString &encodingName) override;

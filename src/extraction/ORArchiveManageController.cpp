@@ -139,6 +139,9 @@ QString ORArchiveManageController::describeError(int code) const
         if (!missing.isEmpty())
             return tr("\"%1\" is missing.").arg(ORNameElision::elideMiddle(missing));
     }
+    if (code == ORArchiveError::MissingProgram && m_reader && !m_reader->neededProgram().isEmpty())
+        return tr("This archive needs the program \"%1\" (package %2), which is not installed.")
+            .arg(m_reader->neededProgram(), m_reader->neededPackage());
     return localizedDescriptionOfError(code);
 }
 

@@ -1,18 +1,31 @@
 #include "archive/backends/ORCommandLineBackend.h"
 
 #include "archive/ORArchiveError.h"
+#include "archive/backends/ORAncientDecoder.h"
+#include "archive/backends/ORConvertedBackend.h"
 #include "archive/backends/ORHexbinDecoder.h"
+#include "archive/backends/ORIatDecoder.h"
 #include "archive/backends/ORLhasaDecoder.h"
+#include "archive/backends/ORMacunpackDecoder.h"
+#include "archive/backends/ORMdf2isoDecoder.h"
 #include "archive/backends/ORNomarchDecoder.h"
+#include "archive/backends/ORNrg2isoDecoder.h"
+#include "archive/backends/ORPdfimagesDecoder.h"
+#include "archive/backends/ORRefusedBackend.h"
+#include "archive/backends/ORUnaceDecoder.h"
 #include "archive/backends/ORUnadfDecoder.h"
 #include "archive/backends/ORUnalzDecoder.h"
+#include "archive/backends/ORXdmsDecoder.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -54,9 +67,34 @@ bool mayExtractAll(const QList<ORBackendEntry> &entries)
 const QList<ORCommandLineDecoder> &ORCommandLineBackend::decoders()
 {
     static const QList<ORCommandLineDecoder> list = {
-        ORLhasaDecoder::decoder(), ORNomarchDecoder::decoder(), ORUnalzDecoder::decoder(),
-        ORUnadfDecoder::decoder(), ORHexbinDecoder::decoder()};
+        ORLhasaDecoder::decoder(),     ORNomarchDecoder::decoder(), ORUnalzDecoder::decoder(),
+        ORUnadfDecoder::decoder(),     ORHexbinDecoder::decoder(),  ORMacunpackDecoder::decoder(),
+        ORXdmsDecoder::decoder(),      ORUnaceDecoder::decoder(),   ORAncientDecoder::decoder(),
+        ORPdfimagesDecoder::decoder(), ORNrg2isoDecoder::decoder(), ORMdf2isoDecoder::decoder(),
+        ORIatDecoder::decoder()};
     return list;
+}
+
+QStringList ORCommandLineBackend::arguments(const QStringList &pattern, const QString &archive,
+                                            const QString &input)
+{
+    const QString given = input.isEmpty() ? archive : input;
+    const QString fileName = QFileInfo(archive).fileName();
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? fileName.left(dot) : fileName;
+    QStringList result;
+    bool named = false;
+    for (const QString &argument : pattern) {
+        if (argument.contains(QLatin1String("%archive")))
+            named = true;
+        QString expanded = argument;
+        expanded.replace(QLatin1String("%archive"), given);
+        expanded.replace(QLatin1String("%stem"), stem);
+        result.append(expanded);
+    }
+    if (!named)
+        result.append(given);
+    return result;
 }
 
 ORCommandLineBackend::ORCommandLineBackend(const ORCommandLineDecoder &decoder,
@@ -72,36 +110,105 @@ ORCommandLineBackend::~ORCommandLineBackend()
         ::close(m_fd);
 }
 
-std::unique_ptr<ORCommandLineBackend>
-ORCommandLineBackend::open(const ORArchiveVolumes::Set &volumes, bool libarchiveReads)
+std::unique_ptr<ORArchiveBackend> ORCommandLineBackend::open(const ORArchiveVolumes::Set &volumes,
+                                                             bool libarchiveReads, bool conversions,
+                                                             Missing *missing)
 {
     QFile file(volumes.first);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    const QByteArray head = file.read(64);
+    const QByteArray head = file.read(128);
+    QByteArray tail;
+    if (file.size() > 0 && file.seek(qMax<qint64>(0, file.size() - 16)))
+        tail = file.read(16);
+    file.close();
+
+    // Every decoder made for the content; the extension only orders them.
+    const QString extension = QFileInfo(volumes.first).suffix().toLower();
+    QList<const ORCommandLineDecoder *> candidates;
     for (const ORCommandLineDecoder &decoder : decoders()) {
-        if (!decoder.recognises(head, libarchiveReads))
+        const bool recognised = decoder.recognises ? decoder.recognises(head, libarchiveReads)
+                                : decoder.recognisesTail
+                                    ? decoder.recognisesTail(tail, libarchiveReads)
+                                    : false;
+        if (recognised)
+            candidates.append(&decoder);
+    }
+    std::stable_partition(candidates.begin(), candidates.end(),
+                          [&extension](const ORCommandLineDecoder *decoder) {
+                              return decoder->extensions.contains(extension);
+                          });
+
+    for (const ORCommandLineDecoder *decoder : std::as_const(candidates)) {
+        if (decoder->refuses) {
+            const int code = decoder->refuses(head);
+            if (code != ORArchiveError::NoError)
+                return std::make_unique<ORRefusedBackend>(volumes, code);
+        }
+        if (decoder->output == ORCommandLineDecoder::Converted && !conversions)
             continue;
-        if (auto backend = openWith(decoder, volumes))
+        if (QStandardPaths::findExecutable(decoder->program).isEmpty()) {
+            if (missing && missing->program.isEmpty())
+                *missing = {decoder->program, decoder->package};
+            continue;
+        }
+        if (auto backend = openWith(*decoder, volumes))
             return backend;
     }
     return nullptr;
 }
 
-std::unique_ptr<ORCommandLineBackend>
+std::unique_ptr<ORArchiveBackend>
 ORCommandLineBackend::openWith(const ORCommandLineDecoder &decoder,
                                const ORArchiveVolumes::Set &volumes)
 {
     std::unique_ptr<ORCommandLineBackend> backend(new ORCommandLineBackend(decoder, volumes));
     if (backend->m_program.isEmpty())
         return nullptr;
+    const QString archive = QFileInfo(volumes.first).absoluteFilePath();
+
+    if (decoder.output != ORCommandLineDecoder::Listed) {
+        // A decoder whose listing shows the names is not run on names that lead out.
+        if (decoder.parseListing) {
+            QTemporaryDir empty;
+            if (!empty.isValid())
+                return nullptr;
+            const ORToolProcess::Result listing =
+                ORToolProcess::run(backend->m_program, arguments(decoder.listArguments, archive),
+                                   QByteArray(), empty.path(), {});
+            QList<ORBackendEntry> listed;
+            if (listing.exitCode != 0 || !decoder.parseListing(listing.out + listing.err, &listed))
+                return std::make_unique<ORRefusedBackend>(volumes, ORArchiveError::DamagedData);
+            if (!mayExtractAll(listed))
+                return std::make_unique<ORRefusedBackend>(volumes, ORArchiveError::UnsafePath);
+        }
+        // The decoder's work is done now, in a private folder; a failure of a decoder made for
+        // the content means damaged content.
+        const int code = backend->runExtraction(QDir::tempPath());
+        if (code != ORArchiveError::NoError)
+            return std::make_unique<ORRefusedBackend>(volumes, code);
+        if (decoder.output == ORCommandLineDecoder::Unpacked) {
+            backend->listExtracted();
+            backend->m_extractCode = ORArchiveError::NoError;
+            return backend;
+        }
+        const QString converted = backend->m_extracted->filePath(
+            arguments({QStringLiteral("%stem")}, archive).first() + decoder.convertedSuffix);
+        const QFileInfo info(converted);
+        if (info.isSymLink() || !info.isFile() || info.size() == 0)
+            return std::make_unique<ORRefusedBackend>(volumes, ORArchiveError::DamagedData);
+        if (auto reader =
+                ORConvertedBackend::open(std::move(backend->m_extracted), converted, archive))
+            return reader;
+        return std::make_unique<ORRefusedBackend>(volumes, ORArchiveError::DamagedData);
+    }
+
     // The listing runs in an empty folder too: nothing a decoder writes lands elsewhere.
     QTemporaryDir empty;
     if (!empty.isValid())
         return nullptr;
-    const QString archive = QFileInfo(volumes.first).absoluteFilePath();
     const ORToolProcess::Result result =
-        ORToolProcess::run(backend->m_program, decoder.listArguments + QStringList{archive},
+        ORToolProcess::run(backend->m_program, arguments(decoder.listArguments, archive),
                            QByteArray(), empty.path(), {});
     // Some decoders list on standard error; the parsers skip what is not theirs.
     if (result.exitCode != 0 ||
@@ -111,6 +218,37 @@ ORCommandLineBackend::openWith(const ORCommandLineDecoder &decoder,
     for (const ORBackendEntry &entry : std::as_const(backend->m_entries))
         backend->m_totalSize += qMax<qint64>(0, entry.size);
     return backend;
+}
+
+void ORCommandLineBackend::listExtracted()
+{
+    m_entries.clear();
+    const QString root = m_extracted->path();
+    const qint64 archiveTime = QFileInfo(m_volumes.first).lastModified().toSecsSinceEpoch();
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QStringList names;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        // Links are neither followed nor taken: these decoders make none.
+        if (info.isSymLink() || !(info.isFile() || info.isDir()))
+            continue;
+        names.append(QDir(root).relativeFilePath(path));
+    }
+    names.sort();
+    for (const QString &name : std::as_const(names)) {
+        const QFileInfo info(QDir(root).filePath(name));
+        ORBackendEntry entry;
+        entry.name = QFile::encodeName(name);
+        entry.type = info.isDir() ? ORBackendEntry::Directory : ORBackendEntry::File;
+        entry.size = info.isDir() ? 0 : info.size();
+        // What the decoder made has the time of the file it came from.
+        entry.hasModificationTime = true;
+        entry.modificationSeconds = archiveTime;
+        m_entries.append(entry);
+        m_totalSize += entry.size;
+    }
 }
 
 int ORCommandLineBackend::rewind()
@@ -139,6 +277,9 @@ int ORCommandLineBackend::nextEntry(ORBackendEntry *entry)
     if (m_index >= m_entries.size())
         return End;
     *entry = m_entries.at(m_index);
+    // An entry that the decoder lists but cannot unpack (an unknown method).
+    if (entry->headerFailed)
+        return ORArchiveError::UnsupportedMethod;
     return ORArchiveError::NoError;
 }
 
@@ -148,17 +289,31 @@ int ORCommandLineBackend::extractAll()
     if (!mayExtractAll(m_entries))
         return ORArchiveError::UnsafePath;
     // Beside the job's own temporary folder, on the destination's disk.
-    const QString parent = m_workFolder.isEmpty()
-                               ? QDir::tempPath()
-                               : QFileInfo(QDir::cleanPath(m_workFolder)).absolutePath();
+    return runExtraction(m_workFolder.isEmpty()
+                             ? QDir::tempPath()
+                             : QFileInfo(QDir::cleanPath(m_workFolder)).absolutePath());
+}
+
+int ORCommandLineBackend::runExtraction(const QString &parent)
+{
     m_extracted = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/.tarnvale-x-XXXXXX"));
     if (!m_extracted->isValid()) {
         m_extracted.reset();
         return ORArchiveError::OutputFailed;
     }
     const QString archive = QFileInfo(m_volumes.first).absoluteFilePath();
+    QString input;
+    QTemporaryDir named;
+    if (!m_decoder.inputSuffix.isEmpty() && !archive.endsWith(m_decoder.inputSuffix)) {
+        // The link keeps the archive's stem for the names the decoder derives from it.
+        const QString link = named.filePath(arguments({QStringLiteral("%stem")}, archive).first() +
+                                            m_decoder.inputSuffix);
+        if (!named.isValid() || !QFile::link(archive, link))
+            return ORArchiveError::OutputFailed;
+        input = link;
+    }
     const ORToolProcess::Result result =
-        ORToolProcess::run(m_program, m_decoder.extractArguments + QStringList{archive},
+        ORToolProcess::run(m_program, arguments(m_decoder.extractArguments, archive, input),
                            QByteArray(), m_extracted->path(), m_stopCheck);
     if (result.stopped)
         return ORArchiveError::Stopped;

@@ -17,12 +17,25 @@ class ORCommandLineBackend : public ORArchiveBackend
 public:
     // The decoders this program knows, in order of preference.
     static const QList<ORCommandLineDecoder> &decoders();
-    // Null when no installed decoder recognises the content or its listing fails.
-    static std::unique_ptr<ORCommandLineBackend> open(const ORArchiveVolumes::Set &volumes,
-                                                      bool libarchiveReads);
+    // The first decoder that recognised the content but is not installed.
+    struct Missing
+    {
+        QString program;
+        QString package;
+    };
+    // Null when no installed decoder recognises the content or its listing fails; a refusing
+    // backend when the content cannot be read (ORRefusedBackend). conversions: whether
+    // decoders that convert the file into another archive are tried.
+    static std::unique_ptr<ORArchiveBackend> open(const ORArchiveVolumes::Set &volumes,
+                                                  bool libarchiveReads, bool conversions,
+                                                  Missing *missing);
     // The open() for one decoder (tests).
-    static std::unique_ptr<ORCommandLineBackend> openWith(const ORCommandLineDecoder &decoder,
-                                                          const ORArchiveVolumes::Set &volumes);
+    static std::unique_ptr<ORArchiveBackend> openWith(const ORCommandLineDecoder &decoder,
+                                                      const ORArchiveVolumes::Set &volumes);
+    // The arguments with "%archive" (input, when given, else archive) and "%stem" (of
+    // archive) put in.
+    static QStringList arguments(const QStringList &pattern, const QString &archive,
+                                 const QString &input = QString());
     ~ORCommandLineBackend() override;
 
     int rewind() override;
@@ -33,7 +46,7 @@ public:
     qint64 archiveSize() const override { return m_archiveSize; }
     QString currentVolume() const override { return m_volumes.first; }
     bool listsHeadersCheaply() const override { return true; }
-    bool isSingleFile() const override { return false; }
+    bool isSingleFile() const override { return m_decoder.singleFile && m_entries.size() == 1; }
     bool caresAboutPasswordEncoding() const override { return false; }
     bool decryptsEntries() const override { return false; }
     void setPasswordSource(PasswordSource) override {}
@@ -43,6 +56,10 @@ public:
 private:
     ORCommandLineBackend(const ORCommandLineDecoder &decoder, const ORArchiveVolumes::Set &volumes);
     int extractAll();
+    // Runs the extraction into a fresh private folder below parent.
+    int runExtraction(const QString &parent);
+    // The entries of what the decoder wrote (Unpacked); links are not followed.
+    void listExtracted();
 
     ORCommandLineDecoder m_decoder;
     QString m_program;

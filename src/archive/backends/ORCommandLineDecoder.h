@@ -13,15 +13,44 @@
 // (several of them exit with 0 after failing).
 struct ORCommandLineDecoder
 {
+    // What the decoder's extraction gives.
+    enum Output {
+        // The archive's entries, named as its listing says.
+        Listed,
+        // Files whose names the decoder chooses (images of a PDF, one decompressed file):
+        // it runs when the archive is opened, and what it wrote is the listing.
+        Unpacked,
+        // One file that is an archive of another format (a disk image, an ISO): it runs when
+        // the archive is opened, and the converted file is read by the other backends.
+        Converted,
+    };
+
     QString program; // looked up in PATH
     QString package; // the Debian package that has it
-    // True when the first bytes of a file (at least 64 when the file is that long) are
+    // True when the first bytes of a file (at least 128 when the file is that long) are
     // content this decoder reads; libarchiveReads tells whether libarchive opened the file.
     std::function<bool(const QByteArray &head, bool libarchiveReads)> recognises;
-    // Arguments before the archive's path; extraction runs in a fresh empty folder and
-    // writes into the current folder.
+    // For formats known by their end: true when the last 16 bytes (fewer in a shorter file)
+    // are content this decoder reads. Asked when recognises is not set.
+    std::function<bool(const QByteArray &tail, bool libarchiveReads)> recognisesTail;
+    // An error code for content that is recognised but cannot be read whatever the tool
+    // says (a format version it does not know), else NoError.
+    std::function<int(const QByteArray &head)> refuses;
+    // Lower-case extensions that decide between decoders recognising the same content.
+    QStringList extensions;
+    Output output = Listed;
+    // The decompressed single file of a packed file (Unpacked): one entry named after it.
+    bool singleFile = false;
+    // Arguments of the listing and of the extraction, which runs in a fresh empty folder and
+    // writes into the current folder. "%archive" stands for the archive's absolute path
+    // (appended when no argument holds it), "%stem" for its file name without the last
+    // extension. A converting decoder writes the file "%stem" + convertedSuffix.
     QStringList listArguments;
     QStringList extractArguments;
+    QString convertedSuffix;
+    // The ending the decoder insists on in the archive's name (it appends it otherwise): an
+    // archive named otherwise is given to it through a link that ends so.
+    QString inputSuffix;
     // Parses the listing (standard output, then standard error) into entries; false when
     // it holds none.
     std::function<bool(const QByteArray &output, QList<ORBackendEntry> *entries)> parseListing;

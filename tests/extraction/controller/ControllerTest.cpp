@@ -487,6 +487,26 @@ TEST_F(ControllerTest, MissingVolumeIsNamed)
     }
 }
 
+TEST_F(ControllerTest, ProgramThatIsNotInstalledIsNamedWithItsPackage)
+{
+    // A DMS disk archive, which only xdms reads, on a PATH without any program.
+    const QString archive = copyFixture("../formats/dms/t.dms");
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir empty;
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    ScriptedTaskRow row;
+    row.errorAnswers = {false};
+    const bool done = run(archive, row);
+    qputenv("PATH", path);
+    EXPECT_FALSE(done);
+    const QString all = (row.errors() + row.openErrors()).join("\n");
+    EXPECT_TRUE(all.contains(
+        "This archive needs the program \"xdms\" (package xdms), which is not installed."))
+        << all.toStdString();
+    EXPECT_TRUE(entries(dest).isEmpty());
+    expectNoTemporaryLeft();
+}
+
 TEST_F(ControllerTest, ArchiveWithPassedOverErrorsIsNotTrashed)
 {
     ORPrefsDefault::setRemoveArchive(true);

@@ -1,0 +1,328 @@
+// The outside decoders for Amiga, Mac, ACE, CD images, packed single files and PDF images:
+// each sample reads with the names and bytes its decoder gives when run by hand, whatever
+// the file is called; a tool that is missing is named, and a tool that fails (or would
+// write outside its folder) ends in an error.
+
+#include "ReaderTestSupport.h"
+
+#include "archive/ORArchiveError.h"
+#include "archive/ORArchiveExtractor.h"
+#include "archive/backends/ORCommandLineBackend.h"
+#include "archive/backends/ORMacunpackDecoder.h"
+#include "archive/backends/ORUnaceDecoder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QtEndian>
+
+#include <archive.h>
+#include <gtest/gtest.h>
+
+using namespace ReaderTest;
+
+namespace {
+
+QString formatSample(const char *name)
+{
+    return fixturesDir() + QStringLiteral("/formats/") + QString::fromLatin1(name);
+}
+
+// The entries' left-over private folders: none once the reader is gone.
+QStringList leftOver(const QString &folder)
+{
+    QStringList left =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.sort();
+    return left;
+}
+
+// Extracts archive into work/out and compares it with what script wrote into work/expected
+// when run by hand ("sh -c script sh SAMPLE", in that folder).
+void expectLikeByHand(const QString &work, const QString &sample, const QString &archive,
+                      const QString &script, const QString &someFile)
+{
+    const QString expected = work + QStringLiteral("/expected");
+    QDir().mkpath(expected);
+    run(QStringLiteral("sh"), {QStringLiteral("-c"), script, QStringLiteral("sh"), sample},
+        expected);
+
+    RecordingDelegate delegate;
+    const QString out = work + QStringLiteral("/out");
+    const Extraction result = extract(archive, out, &delegate, true);
+    ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_TRUE(delegate.errorCodes().isEmpty());
+    const QMap<QString, QString> actual = snapshot(out);
+    EXPECT_TRUE(actual.contains(someFile)) << someFile.toStdString();
+    EXPECT_EQ(difference(actual, snapshot(expected)), "");
+}
+
+TEST(ReaderDecoders, SamplesExtractLikeTheirDecoderUnderAnyName)
+{
+    struct Case
+    {
+        const char *sample;
+        const char *script; // "$1" is the sample; the extracted file is named "renamed.zip"
+        const char *someFile;
+    };
+    const Case cases[] = {
+        // DMS is unpacked to its disk image, whose files unadf gives.
+        {"dms/t.dms", "xdms -q u \"$1\" +disk.adf && unadf -r disk.adf >/dev/null && rm disk.adf",
+         "c/SetPatch"},
+        {"macbin/Text_File_II.macbin", "macunpack -d \"$1\"", "Text_File.data"},
+        {"sit/macbinary2.sit", "macunpack -d \"$1\"", "MacBinary.doc.data"},
+        {"bin/testfile.stuffit7_dlx.macx1.sit.bin", "macunpack -d \"$1\"", "sources.sit.data"},
+        // One decompressed file, named after the packed one.
+        {"pp/test_C1.pp", "ancient decompress \"$1\" renamed", "renamed"},
+        {"pdf/two-images.pdf", "pdfimages -all \"$1\" renamed", "renamed-001.png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sample);
+        QTemporaryDir work;
+        const QString archive = work.filePath(QStringLiteral("renamed.zip"));
+        ASSERT_TRUE(QFile::copy(formatSample(c.sample), archive));
+        expectLikeByHand(work.path(), formatSample(c.sample), archive, QString::fromUtf8(c.script),
+                         QString::fromLatin1(c.someFile));
+        EXPECT_EQ(leftOver(work.path()),
+                  (QStringList{QStringLiteral("expected"), QStringLiteral("out"),
+                               QStringLiteral("renamed.zip")}));
+    }
+}
+
+// Raw 2352-byte Mode 1 sectors around each 2048-byte sector of an ISO, as a CD image of
+// raw sectors (BIN, MDF) holds them.
+QByteArray rawSectors(const QByteArray &iso)
+{
+    QByteArray raw;
+    const QByteArray sync = QByteArray(1, '\0') + QByteArray(10, '\xff') + QByteArray(1, '\0');
+    auto bcd = [](int v) { return char(((v / 10) << 4) | (v % 10)); };
+    for (qsizetype i = 0; i * 2048 < iso.size(); ++i) {
+        const int lba = int(i) + 150;
+        raw += sync;
+        raw += bcd(lba / 4500);
+        raw += bcd((lba / 75) % 60);
+        raw += bcd(lba % 75);
+        raw += char(1);
+        raw += iso.mid(i * 2048, 2048);
+        raw += QByteArray(288, '\0');
+    }
+    return raw;
+}
+
+// A Nero image: 150 sectors before the track, the track, and the chunk list found
+// through the "NER5" footer.
+QByteArray neroImage(const QByteArray &iso)
+{
+    QByteArray image = QByteArray(150 * 2048, '\0') + iso;
+    const quint64 chunks = quint64(image.size());
+    image += QByteArray("END!\0\0\0\0", 8);
+    image += "NER5";
+    char offset[8];
+    qToBigEndian(chunks, offset);
+    image += QByteArray(offset, 8);
+    return image;
+}
+
+TEST(ReaderDecoders, CdImagesOpenAsTheIsoTheyHold)
+{
+    QTemporaryDir work;
+    const QString isoPath = work.filePath(QStringLiteral("disc.iso"));
+    WriteOptions options;
+    options.format = ARCHIVE_FORMAT_ISO9660;
+    writeArchive(isoPath,
+                 {Item::file("readme.txt", "hello cd\n"),
+                  Item::file("docs/data.bin", QByteArray(5000, 'x') + "end")},
+                 options);
+    const QByteArray iso = readFile(isoPath);
+    ASSERT_FALSE(iso.isEmpty());
+    struct Case
+    {
+        const char *name;
+        QByteArray image;
+        const char *tool;
+    };
+    const Case cases[] = {
+        {"disc.bin", rawSectors(iso), "iat"},
+        {"disc.mdf", rawSectors(iso), "mdf2iso"},
+        {"disc.nrg", neroImage(iso), "nrg2iso"},
+        // Raw sectors under another name: iat, which reads them all.
+        {"disc.dat", rawSectors(iso), "iat"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir case_;
+        const QString image = case_.filePath(QString::fromLatin1(c.name));
+        makeFile(image, c.image);
+        const QString script =
+            QString::fromLatin1(c.tool) +
+            QStringLiteral(
+                " \"$1\" by-hand.iso >/dev/null && bsdtar -xf by-hand.iso && rm by-hand.iso");
+        expectLikeByHand(case_.path(), image, image, script, QStringLiteral("docs/data.bin"));
+    }
+}
+
+// Finds the OFS/FFS file header of the first file in an ADF image and renames the file,
+// with the block's checksum made right again.
+QByteArray renameFirstFile(QByteArray adf, const QByteArray &name)
+{
+    for (qsizetype block = 2; (block + 1) * 512 <= adf.size(); ++block) {
+        char *b = adf.data() + block * 512;
+        if (qFromBigEndian<quint32>(b) != 2 || qFromBigEndian<qint32>(b + 508) != -3)
+            continue;
+        b[432] = char(name.size());
+        memcpy(b + 433, name.constData(), size_t(name.size()));
+        qToBigEndian<quint32>(0, b + 20);
+        quint32 sum = 0;
+        for (int i = 0; i < 128; ++i)
+            sum += qFromBigEndian<quint32>(b + 4 * i);
+        qToBigEndian<quint32>(quint32(-qint64(sum)), b + 20);
+        return adf;
+    }
+    return QByteArray();
+}
+
+TEST(ReaderDecoders, ToolsThatFailOrWouldWriteOutsideEndInAnError)
+{
+    QTemporaryDir work;
+    // unadf writes "../x" above its folder where the image says so: refused beforehand.
+    const QByteArray evil = renameFirstFile(readFile(formatSample("adf/t.adf")), "../x");
+    ASSERT_FALSE(evil.isEmpty());
+    QByteArray truncatedPp = readFile(formatSample("pp/test_C1.pp"));
+    truncatedPp.chop(truncatedPp.size() / 2);
+    QByteArray damagedDms = readFile(formatSample("dms/t.dms"));
+    damagedDms.truncate(5000);
+    struct Case
+    {
+        const char *name;
+        QByteArray contents;
+        int parseCode; // NoError: the failure comes with the extraction
+    };
+    const Case cases[] = {
+        {"evil.adf", evil, ORArchiveError::NoError},
+        {"short.pp", truncatedPp, ORArchiveError::DamagedData},
+        {"short.dms", damagedDms, ORArchiveError::DamagedData},
+        // ACE 2.0, which unace lists as empty with exit status 0.
+        {"t.ace", readFile(formatSample("ace/t.ace")), ORArchiveError::UnsupportedVersion},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = work.filePath(QString::fromLatin1(c.name) + QStringLiteral(".d"));
+        const QString archive = folder + QStringLiteral("/") + QString::fromLatin1(c.name);
+        makeFile(archive, c.contents);
+        RecordingDelegate delegate;
+        const QString out = folder + QStringLiteral("/job/out");
+        const Extraction result = extract(archive, out, &delegate, true);
+        EXPECT_EQ(result.parseCode, c.parseCode);
+        if (c.parseCode == ORArchiveError::NoError) {
+            QList<int> codes = delegate.errorCodes();
+            codes.append(result.code);
+            EXPECT_TRUE(codes.contains(ORArchiveError::UnsafePath)) << result.code;
+        }
+        // Nothing outside the destination, and nothing in it either.
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/job/x")));
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/x")));
+        EXPECT_TRUE(snapshot(out).isEmpty());
+        QStringList left = leftOver(folder);
+        left.removeAll(QStringLiteral("job"));
+        EXPECT_EQ(left, QStringList{QString::fromLatin1(c.name)});
+        const QStringList job = leftOver(folder + QStringLiteral("/job"));
+        EXPECT_TRUE(job.isEmpty() || job == QStringList{QStringLiteral("out")})
+            << job.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST(ReaderDecoders, FilesMacunpackCannotUnpackAreErrorsAndTheOthersExtract)
+{
+    // StuffIt 4.5's method 13: listed, not unpacked.
+    QTemporaryDir work;
+    RecordingDelegate delegate;
+    const Extraction result = extract(formatSample("sit/testfile.stuffit45_dlx.mac9.sit"),
+                                      work.filePath("out"), &delegate, true);
+    ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+    const QList<int> codes = delegate.errorCodes();
+    EXPECT_EQ(codes.count(ORArchiveError::UnsupportedMethod), 6);
+    EXPECT_TRUE(snapshot(work.filePath("out")).isEmpty());
+}
+
+TEST(ReaderDecoders, ContentThatNeedsAMissingProgramSaysWhichPackageHasIt)
+{
+    // A PATH with every program but the one the content needs.
+    struct Case
+    {
+        const char *sample;
+        const char *program;
+        const char *package;
+    };
+    const Case cases[] = {
+        {"dms/t.dms", "xdms", "xdms"},
+        {"pdf/two-images.pdf", "pdfimages", "poppler-utils"},
+        {"pp/test_C1.pp", "ancient", "ancient"},
+        {"macbin/Text_File_II.macbin", "macunpack", "macutils"},
+    };
+    const QByteArray path = qgetenv("PATH");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sample);
+        QTemporaryDir bin;
+        for (const ORCommandLineDecoder &decoder : ORCommandLineBackend::decoders()) {
+            const QString found = QStandardPaths::findExecutable(decoder.program);
+            if (decoder.program != QLatin1String(c.program) && !found.isEmpty())
+                QFile::link(found, bin.filePath(decoder.program));
+        }
+        for (const char *other : {"7zz", "sh"})
+            QFile::link(QStandardPaths::findExecutable(QString::fromLatin1(other)),
+                        bin.filePath(QString::fromLatin1(other)));
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        std::unique_ptr<ORArchiveExtractor> reader =
+            ORArchiveExtractor::open(formatSample(c.sample));
+        qputenv("PATH", path);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->parse(), ORArchiveError::MissingProgram);
+        EXPECT_EQ(reader->neededProgram(), QString::fromLatin1(c.program));
+        EXPECT_EQ(reader->neededPackage(), QString::fromLatin1(c.package));
+    }
+    // With the program there, nothing is missing.
+    std::unique_ptr<ORArchiveExtractor> reader =
+        ORArchiveExtractor::open(formatSample("dms/t.dms"));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->parse(), ORArchiveError::NoError);
+    EXPECT_TRUE(reader->neededProgram().isEmpty());
+}
+
+TEST(ReaderDecoders, Listings)
+{
+    QList<ORBackendEntry> entries;
+    ASSERT_TRUE(ORMacunpackDecoder::parseListing(
+        "name=\"Test_Image\", type=????, author=????, data=0, rsrc=9134\n"
+        "\tUnknown compression methods: d 0, skipping file.\n"
+        "name=\"a, b\", type=TEXT, author=ttxt, data=11, rsrc=332\n",
+        &entries));
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].name, QByteArray("Test_Image.data"));
+    EXPECT_TRUE(entries[0].headerFailed);
+    EXPECT_EQ(entries[1].name, QByteArray("a, b.data"));
+    EXPECT_EQ(entries[1].size, 11);
+    EXPECT_FALSE(entries[1].headerFailed);
+    EXPECT_FALSE(ORMacunpackDecoder::parseListing("Not a StuffIt file\n", &entries));
+
+    ASSERT_TRUE(
+        ORUnaceDecoder::parseListing("UNACE v1.2    public version\n\nProcessing archive: x.ace\n\n"
+                                     "Date    |Time |Packed     |Size     |Ratio|File\n"
+                                     "04.08.12|12:34|         10|       10| 100%| read me.txt\n"
+                                     "04.08.12|12:34|          5|      300|   2%| ../a|b\n\n"
+                                     "                        15|      310| 100%| 2 files\n",
+                                     &entries));
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].name, QByteArray("read me.txt"));
+    EXPECT_EQ(entries[0].size, 10);
+    EXPECT_EQ(entries[1].name, QByteArray("../a|b"));
+    EXPECT_EQ(entries[1].size, 300);
+    // ACE 2.0 as unace lists it: nothing.
+    EXPECT_FALSE(
+        ORUnaceDecoder::parseListing("Date    |Time |Packed     |Size     |Ratio|File\n\n"
+                                     "                         0|        0| 100%| 0 files\n",
+                                     &entries));
+}
+
+} // namespace
