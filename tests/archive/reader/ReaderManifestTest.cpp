@@ -102,6 +102,12 @@ const QMap<QString, QStringList> &referenceRuns()
         {"unalz", {"unalz"}},
         {"unadf", {"unadf", "-r"}},
         {"hexbin", {"hexbin", "-d"}},
+        {"macunpack", {"macunpack", "-d"}},
+        {"xdms",
+         {"sh", "-c", "xdms -q u \"$1\" +disk.adf && unadf -r disk.adf >/dev/null && rm disk.adf",
+          "sh"}},
+        {"ancient", {"sh", "-c", "ancient decompress \"$1\" \"$(basename \"${1%.*}\")\"", "sh"}},
+        {"pdfimages", {"sh", "-c", "pdfimages -all \"$1\" \"$(basename \"${1%.*}\")\"", "sh"}},
     };
     return runs;
 }
