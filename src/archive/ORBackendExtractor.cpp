@@ -554,6 +554,7 @@ int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
     if (const int error = flush())
         return ORExtractionTarget::codeForErrno(error);
 
+    const qint64 writtenEnd = end; // the file reaches this far already
     if (entry.size >= 0 && end < entry.size) {
         // A sparse file may end in a hole, which the format marks by ending the data at the
         // entry's size. Otherwise the data stopped short: the archive is cut off, or a
@@ -564,6 +565,9 @@ int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
                                          : ORArchiveError::DamagedData;
         end = entry.size;
     }
+    if (end <= writtenEnd)
+        return ORArchiveError::NoError;
+    // A hole at the end: the file is made as long as the entry (never shorter than it is).
     struct stat st;
     if (::fstat(fd, &st) == 0 && st.st_size < end && ::ftruncate(fd, off_t(end)) != 0)
         return ORExtractionTarget::codeForErrno(errno);
@@ -756,7 +760,12 @@ int ORBackendExtractor::extractEntries(ORExtractionTarget &target)
         properties.isResourceFork = ORArchiveNames::isResourceFork(name);
         properties.isEncrypted = entry.encrypted;
         properties.size = entry.size;
-        properties.modificationDate = entry.modificationDate();
+        // As an instant in UTC: a date in local time would look up the time zone (a stat
+        // of /etc/localtime) for every entry.
+        if (entry.hasModificationTime)
+            properties.modificationDate = QDateTime::fromMSecsSinceEpoch(
+                entry.modificationSeconds * 1000 + entry.modificationNanoseconds / 1000000,
+                Qt::UTC);
         last = properties;
 
         QString path;

@@ -302,6 +302,7 @@ void ORArchiveManageController::extract()
     const bool copy = copyArchiveDateToExtractedFolder();
     const bool change = changeDateOfExtractedSingleItems();
 
+    m_fileEncode = quint32(ORPrefsDefault::fileEncode());
     m_reader->setDelegate(this);
     m_reader->setPropagatesRelevantMetadata(true);
     m_reader->setAlwaysRenamesFiles(true);
@@ -401,7 +402,7 @@ bool ORArchiveManageController::extractionShouldStop(ORArchiveExtractor *)
 QString ORArchiveManageController::encodingNameForRawName(ORArchiveExtractor *,
                                                           const ORRawName &name)
 {
-    const quint32 setting = quint32(ORPrefsDefault::fileEncode());
+    const quint32 setting = m_fileEncode;
     if (setting != 0)
         return OREncodings::nameForEncoding(setting);
 
@@ -467,7 +468,7 @@ QString ORArchiveManageController::nameText(const ORRawName &name) const
 {
     if (name.isEmpty())
         return QString();
-    quint32 encoding = quint32(ORPrefsDefault::fileEncode());
+    quint32 encoding = m_fileEncode;
     if (encoding == 0)
         encoding = m_selectedEncoding;
     if (encoding == 0)

@@ -169,6 +169,8 @@ private:
     QString m_resultPath;
     bool m_tmpdestRemembered = false;
     std::atomic<quint32> m_selectedEncoding{0};
+    // The fileEncode setting as the job began: read once, not for every entry's name.
+    quint32 m_fileEncode = 0;
     QPointer<QObject> m_finishTarget;
     QByteArray m_finishSelector;
     int m_folderMode = -1;

@@ -174,6 +174,28 @@ TEST_F(ReaderStreams, SingleFileOfSeveralMembersIsTheirJoinedData)
     EXPECT_TRUE(written == plain);
 }
 
+TEST_F(ReaderStreams, SparseFileEndingInAHoleKeepsItsLength)
+{
+    // Data at the start, then 64 MiB of hole: the archive stores the data and the length.
+    const QString folder = work.filePath(QStringLiteral("sparse"));
+    makeFile(folder + QStringLiteral("/disk.img"), text(100000, 41));
+    ASSERT_TRUE(QFile::resize(folder + QStringLiteral("/disk.img"), 64 << 20));
+    const QByteArray original = readFile(folder + QStringLiteral("/disk.img"));
+    for (const QString &name : {QStringLiteral("disk.tar"), QStringLiteral("disk.tar.gz")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString archive = work.filePath(name);
+        run(QStringLiteral("bsdtar"),
+            {QStringLiteral("-a"), QStringLiteral("-cf"), archive, QStringLiteral("disk.img")},
+            folder);
+        ASSERT_LT(QFileInfo(archive).size(), 1 << 20) << "no sparse entry was written";
+        const Extraction result =
+            extract(archive, work.filePath(QStringLiteral("out-") + name), nullptr, true);
+        ASSERT_EQ(result.code, ORArchiveError::NoError);
+        EXPECT_EQ(QFileInfo(result.createdItem).size(), 64 << 20);
+        EXPECT_TRUE(readFile(result.createdItem) == original);
+    }
+}
+
 struct DamageCase
 {
     const char *name;
