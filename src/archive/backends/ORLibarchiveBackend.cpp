@@ -66,6 +66,12 @@ QByteArray bytesOf(const char *s)
     return s ? QByteArray(s) : QByteArray();
 }
 
+bool isArIndex(const QByteArray &name)
+{
+    return name == "/" || name == "//" || name == "/SYM64/" || name == "__.SYMDEF" ||
+           name == "__.SYMDEF SORTED" || name == "__.SYMDEF_64";
+}
+
 } // namespace
 
 std::unique_ptr<ORLibarchiveBackend> ORLibarchiveBackend::open(const ORArchiveVolumes::Set &volumes)
@@ -294,6 +300,18 @@ int ORLibarchiveBackend::rewind()
 }
 
 int ORLibarchiveBackend::nextEntry(ORBackendEntry *entry)
+{
+    int code = readHeader(entry);
+    // An ar archive's symbol table ("/", "__.SYMDEF") and GNU name table ("//") are the
+    // archive's own indexes, not members.
+    while (code == ORArchiveError::NoError && m_archive &&
+           baseFormat(m_format ? m_format : archive_format(m_archive)) == ARCHIVE_FORMAT_AR &&
+           isArIndex(entry->name))
+        code = readHeader(entry);
+    return code;
+}
+
+int ORLibarchiveBackend::readHeader(ORBackendEntry *entry)
 {
     if (!m_archive)
         return m_fatalCode ? m_fatalCode : int(ORArchiveError::OpenFailed);

@@ -52,6 +52,8 @@ public:
     int zipEntriesReadAhead() const { return m_zipData ? m_zipData->entriesReadAhead() : 0; }
 
 private:
+    // The next header as libarchive gives it.
+    int readHeader(ORBackendEntry *entry);
     explicit ORLibarchiveBackend(const ORArchiveVolumes::Set &volumes);
     // Opens a new libarchive reader and reads the first header; its result is kept for the
     // first nextEntry(). Returns false when the reader could not be opened at all.

@@ -338,3 +338,48 @@ TEST(ReaderOpen, GivesNoReaderForFilesThatAreNoArchive)
 }
 
 } // namespace
+
+// A GNU ar archive made by binutils: long member names go through its "//" name table and
+// `ar s` adds a "/" symbol table; neither table is a member.
+TEST(ReaderArchives, ArIndexesAreNoMembers)
+{
+    struct Case
+    {
+        const char *name;
+        const char *arguments; // ar's first argument
+        bool withObject;
+    };
+    const Case cases[] = {
+        {"long names", "rc", false},
+        {"long names and a symbol table", "rcs", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir work;
+        const QString in = work.filePath(QStringLiteral("in"));
+        makeFile(in + QStringLiteral("/another_rather_long_member_name.txt"), "text one\n");
+        makeFile(in + QStringLiteral("/s.txt"), "short\n");
+        QStringList members = {QStringLiteral("another_rather_long_member_name.txt"),
+                               QStringLiteral("s.txt")};
+        if (c.withObject) {
+            makeFile(in + QStringLiteral("/a_very_long_member_name_number_one.c"),
+                     "int f(void) { return 1; }\n");
+            run(QStringLiteral("cc"),
+                {QStringLiteral("-c"), QStringLiteral("a_very_long_member_name_number_one.c")}, in);
+            QFile::remove(in + QStringLiteral("/a_very_long_member_name_number_one.c"));
+            members.prepend(QStringLiteral("a_very_long_member_name_number_one.o"));
+        }
+        const QString archive = work.filePath(QStringLiteral("libt.a"));
+        run(QStringLiteral("ar"), QStringList{QString::fromLatin1(c.arguments), archive} + members,
+            in);
+        ASSERT_TRUE(readFile(archive).contains(QByteArray("//") + QByteArray(14, ' ')));
+
+        RecordingDelegate delegate;
+        const QString out = work.filePath(QStringLiteral("out"));
+        const Extraction result = extract(archive, out, &delegate, true);
+        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+        ASSERT_EQ(result.code, ORArchiveError::NoError);
+        EXPECT_TRUE(delegate.errorCodes().isEmpty());
+        EXPECT_EQ(difference(snapshot(out), snapshot(in)), "");
+    }
+}
