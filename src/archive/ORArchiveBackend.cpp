@@ -2,6 +2,7 @@
 
 #include "archive/ORArchiveError.h"
 #include "archive/backends/OR7zipBackend.h"
+#include "archive/backends/ORAppleSingleBackend.h"
 #include "archive/backends/ORCommandLineBackend.h"
 #include "archive/backends/ORLibarchiveBackend.h"
 #include "archive/backends/ORRefusedBackend.h"
@@ -23,6 +24,11 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
     if (auto decoder =
             ORCommandLineBackend::open(volumes, libarchive != nullptr, conversions, &missing))
         return decoder;
+    // AppleSingle and AppleDouble, which the program reads itself.
+    if (!libarchive) {
+        if (auto apple = ORAppleSingleBackend::open(volumes))
+            return apple;
+    }
     if (auto sevenZip = OR7zipBackend::open(volumes, libarchive != nullptr))
         return sevenZip;
     if (!libarchive && !missing.program.isEmpty())

@@ -16,6 +16,7 @@ constexpr Backend libarchive = Backend::Libarchive;
 constexpr Backend sevenZip = Backend::SevenZip;
 constexpr Backend decoder = Backend::Decoder;
 constexpr Backend nobody = Backend::None;
+constexpr Backend itself = Backend::Program;
 
 // The order of the extensions is the supported list's and must not change: the drop
 // targets, the command line and the open panel depend on it.
@@ -34,7 +35,7 @@ constexpr std::array table = {
     Format{"MacBinary", "macbin", "application/x-macbinary", true, decoder, "macunpack", "macutils", reads, "the data fork, and StuffIt inside"},
     Format{"StuffIt", "sit", "application/x-stuffit", true, decoder, "macunpack", "macutils", reads, "the data forks; the methods of StuffIt before 4.5 (method 13 and StuffIt 5 not read)"},
     Format{"StuffIt X", "sitx", "application/x-stuffitx", true, nobody, "", "", none, "no decoder"},
-    Format{"AppleSingle", "as", "application/x-applix-spreadsheet", false, nobody, "", "", none, ""},
+    Format{"AppleSingle", "as", "application/x-applix-spreadsheet", false, itself, "tarnvale", "", reads, "the data fork, and the resource fork as NAME.rsrc; AppleDouble too"},
     Format{"gzip", "gz gzip", "application/gzip", true, libarchive, "", "", reads, "one decompressed file"},
     Format{"tar + gzip", "tgz tar-gz", "application/x-compressed-tar", true, libarchive, "", "", reads, ""},
     Format{"bzip2", "bz2 bzip2 bz", "application/x-bzip", true, libarchive, "", "", reads, "one decompressed file"},
@@ -158,6 +159,8 @@ QString ORFormatTable::backendText(const Format &format)
     case Backend::Decoder:
         return QStringLiteral("`%1` (package %2)")
             .arg(QLatin1String(format.program), QLatin1String(format.package));
+    case Backend::Program:
+        return QStringLiteral("Tarnvale");
     case Backend::None:
         break;
     }

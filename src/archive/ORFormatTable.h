@@ -10,7 +10,8 @@
 // from it (tarnvale_format_table).
 namespace ORFormatTable {
 
-enum class Backend { None, Libarchive, SevenZip, Decoder };
+// Program: read by Tarnvale's own code.
+enum class Backend { None, Libarchive, SevenZip, Decoder, Program };
 
 // What the program does with a format's archives.
 enum Ability : unsigned { Lists = 1, Extracts = 2, Decrypts = 4 };

@@ -290,6 +290,91 @@ TEST(ReaderDecoders, ContentThatNeedsAMissingProgramSaysWhichPackageHasIt)
     EXPECT_TRUE(reader->neededProgram().isEmpty());
 }
 
+// An AppleSingle or AppleDouble file: header, entry table, then the entries' data.
+QByteArray appleFile(quint32 magic, const QList<QPair<quint32, QByteArray>> &entries,
+                     qint64 stretchLast = 0)
+{
+    QByteArray file(26, '\0');
+    qToBigEndian<quint32>(magic, file.data());
+    qToBigEndian<quint32>(0x00020000, file.data() + 4);
+    qToBigEndian<quint16>(quint16(entries.size()), file.data() + 24);
+    qint64 offset = 26 + 12 * entries.size();
+    QByteArray data;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        char e[12];
+        const qint64 length =
+            entries[i].second.size() + (i == entries.size() - 1 ? stretchLast : 0);
+        qToBigEndian<quint32>(entries[i].first, e);
+        qToBigEndian<quint32>(quint32(offset), e + 4);
+        qToBigEndian<quint32>(quint32(length), e + 8);
+        file += QByteArray(e, 12);
+        data += entries[i].second;
+        offset += entries[i].second.size();
+    }
+    return file + data;
+}
+
+TEST(ReaderDecoders, AppleSingleAndAppleDoubleGiveTheirForks)
+{
+    // The data fork of the AppleSingle sample is the one macunpack takes out of the
+    // MacBinary sample of the same file.
+    QTemporaryDir work;
+    const QString byHand = work.filePath(QStringLiteral("by-hand"));
+    QDir().mkpath(byHand);
+    run(QStringLiteral("macunpack"),
+        {QStringLiteral("-d"), formatSample("bin/testfile.stuffit7_dlx.macx1.sit.bin")}, byHand);
+    const QString out = work.filePath(QStringLiteral("out"));
+    ASSERT_EQ(
+        extract(formatSample("as/testfile.stuffit7_dlx.macx1.sit.as"), out, nullptr, true).code,
+        ORArchiveError::NoError);
+    EXPECT_EQ(readFile(out + QStringLiteral("/sources.sit")),
+              readFile(byHand + QStringLiteral("/sources.sit.data")));
+    EXPECT_EQ(snapshot(out).size(), 1);
+
+    // AppleDouble: the resource fork alone, named after the file without "._", with the
+    // stored date (2000-01-01 + 1000 s); a name with '/' stays one item.
+    QByteArray dates(16, '\0');
+    qToBigEndian<qint32>(1000, dates.data() + 4);
+    struct Case
+    {
+        const char *file;
+        QByteArray contents;
+        QMap<QString, QByteArray> written; // empty: not opened at all
+    };
+    const Case cases[] = {
+        {"._notes.txt",
+         appleFile(0x00051607, {{8, dates}, {2, "resource bytes"}}),
+         {{"notes.txt.rsrc", "resource bytes"}}},
+        {"named.as",
+         appleFile(0x00051600, {{3, "../up/x"}, {1, "data bytes"}, {2, "r"}}),
+         {{".._up_x", "data bytes"}, {".._up_x.rsrc", "r"}}},
+        // An entry that runs past the end of the file: no AppleSingle file.
+        {"short.as", appleFile(0x00051600, {{1, "data bytes"}}, 1), {}},
+        {"wrong magic.as", appleFile(0x00051601, {{1, "data bytes"}}), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QString::fromLatin1(c.file));
+        makeFile(file, c.contents);
+        if (c.written.isEmpty()) {
+            EXPECT_FALSE(ORArchiveExtractor::open(file));
+            continue;
+        }
+        const QString destination = folder.filePath(QStringLiteral("out"));
+        ASSERT_EQ(extract(file, destination, nullptr, true).code, ORArchiveError::NoError);
+        EXPECT_EQ(snapshot(destination).keys(), c.written.keys());
+        for (auto it = c.written.begin(); it != c.written.end(); ++it)
+            EXPECT_EQ(readFile(destination + QLatin1Char('/') + it.key()), it.value());
+        if (c.file[0] == '.') {
+            EXPECT_EQ(QFileInfo(destination + QStringLiteral("/notes.txt.rsrc"))
+                          .lastModified()
+                          .toSecsSinceEpoch(),
+                      946684800 + 1000);
+        }
+    }
+}
+
 TEST(ReaderDecoders, Listings)
 {
     QList<ORBackendEntry> entries;

@@ -126,7 +126,8 @@ QString referenceFor(const Sample &sample)
             continue;
         if (raw && name == QLatin1String("libarchive"))
             continue;
-        if (referenceRuns().contains(name))
+        // "tarnvale": the program's own reader, held to the manifest's listing.
+        if (referenceRuns().contains(name) || name == QLatin1String("tarnvale"))
             return name;
         if (unrunnable.isEmpty())
             unrunnable = QLatin1Char('?') + name;
@@ -185,7 +186,8 @@ TEST_P(ReaderManifest, ReadLikeTheReferenceOrFailCleanly)
         << "no reference run for " << reference.mid(1).toStdString();
     const bool allVolumes = reference.isEmpty() && readWithAllVolumes(sample);
     const bool demanded = !reference.isEmpty() || allVolumes;
-    if (!reference.isEmpty()) {
+    const bool ownReader = reference == QLatin1String("tarnvale");
+    if (!reference.isEmpty() && !ownReader) {
         const QString program = referenceRuns().value(reference).first();
         if (QStandardPaths::findExecutable(program).isEmpty())
             GTEST_SKIP() << program.toStdString() << " is not installed";
@@ -199,7 +201,22 @@ TEST_P(ReaderManifest, ReadLikeTheReferenceOrFailCleanly)
     const Extraction result = extract(archive, out, &delegate, true);
     const auto handle = ORArchiveHandle::open(archive);
 
-    if (!demanded) {
+    if (ownReader) {
+        // No outside program reads the format: the names are the manifest's, and every file
+        // is extracted whole without an error.
+        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+        EXPECT_EQ(result.code, ORArchiveError::NoError);
+        EXPECT_TRUE(delegate.errorCodes().isEmpty());
+        ASSERT_TRUE(handle);
+        QStringList listed;
+        for (int i = 0; i < handle->entryCount(); ++i)
+            listed << handle->entryName(i);
+        EXPECT_EQ(listed, sample.listing.split(QStringLiteral(" | ")));
+        QStringList written = snapshot(out).keys();
+        written.sort();
+        listed.sort();
+        EXPECT_EQ(written, listed);
+    } else if (!demanded) {
         // Nothing known reads it, or the program does not read the format yet.
         EXPECT_TRUE(result.parseCode != ORArchiveError::NoError ||
                     result.code != ORArchiveError::NoError || !delegate.errorCodes().isEmpty())

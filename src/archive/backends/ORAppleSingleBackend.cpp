@@ -1,0 +1,187 @@
+#include "archive/backends/ORAppleSingleBackend.h"
+
+#include "archive/ORArchiveError.h"
+
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace {
+
+constexpr quint32 appleSingleMagic = 0x00051600;
+constexpr quint32 appleDoubleMagic = 0x00051607;
+constexpr int headerSize = 26;
+constexpr int entrySize = 12;
+constexpr quint16 maximumEntries = 256;
+constexpr qint64 blockSize = 256 * 1024;
+
+// Entry IDs.
+constexpr quint32 dataFork = 1;
+constexpr quint32 resourceFork = 2;
+constexpr quint32 realName = 3;
+constexpr quint32 fileInfoV1 = 7;         // version 1, Macintosh: dates since 1904, attributes
+constexpr quint32 fileDates = 8;          // version 2: dates since 2000, signed
+constexpr qint64 since1904 = -2082844800; // 1904-01-01 in Unix time
+constexpr qint64 since2000 = 946684800;   // 2000-01-01 in Unix time
+
+// The name the forks take when the file stores none: the file's, without the ending or
+// prefix that marks it.
+QByteArray fallbackName(const QString &path)
+{
+    QString name = QFileInfo(path).fileName();
+    if (name.startsWith(QLatin1String("._")) && name.size() > 2)
+        name = name.mid(2);
+    else if (name.endsWith(QLatin1String(".as"), Qt::CaseInsensitive) && name.size() > 3)
+        name.chop(3);
+    return QFile::encodeName(name);
+}
+
+} // namespace
+
+ORAppleSingleBackend::ORAppleSingleBackend(const ORArchiveVolumes::Set &volumes)
+    : m_volumes(volumes), m_file(volumes.first)
+{
+}
+
+std::unique_ptr<ORAppleSingleBackend>
+ORAppleSingleBackend::open(const ORArchiveVolumes::Set &volumes)
+{
+    std::unique_ptr<ORAppleSingleBackend> backend(new ORAppleSingleBackend(volumes));
+    if (!backend->m_file.open(QIODevice::ReadOnly) || !backend->readDirectory())
+        return nullptr;
+    return backend;
+}
+
+bool ORAppleSingleBackend::readDirectory()
+{
+    const QByteArray header = m_file.read(headerSize);
+    if (header.size() < headerSize)
+        return false;
+    const quint32 magic = qFromBigEndian<quint32>(header.constData());
+    const quint32 version = qFromBigEndian<quint32>(header.constData() + 4);
+    if ((magic != appleSingleMagic && magic != appleDoubleMagic) ||
+        (version != 0x00010000 && version != 0x00020000))
+        return false;
+    const bool macFiller = header.mid(8, 9) == "Macintosh";
+    const quint16 count = qFromBigEndian<quint16>(header.constData() + 24);
+    if (count == 0 || count > maximumEntries)
+        return false;
+    const QByteArray table = m_file.read(qint64(count) * entrySize);
+    if (table.size() != count * entrySize)
+        return false;
+
+    const qint64 size = m_file.size();
+    QByteArray name;
+    bool hasTime = false;
+    qint64 time = 0;
+    struct Span
+    {
+        quint32 id;
+        qint64 offset;
+        qint64 length;
+    };
+    QList<Span> spans;
+    for (int i = 0; i < count; ++i) {
+        const char *e = table.constData() + i * entrySize;
+        const Span span{qFromBigEndian<quint32>(e), qFromBigEndian<quint32>(e + 4),
+                        qFromBigEndian<quint32>(e + 8)};
+        // Every entry lies inside the file, or the file is not one of these.
+        if (span.offset + span.length > size)
+            return false;
+        spans.append(span);
+        if (span.id == realName && span.length > 0 && span.length <= 1024) {
+            m_file.seek(span.offset);
+            name = m_file.read(span.length);
+        } else if (span.id == fileDates && version == 0x00020000 && span.length >= 8) {
+            m_file.seek(span.offset);
+            const QByteArray dates = m_file.read(8);
+            const qint32 modified = qFromBigEndian<qint32>(dates.constData() + 4);
+            if (dates.size() == 8 && quint32(modified) != 0x80000000u) {
+                hasTime = true;
+                time = since2000 + modified;
+            }
+        } else if (span.id == fileInfoV1 && version == 0x00010000 && macFiller &&
+                   span.length >= 8) {
+            m_file.seek(span.offset);
+            const QByteArray dates = m_file.read(8);
+            const quint32 modified = qFromBigEndian<quint32>(dates.constData() + 4);
+            if (dates.size() == 8 && modified != 0) {
+                hasTime = true;
+                time = since1904 + qint64(modified);
+            }
+        }
+    }
+    // A name is one item: a folder separator in it is no folder.
+    name.replace('/', '_');
+    name.replace('\0', '_');
+    if (name.isEmpty() || name == "." || name == "..")
+        name = fallbackName(m_volumes.first);
+
+    for (const Span &span : std::as_const(spans)) {
+        if (span.id != dataFork && !(span.id == resourceFork && span.length > 0))
+            continue;
+        Fork fork;
+        fork.offset = span.offset;
+        fork.entry.name = span.id == dataFork ? name : name + ".rsrc";
+        fork.entry.size = span.length;
+        fork.entry.hasModificationTime = hasTime;
+        fork.entry.modificationSeconds = time;
+        m_forks.append(fork);
+    }
+    // The data fork first, whatever the order of the table.
+    std::stable_sort(m_forks.begin(), m_forks.end(), [](const Fork &a, const Fork &b) {
+        return !a.entry.name.endsWith(".rsrc") && b.entry.name.endsWith(".rsrc");
+    });
+    return !m_forks.isEmpty();
+}
+
+int ORAppleSingleBackend::rewind()
+{
+    m_index = -1;
+    m_done = 0;
+    m_fatal = false;
+    return ORArchiveError::NoError;
+}
+
+int ORAppleSingleBackend::nextEntry(ORBackendEntry *entry)
+{
+    ++m_index;
+    m_done = 0;
+    if (m_index >= m_forks.size())
+        return End;
+    *entry = m_forks.at(m_index).entry;
+    return ORArchiveError::NoError;
+}
+
+int ORAppleSingleBackend::readBlock(const char **data, size_t *size, qint64 *offset)
+{
+    if (m_index < 0 || m_index >= m_forks.size())
+        return End;
+    const Fork &fork = m_forks.at(m_index);
+    const qint64 left = fork.entry.size - m_done;
+    if (left <= 0)
+        return End;
+    if (!m_file.seek(fork.offset + m_done)) {
+        m_fatal = true;
+        return ORArchiveError::OpenFailed;
+    }
+    m_buffer = m_file.read(qMin(left, blockSize));
+    if (m_buffer.isEmpty()) {
+        // The file shrank since it was opened.
+        m_fatal = true;
+        return ORArchiveError::DamagedData;
+    }
+    *data = m_buffer.constData();
+    *size = size_t(m_buffer.size());
+    *offset = m_done;
+    m_done += m_buffer.size();
+    return ORArchiveError::NoError;
+}
+
+qint64 ORAppleSingleBackend::bytesConsumed() const
+{
+    if (m_index < 0)
+        return 0;
+    if (m_index >= m_forks.size())
+        return m_file.size();
+    return qMin(m_file.size(), m_forks.at(m_index).offset + m_done);
+}
