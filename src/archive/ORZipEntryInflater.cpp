@@ -11,8 +11,6 @@
 
 namespace {
 
-// Compressed bytes are read in pieces of this size.
-constexpr size_t inputBlockSize = 256 << 10;
 constexpr quint32 localHeaderSignature = 0x04034b50;
 constexpr int localHeaderSize = 30;
 
@@ -55,8 +53,9 @@ bool ORZipEntryInflater::handles(const ORZipDirectory::Entry &entry)
     return entry.method == 8;
 }
 
-ORZipEntryInflater::ORZipEntryInflater(int fd, qint64 fileSize, const ORZipDirectory::Entry &entry)
-    : m_fd(fd), m_fileSize(fileSize), m_entry(entry)
+ORZipEntryInflater::ORZipEntryInflater(int fd, qint64 fileSize, const ORZipDirectory::Entry &entry,
+                                       unsigned char *input)
+    : m_fd(fd), m_fileSize(fileSize), m_entry(entry), m_input(input)
 {
 }
 
@@ -88,18 +87,17 @@ int ORZipEntryInflater::start()
         m_state = std::make_unique<inflate_state>();
         isal_inflate_init(m_state.get());
         m_state->crc_flag = ISAL_DEFLATE; // raw deflate; the CRC is computed here
-        m_input.reset(new unsigned char[inputBlockSize]);
     }
     return ORArchiveError::NoError;
 }
 
 int ORZipEntryInflater::fillInput()
 {
-    const size_t n = size_t(qMin<quint64>(inputBlockSize, m_entry.compressedSize - m_consumed));
-    if (!readAll(m_fd, m_input.get(), n, m_dataOffset + qint64(m_consumed)))
+    const size_t n = size_t(qMin<quint64>(inputSize, m_entry.compressedSize - m_consumed));
+    if (!readAll(m_fd, m_input, n, m_dataOffset + qint64(m_consumed)))
         return ORArchiveError::OpenFailed;
     m_consumed += n;
-    m_state->next_in = m_input.get();
+    m_state->next_in = m_input;
     m_state->avail_in = uint32_t(n);
     return ORArchiveError::NoError;
 }

@@ -16,8 +16,14 @@ public:
     // True when the entry's data can be read this way.
     static bool handles(const ORZipDirectory::Entry &entry);
 
-    // fd stays open as long as the inflater is used; it is not closed here.
-    ORZipEntryInflater(int fd, qint64 fileSize, const ORZipDirectory::Entry &entry);
+    // Compressed bytes are read into a buffer of this size.
+    static constexpr size_t inputSize = 256 << 10;
+
+    // fd stays open as long as the inflater is used; it is not closed here. input is a
+    // buffer of inputSize bytes for this inflater's use while it lives (kept by the caller,
+    // so that one buffer serves entry after entry).
+    ORZipEntryInflater(int fd, qint64 fileSize, const ORZipDirectory::Entry &entry,
+                       unsigned char *input);
     ~ORZipEntryInflater();
 
     // Fills out with up to capacity bytes of the entry's data and sets *size. Returns
@@ -49,6 +55,5 @@ private:
     quint64 m_produced = 0;
     quint32 m_crc = 0;
     std::unique_ptr<inflate_state> m_state;
-    std::unique_ptr<unsigned char[]> m_input;
-    size_t m_inputSize = 0;
+    unsigned char *m_input;
 };

@@ -131,11 +131,13 @@ int ORZipRawData::readBlock(const char **data, size_t *size, qint64 *offset, boo
         }
     }
     if (code == notRead) {
-        if (!m_inflater)
-            m_inflater =
-                std::make_unique<ORZipEntryInflater>(m_fd, m_fileSize, m_entries.at(m_current));
-        if (!m_buffer)
+        if (!m_buffer) {
             m_buffer.reset(new char[directBlockSize]);
+            m_input.reset(new unsigned char[ORZipEntryInflater::inputSize]);
+        }
+        if (!m_inflater)
+            m_inflater = std::make_unique<ORZipEntryInflater>(
+                m_fd, m_fileSize, m_entries.at(m_current), m_input.get());
         code = m_inflater->read(m_buffer.get(), directBlockSize, size);
         *data = m_buffer.get();
         *fatal = m_inflater->foundBadData();

@@ -60,5 +60,6 @@ private:
     int m_entriesReadAhead = 0;
     std::unique_ptr<ORZipEntryInflater> m_inflater;
     std::unique_ptr<char[]> m_buffer;
+    std::unique_ptr<unsigned char[]> m_input; // compressed bytes read on this thread
     std::unique_ptr<ORZipReadAhead> m_readAhead;
 };

@@ -9,6 +9,7 @@ ORZipReadAhead::ORZipReadAhead(int fd, qint64 fileSize, QList<ORZipDirectory::En
     : m_fd(fd), m_fileSize(fileSize), m_plan(std::move(plan)), m_budget(budget), m_wanted(first),
       m_working(first - 1)
 {
+    m_input.reset(new unsigned char[ORZipEntryInflater::inputSize]);
     m_thread = std::thread([this, first] { run(first); });
 }
 
@@ -42,7 +43,7 @@ void ORZipReadAhead::run(int first)
                 break;
             m_working = position;
         }
-        ORZipEntryInflater inflater(m_fd, m_fileSize, m_plan.at(position));
+        ORZipEntryInflater inflater(m_fd, m_fileSize, m_plan.at(position), m_input.get());
         for (;;) {
             // Every buffer has the same size, so that any of them can be used again.
             const size_t capacity = inflater.remaining() > 0 ? blockSize : 0;

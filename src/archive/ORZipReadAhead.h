@@ -71,7 +71,8 @@ private:
     int m_working = -1;    // the entry the thread works on, or has finished last
     bool m_sharesWork = true;
     bool m_stop = false;
-    bool m_finished = false; // the thread has made its last block
-    Block m_current;         // handed out by read()
+    bool m_finished = false;                  // the thread has made its last block
+    Block m_current;                          // handed out by read()
+    std::unique_ptr<unsigned char[]> m_input; // the thread's compressed bytes
     std::thread m_thread;
 };
