@@ -4,6 +4,7 @@
 #include "archive/backends/OR7zipBackend.h"
 #include "archive/backends/ORAppleSingleBackend.h"
 #include "archive/backends/ORCommandLineBackend.h"
+#include "archive/backends/ORLbrBackend.h"
 #include "archive/backends/ORLibarchiveBackend.h"
 #include "archive/backends/ORRefusedBackend.h"
 
@@ -24,10 +25,12 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
     if (auto decoder =
             ORCommandLineBackend::open(volumes, libarchive != nullptr, conversions, &missing))
         return decoder;
-    // AppleSingle and AppleDouble, which the program reads itself.
+    // AppleSingle, AppleDouble and CP/M libraries, which the program reads itself.
     if (!libarchive) {
         if (auto apple = ORAppleSingleBackend::open(volumes))
             return apple;
+        if (auto library = ORLbrBackend::open(volumes))
+            return library;
     }
     if (auto sevenZip = OR7zipBackend::open(volumes, libarchive != nullptr))
         return sevenZip;

@@ -59,7 +59,7 @@ constexpr std::array table = {
     Format{"ARC", "arc", "application/x-arc", true, decoder, "nomarch", "nomarch", reads, ""},
     Format{"Spark", "spk", "application/x-spark", true, decoder, "nomarch", "nomarch", reads, "its folders come out as .arc files"},
     Format{"Zoo", "zoo", "application/x-zoo", true, nobody, "", "", none, "no decoder"},
-    Format{"CP/M library (LBR)", "lbr", "application/x-lbr", true, nobody, "", "", none, ""},
+    Format{"CP/M library (LBR)", "lbr", "application/x-lbr", true, itself, "tarnvale", "", reads, "members as stored (squeezed and crunched ones stay so); CRC checked"},
     Format{"CP/M squeezed file", "lqr", "application/x-squeeze", true, nobody, "", "", none, "no decoder"},
     Format{"CP/M crunched file", "lzr", "application/x-crunch", true, nobody, "", "", none, "no decoder"},
     Format{"Microsoft Cabinet", "cab", "application/vnd.ms-cab-compressed", true, libarchive, "", "", reads, ""},
