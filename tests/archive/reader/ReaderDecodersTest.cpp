@@ -191,16 +191,22 @@ TEST(ReaderDecoders, ToolsThatFailOrWouldWriteOutsideEndInAnError)
     ASSERT_FALSE(evil.isEmpty());
     QByteArray truncatedPp = readFile(formatSample("pp/test_C1.pp"));
     truncatedPp.chop(truncatedPp.size() / 2);
+    QByteArray damagedAlz = readFile(formatSample("alz/t.alz"));
+    damagedAlz[damagedAlz.size() - 20] = char(damagedAlz.at(damagedAlz.size() - 20) ^ 0x55);
+    damagedAlz[damagedAlz.size() - 19] = char(damagedAlz.at(damagedAlz.size() - 19) ^ 0x55);
     QByteArray damagedDms = readFile(formatSample("dms/t.dms"));
     damagedDms.truncate(5000);
     struct Case
     {
         const char *name;
         QByteArray contents;
-        int parseCode; // NoError: the failure comes with the extraction
+        int parseCode;                         // NoError: the failure comes with the extraction
+        int failure = ORArchiveError::NoError; // then: among the codes
     };
     const Case cases[] = {
-        {"evil.adf", evil, ORArchiveError::NoError},
+        {"evil.adf", evil, ORArchiveError::NoError, ORArchiveError::UnsafePath},
+        // unalz says "inflate failed" and exits with 0.
+        {"bad.alz", damagedAlz, ORArchiveError::NoError, ORArchiveError::DamagedData},
         {"short.pp", truncatedPp, ORArchiveError::DamagedData},
         {"short.dms", damagedDms, ORArchiveError::DamagedData},
         // ACE 2.0, which unace lists as empty with exit status 0.
@@ -218,12 +224,14 @@ TEST(ReaderDecoders, ToolsThatFailOrWouldWriteOutsideEndInAnError)
         if (c.parseCode == ORArchiveError::NoError) {
             QList<int> codes = delegate.errorCodes();
             codes.append(result.code);
-            EXPECT_TRUE(codes.contains(ORArchiveError::UnsafePath)) << result.code;
+            EXPECT_TRUE(codes.contains(c.failure)) << result.code;
         }
-        // Nothing outside the destination, and nothing in it either.
+        // Nothing outside the destination, and no file in it either (folders listed before
+        // the failing file may be there).
         EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/job/x")));
         EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/x")));
-        EXPECT_TRUE(snapshot(out).isEmpty());
+        for (const QString &item : snapshot(out))
+            EXPECT_TRUE(item.startsWith(QLatin1String("dir"))) << item.toStdString();
         QStringList left = leftOver(folder);
         left.removeAll(QStringLiteral("job"));
         EXPECT_EQ(left, QStringList{QString::fromLatin1(c.name)});
