@@ -22,7 +22,7 @@ echo "making the test data in $work ..."
 make_corpus "$work/data/payload"
 (cd "$work/data" && bsdtar -a -cf "$work/bench.zip" payload && bsdtar -a -cf "$work/bench.tar.gz" payload)
 # The same files, one of them renamed to a UTF-8 name that the GNU format stores as bytes.
-first=$(cd "$work/data" && find payload -type f | sort | head -n 1)
+first=$(cd "$work/data" && find payload -type f | sort | sed -n 1p)
 mv "$work/data/$first" "$(dirname "$work/data/$first")/Übersicht März.dat"
 (cd "$work/data" && LC_ALL=C.UTF-8 bsdtar --format gnutar -czf "$work/bench-names.tar.gz" payload)
 ls -l "$work"/bench*
