@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr size_t blockSize = 256 * 1024;
-
 const QByteArray sevenZipMagic("7z\xBC\xAF\x27\x1C", 6);
 const QByteArray compoundMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 const QByteArray arjMagic("\x60\xEA", 2);
@@ -111,11 +109,7 @@ OR7zipBackend::OR7zipBackend(const ORArchiveVolumes::Set &volumes) : m_volumes(v
         m_archiveSize = QFileInfo(volumes.first).size();
 }
 
-OR7zipBackend::~OR7zipBackend()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
+OR7zipBackend::~OR7zipBackend() = default;
 
 std::unique_ptr<OR7zipBackend> OR7zipBackend::open(const ORArchiveVolumes::Set &volumes,
                                                    bool libarchiveReads)
@@ -305,10 +299,7 @@ int OR7zipBackend::list()
 
 int OR7zipBackend::rewind()
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    m_file.close();
     m_index = -1;
     m_doneSize = 0;
     if (!m_listed) {
@@ -324,15 +315,11 @@ int OR7zipBackend::rewind()
 
 int OR7zipBackend::nextEntry(ORBackendEntry *entry)
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    m_file.close();
     if (m_index >= 0 && m_index < m_entries.size())
         m_doneSize += qMax<qint64>(0, m_entries.at(m_index).size);
     ++m_index;
     m_dataStarted = false;
-    m_readOffset = 0;
     if (m_index >= m_entries.size())
         return End;
     *entry = m_entries.at(m_index);
@@ -413,30 +400,10 @@ int OR7zipBackend::readBlock(const char **data, size_t *size, qint64 *offset)
                 return code;
             }
         }
-        m_fd = ORToolProcess::openInside(m_extracted->path(), entry.name);
-        if (m_fd < 0)
+        if (!m_file.open(m_extracted->path(), entry.name))
             return ORArchiveError::DamagedData;
     }
-    if (m_fd < 0)
-        return End;
-    if (!m_buffer)
-        m_buffer.reset(new char[blockSize]);
-    ssize_t n;
-    do {
-        n = ::read(m_fd, m_buffer.get(), blockSize);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0)
-        return ORArchiveError::DamagedData;
-    if (n == 0) {
-        ::close(m_fd);
-        m_fd = -1;
-        return End;
-    }
-    *data = m_buffer.get();
-    *size = size_t(n);
-    *offset = m_readOffset;
-    m_readOffset += n;
-    return ORArchiveError::NoError;
+    return m_file.readBlock(data, size, offset);
 }
 
 qint64 OR7zipBackend::bytesConsumed() const

@@ -2,6 +2,7 @@
 
 #include "archive/ORArchiveBackend.h"
 #include "archive/backends/ORToolProcess.h"
+#include "archive/backends/ORUnpackedFile.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -76,10 +77,8 @@ private:
     bool m_hasPassword = false;
     QList<QByteArray> m_failedPasswords;
 
-    int m_fd = -1;
-    qint64 m_readOffset = 0;
+    ORUnpackedFile m_file; // the current entry's data, as the program unpacked it
     bool m_dataStarted = false;
-    std::unique_ptr<char[]> m_buffer;
 
     WorkProgress m_workProgress;
     QByteArray m_progressTail; // the end of 7zz's output so far, for a percentage cut in two

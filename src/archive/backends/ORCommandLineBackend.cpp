@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr size_t blockSize = 256 * 1024;
-
 // True when the decoder may be let loose on the entries: no name leaves its folder, and
 // none goes through a link that another entry makes (which the decoder would follow).
 bool mayExtractAll(const QList<ORBackendEntry> &entries)
@@ -104,11 +102,7 @@ ORCommandLineBackend::ORCommandLineBackend(const ORCommandLineDecoder &decoder,
 {
 }
 
-ORCommandLineBackend::~ORCommandLineBackend()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
+ORCommandLineBackend::~ORCommandLineBackend() = default;
 
 std::unique_ptr<ORArchiveBackend> ORCommandLineBackend::open(const ORArchiveVolumes::Set &volumes,
                                                              bool libarchiveReads, bool conversions,
@@ -253,10 +247,7 @@ void ORCommandLineBackend::listExtracted()
 
 int ORCommandLineBackend::rewind()
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    m_file.close();
     m_index = -1;
     m_doneSize = 0;
     m_fatal = false;
@@ -265,15 +256,11 @@ int ORCommandLineBackend::rewind()
 
 int ORCommandLineBackend::nextEntry(ORBackendEntry *entry)
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    m_file.close();
     if (m_index >= 0 && m_index < m_entries.size())
         m_doneSize += qMax<qint64>(0, m_entries.at(m_index).size);
     ++m_index;
     m_dataStarted = false;
-    m_readOffset = 0;
     if (m_index >= m_entries.size())
         return End;
     *entry = m_entries.at(m_index);
@@ -345,30 +332,10 @@ int ORCommandLineBackend::readBlock(const char **data, size_t *size, qint64 *off
             m_fatal = true;
             return m_extractCode;
         }
-        m_fd = ORToolProcess::openInside(m_extracted->path(), entry.name);
-        if (m_fd < 0)
+        if (!m_file.open(m_extracted->path(), entry.name))
             return ORArchiveError::DamagedData;
     }
-    if (m_fd < 0)
-        return End;
-    if (!m_buffer)
-        m_buffer.reset(new char[blockSize]);
-    ssize_t n;
-    do {
-        n = ::read(m_fd, m_buffer.get(), blockSize);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0)
-        return ORArchiveError::DamagedData;
-    if (n == 0) {
-        ::close(m_fd);
-        m_fd = -1;
-        return End;
-    }
-    *data = m_buffer.get();
-    *size = size_t(n);
-    *offset = m_readOffset;
-    m_readOffset += n;
-    return ORArchiveError::NoError;
+    return m_file.readBlock(data, size, offset);
 }
 
 qint64 ORCommandLineBackend::bytesConsumed() const

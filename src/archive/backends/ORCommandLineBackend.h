@@ -3,6 +3,7 @@
 #include "archive/ORArchiveBackend.h"
 #include "archive/backends/ORCommandLineDecoder.h"
 #include "archive/backends/ORToolProcess.h"
+#include "archive/backends/ORUnpackedFile.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -74,9 +75,7 @@ private:
 
     QString m_workFolder;
     std::unique_ptr<QTemporaryDir> m_extracted;
-    int m_fd = -1;
-    qint64 m_readOffset = 0;
+    ORUnpackedFile m_file; // the current entry's data, as the program unpacked it
     bool m_dataStarted = false;
-    std::unique_ptr<char[]> m_buffer;
     std::function<bool()> m_stopCheck;
 };
