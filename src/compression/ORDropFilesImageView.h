@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QLabel>
-#include <QStringList>
+#include "compression/ORDropFilesView.h"
 
 // Receives the paths dropped on a file drop image view.
 class ORDropFilesImageViewDelegate
@@ -11,21 +10,20 @@ public:
     virtual void obtainFilesPathImage(const QStringList &paths) = 0;
 };
 
-// An image that also takes dropped files and folders, like ORDropFilesView.
-class ORDropFilesImageView : public QLabel
+// The picture in the compression pane's drop area: takes drops as ORDropFilesView does and
+// tells its own delegate.
+class ORDropFilesImageView : public ORDropFilesView
 {
     Q_OBJECT
 public:
-    explicit ORDropFilesImageView(QWidget *parent = nullptr);
+    explicit ORDropFilesImageView(QWidget *parent = nullptr) : ORDropFilesView(parent) {}
 
-    ORDropFilesImageViewDelegate *delegate() const { return m_delegate; }
-    void setDelegate(ORDropFilesImageViewDelegate *delegate) { m_delegate = delegate; }
+    ORDropFilesImageViewDelegate *delegate() const { return m_imageDelegate; }
+    void setDelegate(ORDropFilesImageViewDelegate *delegate) { m_imageDelegate = delegate; }
 
 protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
+    void deliver(const QStringList &paths) override;
 
 private:
-    ORDropFilesImageViewDelegate *m_delegate = nullptr;
+    ORDropFilesImageViewDelegate *m_imageDelegate = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-ORDropFilesView::ORDropFilesView(QWidget *parent) : QWidget(parent)
+ORDropFilesView::ORDropFilesView(QWidget *parent) : QLabel(parent)
 {
     setAcceptDrops(true);
 }
@@ -51,6 +51,11 @@ void ORDropFilesView::dropEvent(QDropEvent *event)
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    deliver(paths);
+}
+
+void ORDropFilesView::deliver(const QStringList &paths)
+{
     if (m_delegate)
         m_delegate->obtainFilesPath(paths);
 }

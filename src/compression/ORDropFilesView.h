@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QLabel>
 #include <QStringList>
-#include <QWidget>
 
 class QMimeData;
 
@@ -14,8 +14,9 @@ public:
 };
 
 // A view that takes files and folders dragged from a file manager (text/uri-list) and
-// hands their paths, in the drag's order, to its delegate.
-class ORDropFilesView : public QWidget
+// hands their paths, in the drag's order, to its delegate. A label, so that the picture
+// in the drop area can be one too.
+class ORDropFilesView : public QLabel
 {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // Hands the dropped paths on.
+    virtual void deliver(const QStringList &paths);
 
 private:
     ORDropFilesViewDelegate *m_delegate = nullptr;

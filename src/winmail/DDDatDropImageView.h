@@ -1,33 +1,15 @@
 #pragma once
 
-#include <QLabel>
-#include <QPointer>
-#include <QStringList>
+#include "winmail/DDDatDropView.h"
 
-class DDDatDropDelegate;
-
-// A drop target of the winmail pane: the image inside the drop area. It takes exactly one file with
-// a winmail extension (compared in any case) and hands its path to the pane's getFilePathImage().
-class DDDatDropImageView : public QLabel
+// A drop target of the winmail pane: the image inside the drop area. It takes drops as
+// DDDatDropView does and hands the path to the pane's getFilePathImage().
+class DDDatDropImageView : public DDDatDropView
 {
     Q_OBJECT
 public:
-    explicit DDDatDropImageView(QWidget *parent = nullptr);
-
-    DDDatDropDelegate *delegate() const { return m_delegate; }
-    void setDelegate(DDDatDropDelegate *delegate) { m_delegate = delegate; }
-    // The accepted extensions without dot; "dat" and "eml" unless replaced.
-    QStringList fileFormatArray() const { return m_formats; }
-    void setFileFormatArray(const QStringList &formats) { m_formats = formats; }
-
-    void showAlert();
+    explicit DDDatDropImageView(QWidget *parent = nullptr) : DDDatDropView(parent) {}
 
 protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
-private:
-    DDDatDropDelegate *m_delegate = nullptr;
-    QStringList m_formats;
+    void deliver(const QString &path) override;
 };

@@ -7,7 +7,7 @@
 #include <QMimeData>
 
 DDDatDropView::DDDatDropView(QWidget *parent)
-    : QWidget(parent), m_formats(DDDatDrop::defaultFormats())
+    : QLabel(parent), m_formats(DDDatDrop::defaultFormats())
 {
     setAcceptDrops(true);
 }
@@ -32,8 +32,11 @@ void DDDatDropView::dragMoveEvent(QDragMoveEvent *event)
 
 void DDDatDropView::dropEvent(QDropEvent *event)
 {
-    DDDatDrop::drop(this, event, m_formats, [this](const QString &path) {
-        if (m_delegate)
-            m_delegate->getFilePath(path);
-    });
+    DDDatDrop::drop(this, event, m_formats, [this](const QString &path) { deliver(path); });
+}
+
+void DDDatDropView::deliver(const QString &path)
+{
+    if (m_delegate)
+        m_delegate->getFilePath(path);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QPointer>
+#include <QLabel>
 #include <QStringList>
-#include <QWidget>
 
 class DDDatDropDelegate;
 
 // A drop target of the winmail pane: the plain view (the drop area). It takes exactly one file with
 // a winmail extension (compared in any case) and hands its path to the pane's getFilePath().
-class DDDatDropView : public QWidget
+// A label, so that the picture inside the drop area can be one too.
+class DDDatDropView : public QLabel
 {
     Q_OBJECT
 public:
@@ -26,6 +26,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // Hands the dropped file's path on.
+    virtual void deliver(const QString &path);
 
 private:
     DDDatDropDelegate *m_delegate = nullptr;
