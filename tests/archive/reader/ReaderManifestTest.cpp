@@ -71,21 +71,23 @@ bool readWithAllVolumes(const Sample &sample)
     return sample.decoders.contains(QRegularExpression("libarchive all-volumes\\(.*\\) ok"));
 }
 
-// The decoders the program reads with, by the table: libarchive, 7zz and the
-// outside decoders' programs.
-QSet<QString> programDecoders()
+// The decoders the program reads a sample's format with, by its row of the table:
+// libarchive, 7zz or the outside decoder's program, and the other readers its note names;
+// "tarnvale", the program's own reader, which knows its formats by their content.
+QSet<QString> programDecoders(const Sample &sample)
 {
-    QSet<QString> names;
-    for (const ORFormatTable::Format &format : ORFormatTable::formats()) {
-        if (format.backend == ORFormatTable::Backend::Libarchive)
-            names << QStringLiteral("libarchive");
-        else if (format.backend != ORFormatTable::Backend::None)
-            names << QLatin1String(format.program);
-        // A row's other readers ("`lhasa` (lhasa) for ...") are in its note.
-        const QRegularExpression other("`([a-z0-9]+)`");
-        for (const QRegularExpressionMatch &match : other.globalMatch(format.note))
-            names << match.captured(1);
-    }
+    QSet<QString> names{QStringLiteral("tarnvale")};
+    const ORFormatTable::Format *format = ORFormatTable::formatOf(sample.extension);
+    if (!format)
+        return names;
+    if (format->backend == ORFormatTable::Backend::Libarchive)
+        names << QStringLiteral("libarchive");
+    else if (format->backend != ORFormatTable::Backend::None)
+        names << QLatin1String(format->program);
+    // A row's other readers ("`lhasa` (lhasa) for ...") are in its note.
+    const QRegularExpression other("`([a-z0-9]+)`");
+    for (const QRegularExpressionMatch &match : other.globalMatch(format->note))
+        names << match.captured(1);
     return names;
 }
 
@@ -113,12 +115,12 @@ const QMap<QString, QStringList> &referenceRuns()
 }
 
 // The reference for a sample that the program should read: the first decoder that reads
-// it, that the program reads with and that runs here; bsdtar cannot write the raw data of
-// a single compressed file, so 7zz is the reference there. Empty when the program has no
-// decoder for the sample; "?name" when the only one has no reference run.
+// it, that the program reads its format with and that runs here; bsdtar cannot write the raw data
+// of a single compressed file, so 7zz is the reference there. Empty when the program has no decoder
+// for the sample; "?name" when the only one has no reference run.
 QString referenceFor(const Sample &sample)
 {
-    const QSet<QString> ours = programDecoders();
+    const QSet<QString> ours = programDecoders(sample);
     const bool raw = sample.decoders.contains(QLatin1String("raw+filter"));
     QString unrunnable;
     for (const QString &name : decodersThatRead(sample)) {
