@@ -70,7 +70,7 @@ constexpr std::array table = {
     Format{"Compact Pro", "cpt", "application/mac-compactpro", true, nobody, "", "", none, ""},
     Format{"PackIt", "pit", "application/x-packit", true, decoder, "macunpack", "macutils", reads, "the data forks"},
     Format{"Now Compress", "now", "application/x-now-compress", true, nobody, "", "", none, "no decoder"},
-    Format{"Self-extracting Macintosh archive", "sea", "application/x-sea", true, decoder, "macunpack", "macutils", reads, "StuffIt data forks, as `.sit`; one in BinHex opens through `hexbin`"},
+    Format{"Self-extracting Macintosh archive", "sea", "application/x-sea", true, decoder, "macunpack", "macutils", reads, "StuffIt data forks, as `.sit`; one in BinHex opens through `hexbin`; ShrinkIt (NuFX, also .shk, .sdk, .bxy) through `nulib2` (nulib2)"},
     Format{"Self-extracting archive", "exe", "application/x-ms-dos-executable", true, libarchive, "", "", reads, "ZIP, RAR and 7z inside; 7-Zip (`7zz`) for other installers"},
     Format{"Windows Installer", "msi", "application/x-msi", true, sevenZip, "7zz", "7zip", reads, ""},
     Format{"cpio", "cpio", "application/x-cpio", true, libarchive, "", "", reads, ""},

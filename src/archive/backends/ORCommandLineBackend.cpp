@@ -10,6 +10,7 @@
 #include "archive/backends/ORMdf2isoDecoder.h"
 #include "archive/backends/ORNomarchDecoder.h"
 #include "archive/backends/ORNrg2isoDecoder.h"
+#include "archive/backends/ORNulib2Decoder.h"
 #include "archive/backends/ORPdfimagesDecoder.h"
 #include "archive/backends/ORRefusedBackend.h"
 #include "archive/backends/ORUnaceDecoder.h"
@@ -69,7 +70,7 @@ const QList<ORCommandLineDecoder> &ORCommandLineBackend::decoders()
         ORUnadfDecoder::decoder(),     ORHexbinDecoder::decoder(),  ORMacunpackDecoder::decoder(),
         ORXdmsDecoder::decoder(),      ORUnaceDecoder::decoder(),   ORAncientDecoder::decoder(),
         ORPdfimagesDecoder::decoder(), ORNrg2isoDecoder::decoder(), ORMdf2isoDecoder::decoder(),
-        ORIatDecoder::decoder()};
+        ORIatDecoder::decoder(),       ORNulib2Decoder::decoder()};
     return list;
 }
 
@@ -111,7 +112,7 @@ std::unique_ptr<ORArchiveBackend> ORCommandLineBackend::open(const ORArchiveVolu
     QFile file(volumes.first);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    const QByteArray head = file.read(128);
+    const QByteArray head = file.read(256);
     QByteArray tail;
     if (file.size() > 0 && file.seek(qMax<qint64>(0, file.size() - 16)))
         tail = file.read(16);
@@ -314,7 +315,28 @@ int ORCommandLineBackend::runExtraction(const QString &parent)
     }
     if (result.exitCode != 0)
         return ORArchiveError::DamagedData;
+    if (m_decoder.renamed)
+        renameUnpacked();
     return ORArchiveError::NoError;
+}
+
+void ORCommandLineBackend::renameUnpacked()
+{
+    QDirIterator it(m_extracted->path(), QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    QStringList paths;
+    while (it.hasNext())
+        paths.append(it.next());
+    for (const QString &path : std::as_const(paths)) {
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            continue;
+        const QString name = m_decoder.renamed(info.fileName());
+        const QString target = info.dir().filePath(name);
+        // QFile::rename never replaces: a name that is taken keeps the decoder's.
+        if (!name.isEmpty() && !name.contains(QLatin1Char('/')) && !QFileInfo::exists(target))
+            QFile::rename(path, target);
+    }
 }
 
 int ORCommandLineBackend::readBlock(const char **data, size_t *size, qint64 *offset)

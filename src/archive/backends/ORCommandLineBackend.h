@@ -59,6 +59,8 @@ private:
     int extractAll();
     // Runs the extraction into a fresh private folder below parent.
     int runExtraction(const QString &parent);
+    // Gives the files the decoder wrote the names its renamed() chooses.
+    void renameUnpacked();
     // The entries of what the decoder wrote (Unpacked); links are not followed.
     void listExtracted();
 

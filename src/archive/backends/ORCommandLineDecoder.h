@@ -27,7 +27,7 @@ struct ORCommandLineDecoder
 
     QString program; // looked up in PATH
     QString package; // the Debian package that has it
-    // True when the first bytes of a file (at least 128 when the file is that long) are
+    // True when the first bytes of a file (at least 256 when the file is that long) are
     // content this decoder reads; libarchiveReads tells whether libarchive opened the file.
     std::function<bool(const QByteArray &head, bool libarchiveReads)> recognises;
     // For formats known by their end: true when the last 16 bytes (fewer in a shorter file)
@@ -54,6 +54,9 @@ struct ORCommandLineDecoder
     // Parses the listing (standard output, then standard error) into entries; false when
     // it holds none.
     std::function<bool(const QByteArray &output, QList<ORBackendEntry> *entries)> parseListing;
+    // Unpacked: the name a file that the decoder wrote takes (its name in its folder given),
+    // or empty to keep it; never over a file that exists.
+    std::function<QString(const QString &name)> renamed;
     // Texts in its output that mean a failure, whatever its exit status.
     QList<QByteArray> failureTexts;
 };

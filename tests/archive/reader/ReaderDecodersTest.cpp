@@ -9,6 +9,7 @@
 #include "archive/ORArchiveExtractor.h"
 #include "archive/backends/ORCommandLineBackend.h"
 #include "archive/backends/ORMacunpackDecoder.h"
+#include "archive/backends/ORNulib2Decoder.h"
 #include "archive/backends/ORUnaceDecoder.h"
 
 #include <QDir>
@@ -183,9 +184,30 @@ QByteArray renameFirstFile(QByteArray adf, const QByteArray &name)
     return QByteArray();
 }
 
+// A ShrinkIt archive made by nulib2 of one file "evil", whose stored name is then changed to
+// the bytes given (nulib2 takes ':' as the separator of the names it stores).
+QByteArray shrinkItNamed(const QByteArray &name)
+{
+    QTemporaryDir dir;
+    makeFile(dir.filePath(QStringLiteral("evil")), "outside\n");
+    run(QStringLiteral("nulib2"),
+        {QStringLiteral("-a"), QStringLiteral("a.shk"), QStringLiteral("evil")}, dir.path());
+    QByteArray archive = readFile(dir.filePath(QStringLiteral("a.shk")));
+    const qsizetype at = archive.indexOf("evil");
+    if (at < 0 || name.size() != 4)
+        return QByteArray();
+    return archive.replace(at, 4, name);
+}
+
 TEST(ReaderDecoders, ToolsThatFailOrWouldWriteOutsideEndInAnError)
 {
     QTemporaryDir work;
+    // nulib2 writes "..:x" as "../x", above its folder: refused beforehand.
+    const QByteArray evilShk = shrinkItNamed("..:x");
+    ASSERT_FALSE(evilShk.isEmpty());
+    QByteArray damagedShk = readFile(formatSample("sea/old-archive.shk"));
+    for (int i = 3000; i < 3100; ++i)
+        damagedShk[i] = char(damagedShk.at(i) ^ 0x55);
     // unadf writes "../x" above its folder where the image says so: refused beforehand.
     const QByteArray evil = renameFirstFile(readFile(formatSample("adf/t.adf")), "../x");
     ASSERT_FALSE(evil.isEmpty());
@@ -211,6 +233,10 @@ TEST(ReaderDecoders, ToolsThatFailOrWouldWriteOutsideEndInAnError)
         {"short.dms", damagedDms, ORArchiveError::DamagedData},
         // ACE 2.0, which unace lists as empty with exit status 0.
         {"t.ace", readFile(formatSample("ace/t.ace")), ORArchiveError::UnsupportedVersion},
+        {"evil.shk", evilShk, ORArchiveError::UnsafePath},
+        // The second member's compressed data is damaged: nulib2 fails, and nothing of the
+        // archive is written.
+        {"bad.shk", damagedShk, ORArchiveError::DamagedData},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -490,6 +516,15 @@ TEST(ReaderDecoders, Listings)
     EXPECT_EQ(entries[1].size, 11);
     EXPECT_FALSE(entries[1].headerFailed);
     EXPECT_FALSE(ORMacunpackDecoder::parseListing("Not a StuffIt file\n", &entries));
+
+    // nulib2's names with the archive's own separator, each part a folder.
+    ASSERT_TRUE(
+        ORNulib2Decoder::parseListing("patchhfs:PatchHFS.c\nTeach \"x\" / y\n..:x\n", &entries));
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].name, QByteArray("patchhfs/PatchHFS.c"));
+    EXPECT_EQ(entries[1].name, QByteArray("Teach \"x\" / y"));
+    EXPECT_EQ(entries[2].name, QByteArray("../x"));
+    EXPECT_FALSE(ORNulib2Decoder::parseListing("", &entries));
 
     ASSERT_TRUE(
         ORUnaceDecoder::parseListing("UNACE v1.2    public version\n\nProcessing archive: x.ace\n\n"

@@ -110,6 +110,12 @@ const QMap<QString, QStringList> &referenceRuns()
           "sh"}},
         {"ancient", {"sh", "-c", "ancient decompress \"$1\" \"$(basename \"${1%.*}\")\"", "sh"}},
         {"pdfimages", {"sh", "-c", "pdfimages -all \"$1\" \"$(basename \"${1%.*}\")\"", "sh"}},
+        // A resource fork, which nulib2 writes as "NAME_rsrc_", is read as "NAME.rsrc".
+        {"nulib2",
+         {"sh", "-c",
+          "nulib2 -x \"$1\" >/dev/null && find . -name '*_rsrc_' -exec sh -c "
+          "'mv \"$1\" \"${1%_rsrc_}.rsrc\"' sh {} \\;",
+          "sh"}},
     };
     return runs;
 }
