@@ -37,11 +37,11 @@ void ORFreedesktopNotifier::notify(const QString &summary, const QString &body,
     if (!folder.isEmpty())
         actions << kOpenAction << QCoreApplication::translate("ORNotifier", "Open folder");
     QVariantMap hints;
-    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("tarnvale"));
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.tarnvale.Tarnvale"));
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     call << QCoreApplication::translate("ORNotifier", "Tarnvale") << uint(0)
-         << QStringLiteral("tarnvale") << summary << body << actions << hints << int(-1);
+         << QStringLiteral("org.tarnvale.Tarnvale") << summary << body << actions << hints << int(-1);
     // Without a notification service the call fails, and nothing is shown: that is fine.
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

@@ -59,7 +59,7 @@ TEST(FormatTable, ExtensionsKeepTheirFixedOrder)
 
 TEST(FormatTable, DesktopEntryOffersTheTableTypes)
 {
-    const QString entry = sourceFile("resources/desktop/tarnvale.desktop");
+    const QString entry = sourceFile("resources/desktop/org.tarnvale.Tarnvale.desktop");
     const QRegularExpressionMatch line =
         QRegularExpression("^MimeType=(.*)$", QRegularExpression::MultilineOption).match(entry);
     ASSERT_TRUE(line.hasMatch());

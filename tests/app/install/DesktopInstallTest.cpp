@@ -1,7 +1,8 @@
 // `cmake --install` into a temporary prefix, then the installed files checked: the desktop
 // entry and the AppStream file by their validators, the entry's MIME types against every
-// supported extension through the MIME database with the program's own types added; and the
-// Debian package that CPack makes of the same install.
+// supported extension through the MIME database with the program's own types added, the
+// manual pages, shell completion and file-manager entries as the desktop uses them; and the
+// Debian package that CPack makes of the same install, checked by lintian.
 #include "app/ORSupportedFormats.h"
 #include "archive/ORFormatTable.h"
 
@@ -75,16 +76,23 @@ QTemporaryDir *DesktopInstall::prefix = nullptr;
 TEST_F(DesktopInstall, FilesAreInTheirPlaces)
 {
     const QStringList files = {
-        "applications/tarnvale.desktop",
+        "applications/org.tarnvale.Tarnvale.desktop",
         "mime/packages/tarnvale.xml",
-        "metainfo/tarnvale.metainfo.xml",
+        "metainfo/org.tarnvale.Tarnvale.metainfo.xml",
         "kio/servicemenus/tarnvale-extract.desktop",
         "kio/servicemenus/tarnvale-compress.desktop",
         "nemo/actions/tarnvale-extract-here.nemo_action",
         "nemo/actions/tarnvale-extract-to-desktop.nemo_action",
         "nemo/actions/tarnvale-extract-to.nemo_action",
         "nemo/actions/tarnvale-compress.nemo_action",
-        "icons/hicolor/scalable/apps/tarnvale.svg",
+        "icons/hicolor/scalable/apps/org.tarnvale.Tarnvale.svg",
+        "man/man1/tarnvale.1.gz",
+        "man/man1/tarnvale-winmail.1.gz",
+        "bash-completion/completions/tarnvale",
+        "bash-completion/completions/tarnvale-winmail",
+        "nautilus-python/extensions/tarnvale-nautilus.py",
+        "doc/tarnvale/copyright",
+        "doc/tarnvale/changelog.gz",
     };
     for (const QString &file : files)
         EXPECT_TRUE(QFile::exists(installed(file))) << file.toStdString();
@@ -96,7 +104,8 @@ TEST_F(DesktopInstall, FilesAreInTheirPlaces)
     EXPECT_TRUE(QFileInfo::exists(prefix->filePath("bin/tarnvale")));
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
-        QImageReader png(installed(QString("icons/hicolor/%1x%1/apps/tarnvale.png").arg(size)));
+        QImageReader png(
+            installed(QString("icons/hicolor/%1x%1/apps/org.tarnvale.Tarnvale.png").arg(size)));
         EXPECT_EQ(png.format(), "png");
         EXPECT_EQ(png.size(), QSize(size, size));
     }
@@ -105,23 +114,23 @@ TEST_F(DesktopInstall, FilesAreInTheirPlaces)
 TEST_F(DesktopInstall, DesktopEntryAndMetainfoValidate)
 {
     const ToolRun entry =
-        run("desktop-file-validate", {installed("applications/tarnvale.desktop")});
+        run("desktop-file-validate", {installed("applications/org.tarnvale.Tarnvale.desktop")});
     EXPECT_EQ(entry.status, 0) << entry.output.toStdString();
     EXPECT_TRUE(entry.output.trimmed().isEmpty()) << entry.output.toStdString();
 
-    // The one remark allowed: the component id is the desktop file's name, "tarnvale",
-    // rather than a reverse domain name.
-    const ToolRun metainfo =
-        run("appstreamcli", {"validate", "--no-net", installed("metainfo/tarnvale.metainfo.xml")});
-    ASSERT_GE(metainfo.status, 0) << metainfo.output.toStdString();
+    // No error, warning or remark: only the pedantic note on the id's capital letter, which
+    // is the application id's own spelling.
+    const QString metainfoPath = installed("metainfo/org.tarnvale.Tarnvale.metainfo.xml");
+    const ToolRun metainfo = run("appstreamcli", {"validate", "--no-net", metainfoPath});
+    EXPECT_EQ(metainfo.status, 0) << metainfo.output.toStdString();
     for (const QString &line : metainfo.output.split('\n')) {
-        EXPECT_FALSE(line.startsWith("E:")) << line.toStdString();
-        if (line.startsWith("W:")) {
-            EXPECT_TRUE(line.contains("cid-desktopapp-is-not-rdns")) << line.toStdString();
-        }
+        EXPECT_FALSE(line.startsWith("E:") || line.startsWith("W:") || line.startsWith("I:"))
+            << line.toStdString();
     }
 
-    const QMap<QString, QString> desktop = readEntry(installed("applications/tarnvale.desktop"));
+    const QMap<QString, QString> desktop =
+        readEntry(installed("applications/org.tarnvale.Tarnvale.desktop"));
+    EXPECT_EQ(desktop.value("Desktop Entry/Icon"), "org.tarnvale.Tarnvale");
     EXPECT_EQ(desktop.value("Desktop Entry/Actions"),
               "ExtractHere;ExtractToDesktop;ExtractTo;Compress;");
     EXPECT_EQ(desktop.value("Desktop Action ExtractHere/Exec"), "tarnvale --extract-here %F");
@@ -141,6 +150,182 @@ TEST_F(DesktopInstall, DesktopEntryAndMetainfoValidate)
     EXPECT_EQ(nemo.value("Nemo Action/Extensions"), "any;");
 }
 
+// Every option that --help lists is in the manual page made from it.
+TEST_F(DesktopInstall, ManualPagesHoldEveryOptionOfTheHelp)
+{
+    for (const QString program : {"tarnvale", "tarnvale-winmail"}) {
+        SCOPED_TRACE(program.toStdString());
+        const ToolRun help = run(prefix->filePath("bin/" + program), {"--help"});
+        ASSERT_EQ(help.status, 0) << help.output.toStdString();
+        const ToolRun page = run("gzip", {"-dc", installed("man/man1/" + program + ".1.gz")});
+        ASSERT_EQ(page.status, 0) << page.output.toStdString();
+        EXPECT_TRUE(page.output.startsWith(".\\\"") || page.output.contains(".TH "))
+            << page.output.left(200).toStdString();
+        QSet<QString> options;
+        const QRegularExpression option("(?<![\\w-])--[a-z][a-z-]*[a-z]");
+        for (auto match = option.globalMatch(help.output); match.hasNext();)
+            options.insert(match.next().captured());
+        EXPECT_GE(options.size(), 8);
+        for (const QString &name : options) {
+            QString roff = name;
+            roff.replace('-', "\\-");
+            EXPECT_TRUE(page.output.contains(roff)) << name.toStdString();
+        }
+    }
+}
+
+// A place of its own on PATH with a "tarnvale" that writes its arguments, one a line, to
+// the file named by TARNVALE_RECORD (whole, by a rename).
+class Recorder
+{
+public:
+    Recorder()
+    {
+        QFile script(bin.filePath("tarnvale"));
+        if (script.open(QIODevice::WriteOnly)) {
+            script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$TARNVALE_RECORD.part\"\n"
+                         "mv \"$TARNVALE_RECORD.part\" \"$TARNVALE_RECORD\"\n");
+            script.setPermissions(script.permissions() | QFile::ExeOwner);
+        }
+    }
+    QProcessEnvironment environment(const QString &dataDirs) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", bin.path() + ":/usr/bin:/bin");
+        env.insert("TARNVALE_RECORD", record());
+        env.insert("XDG_DATA_DIRS", dataDirs + ":/usr/share");
+        env.insert("XDG_DATA_HOME", bin.filePath("data"));
+        return env;
+    }
+    QString record() const { return bin.filePath("record"); }
+    QStringList recorded() const
+    {
+        QFile file(record());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir bin;
+};
+
+ToolRun runIn(const QProcessEnvironment &env, const QString &program, const QStringList &arguments,
+              const QString &folder = QString())
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    ToolRun result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = QString::fromUtf8(process.readAll());
+    return result;
+}
+
+// Thunar's archive plug-in runs the script named after the default application's desktop
+// id as SCRIPT ACTION FOLDER FILE...; each action becomes the command-line option.
+TEST_F(DesktopInstall, ThunarArchivePluginScriptRunsTheOptions)
+{
+    const QString tap = prefix->filePath("libexec/thunar-archive-plugin/org.tarnvale.Tarnvale.tap");
+    ASSERT_TRUE(QFileInfo(tap).isExecutable());
+    QTemporaryDir folder;
+    struct Case
+    {
+        QString action;
+        QStringList expected;
+    };
+    const QString archive = folder.filePath("a b.zip");
+    for (const Case &c : {Case{"extract-here", {"--extract-here", "--", archive, "-x.7z"}},
+                          Case{"extract-to", {"--extract-to", "--", archive, "-x.7z"}},
+                          Case{"create", {"--compress", "--", archive, "-x.7z"}}}) {
+        SCOPED_TRACE(c.action.toStdString());
+        Recorder recorder;
+        const ToolRun ran = runIn(recorder.environment(installed("")), "/bin/sh",
+                                  {tap, c.action, folder.path(), archive, "-x.7z"}, "/");
+        EXPECT_EQ(ran.status, 0) << ran.output.toStdString();
+        EXPECT_EQ(recorder.recorded(), c.expected);
+    }
+    Recorder recorder;
+    const ToolRun unknown = runIn(recorder.environment(installed("")), "/bin/sh",
+                                  {tap, "add-to", folder.path(), archive});
+    EXPECT_NE(unknown.status, 0);
+    EXPECT_TRUE(recorder.recorded().isEmpty());
+}
+
+// GNOME Files loads Python extensions from share/nautilus-python/extensions; the extension
+// is loaded with the real Nautilus introspection data, its entries asked for and run.
+TEST_F(DesktopInstall, GnomeFilesExtensionOffersTheEntriesAndRunsThem)
+{
+    const ToolRun loader =
+        run("grep", {"-c", "/usr/share/nautilus-python/extensions",
+                     "/usr/lib/x86_64-linux-gnu/nautilus/extensions-4/libnautilus-python.so"});
+    ASSERT_EQ(loader.status, 0) << "nautilus-python does not read the folder we install into";
+
+    const QString extension = installed("nautilus-python/extensions/tarnvale-nautilus.py");
+    const QString check =
+        QStringLiteral(TARNVALE_SOURCE_DIR) + "/tests/app/install/nautilus_extension_check.py";
+    Recorder recorder;
+    QProcessEnvironment env = recorder.environment(installed(""));
+    const ToolRun english = runIn(env, "/usr/bin/python3", {check, extension, recorder.record()});
+    EXPECT_EQ(english.status, 0) << english.output.toStdString();
+    env.insert("LANGUAGE", "ja");
+    const ToolRun japanese =
+        runIn(env, "/usr/bin/python3", {check, extension, recorder.record(), "ここに展開"});
+    EXPECT_EQ(japanese.status, 0) << japanese.output.toStdString();
+}
+
+// Bash completes both programs' options (read from their --help) and a folder after -C.
+TEST_F(DesktopInstall, BashCompletesOptionsAndFolders)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("out dir"));
+    QFile(folder.filePath("mail.dat")).open(QIODevice::WriteOnly);
+    struct Case
+    {
+        QString line;
+        QStringList expected;
+        QStringList absent;
+    };
+    const QList<Case> cases = {
+        {"tarnvale --extract-t", {"--extract-to", "--extract-to-desktop"}, {"--batch"}},
+        {"tarnvale --ba", {"--batch"}, {}},
+        {"tarnvale-winmail --sav", {"--save-body"}, {}},
+        {"tarnvale-winmail -C ", {"out dir"}, {"mail.dat"}},
+        {"tarnvale-winmail --body-pref ", {"all", "rht"}, {}},
+    };
+    Recorder recorder;
+    QProcessEnvironment env = recorder.environment(installed(""));
+    env.insert("PATH", prefix->filePath("bin") + ":/usr/bin:/bin");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const QString program = c.line.section(' ', 0, 0);
+        const QString script =
+            QString("source /usr/share/bash-completion/bash_completion\n"
+                    "source '%1'\n"
+                    "COMP_LINE='%2'; COMP_POINT=${#COMP_LINE}\n"
+                    "read -r -a COMP_WORDS <<< \"$COMP_LINE\"\n"
+                    "[[ $COMP_LINE == *' ' ]] && COMP_WORDS+=('')\n"
+                    "COMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n"
+                    "fn=$(complete -p %3 | sed 's/.*-F \\([^ ]*\\).*/\\1/')\n"
+                    "$fn %3 \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\"\n"
+                    "printf '%s\\n' \"${COMPREPLY[@]}\"\n")
+                .arg(installed("bash-completion/completions/" + program), c.line, program);
+        const ToolRun ran = runIn(env, "/bin/bash", {"-c", script}, folder.path());
+        ASSERT_EQ(ran.status, 0) << ran.output.toStdString();
+        const QStringList offered = ran.output.split('\n', Qt::SkipEmptyParts);
+        for (const QString &want : c.expected)
+            EXPECT_TRUE(offered.contains(want) || offered.contains(want + "/"))
+                << want.toStdString() << " in " << offered.join(' ').toStdString();
+        for (const QString &not_ : c.absent)
+            EXPECT_FALSE(offered.contains(not_)) << not_.toStdString();
+    }
+}
+
 TEST_F(DesktopInstall, EntryListsTheTypeOfEverySupportedExtension)
 {
     // The MIME database as a system would have it after installing the package.
@@ -148,7 +333,7 @@ TEST_F(DesktopInstall, EntryListsTheTypeOfEverySupportedExtension)
     const ToolRun update = run("update-mime-database", {mime});
     ASSERT_EQ(update.status, 0) << update.output.toStdString();
 
-    const QStringList listed = readEntry(installed("applications/tarnvale.desktop"))
+    const QStringList listed = readEntry(installed("applications/org.tarnvale.Tarnvale.desktop"))
                                    .value("Desktop Entry/MimeType")
                                    .split(';', Qt::SkipEmptyParts);
     ASSERT_FALSE(listed.isEmpty());
@@ -221,11 +406,15 @@ TEST(DebianPackage, HoldsTheInstalledFilesAndNamesWhatItNeeds)
     ASSERT_EQ(contents.status, 0) << contents.output.toStdString();
     for (const QString file :
          {"./usr/bin/tarnvale", "./usr/bin/tarnvale-winmail",
-          "./usr/share/applications/tarnvale.desktop", "./usr/share/mime/packages/tarnvale.xml",
-          "./usr/share/metainfo/tarnvale.metainfo.xml",
-          "./usr/share/icons/hicolor/scalable/apps/tarnvale.svg",
-          "./usr/share/icons/hicolor/48x48/apps/tarnvale.png",
-          "./usr/share/icons/hicolor/256x256/apps/tarnvale.png",
+          "./usr/share/applications/org.tarnvale.Tarnvale.desktop",
+          "./usr/share/mime/packages/tarnvale.xml",
+          "./usr/share/metainfo/org.tarnvale.Tarnvale.metainfo.xml",
+          "./usr/share/icons/hicolor/scalable/apps/org.tarnvale.Tarnvale.svg",
+          "./usr/share/icons/hicolor/48x48/apps/org.tarnvale.Tarnvale.png",
+          "./usr/share/icons/hicolor/256x256/apps/org.tarnvale.Tarnvale.png",
+          "./usr/share/man/man1/tarnvale.1.gz", "./usr/share/man/man1/tarnvale-winmail.1.gz",
+          "./usr/share/doc/tarnvale/copyright", "./usr/share/doc/tarnvale/changelog.gz",
+          "./usr/libexec/thunar-archive-plugin/org.tarnvale.Tarnvale.tap",
           "./usr/share/kio/servicemenus/tarnvale-extract.desktop",
           "./usr/share/nemo/actions/tarnvale-extract-here.nemo_action"})
         EXPECT_TRUE(contents.output.contains(" " + file + "\n")) << file.toStdString();
@@ -256,6 +445,13 @@ TEST(DebianPackage, HoldsTheInstalledFilesAndNamesWhatItNeeds)
     ASSERT_EQ(unpack.status, 0) << unpack.output.toStdString();
     const ToolRun help = run(work.filePath("root/usr/bin/tarnvale-winmail"), {"--help"});
     EXPECT_EQ(help.status, 0) << help.output.toStdString();
+
+    // Debian's own checks: no error and no warning (the package's overrides apply).
+    const ToolRun lintian = run("lintian", {"--tag-display-limit", "0", package});
+    EXPECT_EQ(lintian.status, 0) << lintian.output.toStdString();
+    for (const QString &line : lintian.output.split('\n')) {
+        EXPECT_FALSE(line.startsWith("E:") || line.startsWith("W:")) << line.toStdString();
+    }
 }
 
 } // namespace
