@@ -41,7 +41,8 @@ void ORFreedesktopNotifier::notify(const QString &summary, const QString &body,
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     call << QCoreApplication::translate("ORNotifier", "Tarnvale") << uint(0)
-         << QStringLiteral("org.tarnvale.Tarnvale") << summary << body << actions << hints << int(-1);
+         << QStringLiteral("org.tarnvale.Tarnvale") << summary << body << actions << hints
+         << int(-1);
     // Without a notification service the call fails, and nothing is shown: that is fine.
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
