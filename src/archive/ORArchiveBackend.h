@@ -97,8 +97,13 @@ public:
     // the archive's data unpacked so far, from 0 to 1.
     using WorkProgress = std::function<void(double fraction)>;
     virtual void setWorkProgress(WorkProgress progress) { (void)progress; }
-    // The folder the entries go to; a backend that unpacks with another program works beside it.
+    // The folder the entries go to. A backend that unpacks with another program lets it
+    // write into a hidden private folder inside it, so that the unpacked data lies nowhere
+    // else and a clean-up of that folder takes it too.
     virtual void setWorkFolder(const QString &folder) { (void)folder; }
+    // The extraction pass is over: what another program unpacked for it is deleted (a later
+    // pass unpacks again).
+    virtual void endWork() {}
     // On while an extraction pass reads every entry's data in order: a backend may then
     // decompress the next entries ahead on another thread. Off stops that work.
     virtual void setReadsAhead(bool on) { (void)on; }

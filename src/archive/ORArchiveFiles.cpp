@@ -279,7 +279,12 @@ bool moveItem(const QString &source, const QString &target)
 
 bool removeItem(const QString &path)
 {
-    QByteArray bytes = QFile::encodeName(path);
+    return removeItem(QFile::encodeName(path));
+}
+
+bool removeItem(const QByteArray &path)
+{
+    QByteArray bytes = path;
     while (bytes.size() > 1 && bytes.endsWith('/'))
         bytes.chop(1);
     if (bytes.isEmpty() || bytes == "/" || bytes.endsWith("/.") || bytes.endsWith("/..") ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // File operations of the reader that the finishing step of an extraction uses.
@@ -20,5 +21,7 @@ bool moveItem(const QString &source, const QString &target);
 // Deletes a file or a folder tree (links are removed, never followed). True on success
 // or when nothing was there.
 bool removeItem(const QString &path);
+// The same for a path in the file system's own bytes (names need not be valid UTF-8).
+bool removeItem(const QByteArray &path);
 
 } // namespace ORArchiveFiles

@@ -913,6 +913,8 @@ int ORBackendExtractor::unarchive()
     m_passNames.clear();
     m_passNameBytes = 0;
     int code = extractEntries(target);
+    // Whatever another program unpacked for the pass goes now, before anything is placed.
+    m_backend->endWork();
     QStringList items = target.topLevelItems();
     if (code == ORArchiveError::NoError && m_deferring)
         code = finishDeferredNames(target, &items);

@@ -1,6 +1,7 @@
 #include "browser/ORUnarchiveWrapper.h"
 
 #include "app/ORPrefsDefault.h"
+#include "archive/ORArchiveFiles.h"
 #include "archive/ORArchiveHandle.h"
 #include "archive/ORArchiveNames.h"
 #include "archive/OREncodings.h"
@@ -40,7 +41,7 @@ void ORUnarchiveWrapper::removeEarlierListings(const QString &folder)
             continue;
         const QFileInfo info(dir.filePath(name));
         if (info.isDir() && !info.isSymLink())
-            QDir(info.filePath()).removeRecursively();
+            ORArchiveFiles::removeItem(info.filePath());
     }
 }
 

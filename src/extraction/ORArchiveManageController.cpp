@@ -238,8 +238,9 @@ void ORArchiveManageController::runWithFinishAction(const QByteArray &selector, 
     // it, and never delete it afterwards. Take the next number instead.
     const QDir destination(m_destination);
     do {
-        m_tmpdest =
-            destination.filePath(QStringLiteral(".Tarnvale%1").arg(temporaryFolderCounter++));
+        // Absolute, as the start-up clean-up deletes only absolute paths.
+        m_tmpdest = destination.absoluteFilePath(
+            QStringLiteral(".Tarnvale%1").arg(temporaryFolderCounter++));
     } while (itemExists(m_tmpdest));
 
     std::thread([self = shared_from_this()] { self->extract(); }).detach();

@@ -1,5 +1,7 @@
 #include "platform/ORTempFolder.h"
 
+#include "archive/ORArchiveFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -68,7 +70,7 @@ void ORTempFolder::removeOldStagingFolders(int maxAgeDays)
             !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
             continue;
         if (!changedSince(entry.filePath(), cutoff))
-            QDir(entry.filePath()).removeRecursively();
+            ORArchiveFiles::removeItem(entry.filePath());
     }
 }
 

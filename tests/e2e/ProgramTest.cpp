@@ -11,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 class Program : public ::testing::Test
@@ -273,6 +275,75 @@ TEST_F(Program, ExtractJobTellsTheExpansionQuestionAndStopsUnlessToldToKeepGoing
     // Without a limit given, 4 MiB is far below the default.
     QDir(work()).mkdir("plain");
     EXPECT_EQ(run({"zeros.zip", "plain"}, nullptr, nullptr, EXTRACT_JOB), 0);
+}
+
+// Whether a process runs whose command line holds text.
+bool processRunsWith(const QByteArray &text)
+{
+    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile cmdline("/proc/" + pid + "/cmdline");
+        if (pid.toInt() > 0 && cmdline.open(QIODevice::ReadOnly) &&
+            cmdline.readAll().contains(text))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Program, WhatSevenZipUnpackedForAKilledJobGoesAtTheNextStart)
+{
+    // An encrypted 7z (read by 7zz) of text in PPMd, which 7zz takes a while to unpack.
+    QByteArray text;
+    quint32 seed = 7;
+    while (text.size() < 24 * 1024 * 1024) {
+        seed = seed * 1103515245u + 12345u;
+        text += QByteArray::number(seed % 99991) + (seed % 7 ? ' ' : '\n');
+    }
+    writeFile("src/text.txt", text);
+    writeFile("src/small.txt", "small\n");
+    QProcess pack;
+    pack.setWorkingDirectory(work("src"));
+    pack.start("7zz", {"a", "-bd", "-m0=PPMd", "-mx=1", "-psecret", "../locked.7z", "text.txt",
+                       "small.txt"});
+    ASSERT_TRUE(pack.waitForFinished(60000));
+    ASSERT_EQ(pack.exitCode(), 0);
+    QDir(work("out")).mkpath(".");
+
+    QProcess job;
+    job.setProcessEnvironment(environment);
+    job.setWorkingDirectory(work());
+    job.start(EXTRACT_JOB, {"--password-stdin", "locked.7z", work("out")});
+    job.write("secret\n");
+    job.closeWriteChannel();
+    // Killed once 7zz has begun to write into its folder.
+    const auto sevenZipWrites = [&] {
+        for (const QString &temporary :
+             QDir(work("out"))
+                 .entryList({".Tarnvale*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            const QString folder = work("out/" + temporary);
+            for (const QString &inner : QDir(folder).entryList(
+                     {".tarnvale-7z-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+                if (!entries(folder + "/" + inner).isEmpty())
+                    return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(sevenZipWrites, 30000));
+    ::kill(pid_t(job.processId()), SIGKILL);
+    ASSERT_TRUE(job.waitForFinished(10000));
+    // 7zz ends with the program that ran it.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !processRunsWith("locked.7z"); }, 10000));
+    EXPECT_EQ(entries(work("out")).size(), 1) << "the job's folder is left: it was killed";
+
+    // The next start takes the folder away, with what 7zz had unpacked.
+    writeFile("later/one.txt", "one\n");
+    QProcess zip;
+    zip.setWorkingDirectory(work("later"));
+    zip.start("zip", {"-q", "-m", "one.zip", "one.txt"});
+    ASSERT_TRUE(zip.waitForFinished(30000));
+    EXPECT_EQ(run({"--batch", "--no-questions", "--extract-here", "later/one.zip"}), 0);
+    EXPECT_EQ(entries(work("out")), QStringList());
+    EXPECT_EQ(entries(work("later")), (QStringList{"one.txt", "one.zip"}));
 }
 
 TEST_F(Program, QtOptionsAndRelativePathsAreAccepted)

@@ -331,11 +331,10 @@ int OR7zipBackend::extractAll()
     bool needsPassword = m_namesEncrypted;
     for (const ORBackendEntry &entry : std::as_const(m_entries))
         needsPassword = needsPassword || entry.encrypted;
-    // Beside the folder the entries go to (the job's own temporary folder), so that the
-    // unpacked data stays on the destination's disk; else in the system's temporary folder.
-    const QString parent = m_workFolder.isEmpty()
-                               ? QDir::tempPath()
-                               : QFileInfo(QDir::cleanPath(m_workFolder)).absolutePath();
+    // Inside the folder the entries go to (the job's own temporary folder), so that the
+    // unpacked data stays on the destination's disk and goes with that folder whatever
+    // happens to this program; else in the system's temporary folder.
+    const QString parent = m_workFolder.isEmpty() ? QDir::tempPath() : m_workFolder;
     bool tried = false;
     for (;;) {
         QByteArray input;
@@ -344,9 +343,8 @@ int OR7zipBackend::extractAll()
                 return code;
             input = m_password + '\n';
         }
-        // A fresh empty folder for every attempt; QTemporaryDir makes it private (0700).
-        m_extracted =
-            std::make_unique<QTemporaryDir>(parent + QStringLiteral("/.tarnvale-7z-XXXXXX"));
+        // A fresh empty private folder for every attempt.
+        m_extracted = std::make_unique<ORPrivateFolder>(parent, QStringLiteral(".tarnvale-7z-"));
         if (!m_extracted->isValid()) {
             m_extracted.reset();
             return ORArchiveError::OutputFailed;
@@ -379,6 +377,12 @@ int OR7zipBackend::extractAll()
         m_hasPassword = false;
         tried = true;
     }
+}
+
+void OR7zipBackend::endWork()
+{
+    m_file.close();
+    m_extracted.reset();
 }
 
 int OR7zipBackend::readBlock(const char **data, size_t *size, qint64 *offset)

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "archive/ORArchiveBackend.h"
+#include "archive/ORPrivateFolder.h"
 #include "archive/backends/ORToolProcess.h"
 #include "archive/backends/ORUnpackedFile.h"
 
 #include <QList>
-#include <QTemporaryDir>
 #include <memory>
 
 // The backend on the 7-Zip program (7zz) for what libarchive cannot do: encrypted 7z
 // (also with encrypted names), ARJ, compound files (MSI) and other formats only 7-Zip
 // reads. The listing comes from "7zz l -slt"; the data from one "7zz x" of the whole
-// archive into a private folder, whose files are then read entry by entry, so that every
-// item reaches the destination through the same checks as any other entry. The password
-// goes to 7zz on its standard input, never on its command line.
+// archive into a private folder inside the work folder, whose files are then read entry by entry,
+// so that every item reaches the destination through the same checks as any other entry. The
+// password goes to 7zz on its standard input, never on its command line.
 class OR7zipBackend : public ORArchiveBackend
 {
 public:
@@ -39,6 +39,7 @@ public:
     void setPasswordSource(PasswordSource source) override { m_passwordSource = std::move(source); }
     void setStopCheck(std::function<bool()> check) override { m_stopCheck = std::move(check); }
     void setWorkFolder(const QString &folder) override { m_workFolder = folder; }
+    void endWork() override;
     void setWorkProgress(WorkProgress progress) override { m_workProgress = std::move(progress); }
 
     // Parses the output of "7zz l -slt" into entries; false when it holds no listing.
@@ -72,7 +73,7 @@ private:
     qint64 m_doneSize = 0;
 
     QString m_workFolder;
-    std::unique_ptr<QTemporaryDir> m_extracted;
+    std::unique_ptr<ORPrivateFolder> m_extracted;
     QByteArray m_password;
     bool m_hasPassword = false;
     QList<QByteArray> m_failedPasswords;

@@ -28,6 +28,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -165,7 +170,7 @@ ORCommandLineBackend::openWith(const ORCommandLineDecoder &decoder,
     if (decoder.output != ORCommandLineDecoder::Listed) {
         // A decoder whose listing shows the names is not run on names that lead out.
         if (decoder.parseListing) {
-            QTemporaryDir empty;
+            const ORPrivateFolder empty(QDir::tempPath(), QStringLiteral(".tarnvale-list-"));
             if (!empty.isValid())
                 return nullptr;
             const ORToolProcess::Result listing =
@@ -199,7 +204,7 @@ ORCommandLineBackend::openWith(const ORCommandLineDecoder &decoder,
     }
 
     // The listing runs in an empty folder too: nothing a decoder writes lands elsewhere.
-    QTemporaryDir empty;
+    const ORPrivateFolder empty(QDir::tempPath(), QStringLiteral(".tarnvale-list-"));
     if (!empty.isValid())
         return nullptr;
     const ORToolProcess::Result result =
@@ -218,26 +223,54 @@ ORCommandLineBackend::openWith(const ORCommandLineDecoder &decoder,
 void ORCommandLineBackend::listExtracted()
 {
     m_entries.clear();
-    const QString root = m_extracted->path();
     const qint64 archiveTime = QFileInfo(m_volumes.first).lastModified().toSecsSinceEpoch();
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    QStringList names;
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        // Links are neither followed nor taken: these decoders make none.
-        if (info.isSymLink() || !(info.isFile() || info.isDir()))
-            continue;
-        names.append(QDir(root).relativeFilePath(path));
-    }
-    names.sort();
-    for (const QString &name : std::as_const(names)) {
-        const QFileInfo info(QDir(root).filePath(name));
+    struct Found
+    {
+        QByteArray name;
+        bool folder;
+        qint64 size;
+    };
+    QList<Found> found;
+    // By the bytes of each name: a decoder may write names that are not valid UTF-8. Links
+    // are neither followed nor taken (these decoders make none), nor anything but files and
+    // folders.
+    const std::function<void(int, const QByteArray &)> walk = [&](int dirFd,
+                                                                  const QByteArray &prefix) {
+        DIR *dir = ::fdopendir(dirFd);
+        if (!dir) {
+            ::close(dirFd);
+            return;
+        }
+        while (const dirent *item = ::readdir(dir)) {
+            if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0)
+                continue;
+            struct stat st;
+            if (::fstatat(::dirfd(dir), item->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            const QByteArray name = prefix + item->d_name;
+            if (S_ISREG(st.st_mode)) {
+                found.append({name, false, qint64(st.st_size)});
+            } else if (S_ISDIR(st.st_mode)) {
+                found.append({name, true, 0});
+                const int sub = ::openat(::dirfd(dir), item->d_name,
+                                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (sub >= 0)
+                    walk(sub, name + '/');
+            }
+        }
+        ::closedir(dir);
+    };
+    const int root = ::open(QFile::encodeName(m_extracted->path()).constData(),
+                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (root >= 0)
+        walk(root, QByteArray());
+    std::sort(found.begin(), found.end(),
+              [](const Found &a, const Found &b) { return a.name < b.name; });
+    for (const Found &item : std::as_const(found)) {
         ORBackendEntry entry;
-        entry.name = QFile::encodeName(name);
-        entry.type = info.isDir() ? ORBackendEntry::Directory : ORBackendEntry::File;
-        entry.size = info.isDir() ? 0 : info.size();
+        entry.name = item.name;
+        entry.type = item.folder ? ORBackendEntry::Directory : ORBackendEntry::File;
+        entry.size = item.size;
         // What the decoder made has the time of the file it came from.
         entry.hasModificationTime = true;
         entry.modificationSeconds = archiveTime;
@@ -276,22 +309,30 @@ int ORCommandLineBackend::extractAll()
     // A decoder cannot be contained: it is not run on names that would lead out.
     if (!mayExtractAll(m_entries))
         return ORArchiveError::UnsafePath;
-    // Beside the job's own temporary folder, on the destination's disk.
-    return runExtraction(m_workFolder.isEmpty()
-                             ? QDir::tempPath()
-                             : QFileInfo(QDir::cleanPath(m_workFolder)).absolutePath());
+    // Inside the job's own temporary folder, on the destination's disk.
+    return runExtraction(m_workFolder.isEmpty() ? QDir::tempPath() : m_workFolder);
+}
+
+void ORCommandLineBackend::endWork()
+{
+    // What a decoder unpacked when the archive was opened is its listing: it stays.
+    if (m_decoder.output != ORCommandLineDecoder::Listed)
+        return;
+    m_file.close();
+    m_extracted.reset();
+    m_extractCode = -1;
 }
 
 int ORCommandLineBackend::runExtraction(const QString &parent)
 {
-    m_extracted = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/.tarnvale-x-XXXXXX"));
+    m_extracted = std::make_unique<ORPrivateFolder>(parent, QStringLiteral(".tarnvale-x-"));
     if (!m_extracted->isValid()) {
         m_extracted.reset();
         return ORArchiveError::OutputFailed;
     }
     const QString archive = QFileInfo(m_volumes.first).absoluteFilePath();
     QString input;
-    QTemporaryDir named;
+    const ORPrivateFolder named(QDir::tempPath(), QStringLiteral(".tarnvale-name-"));
     if (!m_decoder.inputSuffix.isEmpty() && !archive.endsWith(m_decoder.inputSuffix)) {
         // The link keeps the archive's stem for the names the decoder derives from it.
         const QString link = named.filePath(arguments({QStringLiteral("%stem")}, archive).first() +

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "archive/ORArchiveBackend.h"
+#include "archive/ORPrivateFolder.h"
 #include "archive/backends/ORCommandLineDecoder.h"
 #include "archive/backends/ORToolProcess.h"
 #include "archive/backends/ORUnpackedFile.h"
 
 #include <QList>
-#include <QTemporaryDir>
 #include <memory>
 
 // The backend over an outside decoder (ORCommandLineDecoder): its listing is read once;
-// on the first entry data it extracts the whole archive in a fresh private folder, and the
+// on the first entry data it extracts the whole archive in a fresh private folder inside the
+// work folder, and the
 // entries' data is then read from there by the names of the listing, without following
 // links, so that every item reaches the destination through the usual checks.
 class ORCommandLineBackend : public ORArchiveBackend
@@ -53,11 +54,12 @@ public:
     void setPasswordSource(PasswordSource) override {}
     void setStopCheck(std::function<bool()> check) override { m_stopCheck = std::move(check); }
     void setWorkFolder(const QString &folder) override { m_workFolder = folder; }
+    void endWork() override;
 
 private:
     ORCommandLineBackend(const ORCommandLineDecoder &decoder, const ORArchiveVolumes::Set &volumes);
     int extractAll();
-    // Runs the extraction into a fresh private folder below parent.
+    // Runs the extraction into a fresh private folder inside parent.
     int runExtraction(const QString &parent);
     // Gives the files the decoder wrote the names its renamed() chooses.
     void renameUnpacked();
@@ -76,7 +78,7 @@ private:
     int m_extractCode = -1; // -1 until extracted
 
     QString m_workFolder;
-    std::unique_ptr<QTemporaryDir> m_extracted;
+    std::unique_ptr<ORPrivateFolder> m_extracted;
     ORUnpackedFile m_file; // the current entry's data, as the program unpacked it
     bool m_dataStarted = false;
     std::function<bool()> m_stopCheck;

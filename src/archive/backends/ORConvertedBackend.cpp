@@ -2,9 +2,9 @@
 
 #include "archive/ORArchiveVolumes.h"
 
-std::unique_ptr<ORConvertedBackend> ORConvertedBackend::open(std::unique_ptr<QTemporaryDir> folder,
-                                                             const QString &converted,
-                                                             const QString &original)
+std::unique_ptr<ORConvertedBackend>
+ORConvertedBackend::open(std::unique_ptr<ORPrivateFolder> folder, const QString &converted,
+                         const QString &original)
 {
     ORArchiveVolumes::Set volumes;
     volumes.first = converted;

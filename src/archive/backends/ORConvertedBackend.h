@@ -1,8 +1,8 @@
 #pragma once
 
 #include "archive/ORArchiveBackend.h"
+#include "archive/ORPrivateFolder.h"
 
-#include <QTemporaryDir>
 #include <memory>
 
 // An archive read through the file that a converting decoder made of it (the ADF of a DMS,
@@ -12,8 +12,9 @@ class ORConvertedBackend : public ORArchiveBackend
 {
 public:
     // Null when no backend reads the converted file at converted (inside folder).
-    static std::unique_ptr<ORConvertedBackend>
-    open(std::unique_ptr<QTemporaryDir> folder, const QString &converted, const QString &original);
+    static std::unique_ptr<ORConvertedBackend> open(std::unique_ptr<ORPrivateFolder> folder,
+                                                    const QString &converted,
+                                                    const QString &original);
 
     int rewind() override { return m_inner->rewind(); }
     int nextEntry(ORBackendEntry *entry) override { return m_inner->nextEntry(entry); }
@@ -41,6 +42,7 @@ public:
         m_inner->setStopCheck(std::move(check));
     }
     void setWorkFolder(const QString &folder) override { m_inner->setWorkFolder(folder); }
+    void endWork() override { m_inner->endWork(); }
     void setReadsAhead(bool on) override { m_inner->setReadsAhead(on); }
     QString neededProgram() const override { return m_inner->neededProgram(); }
     QString neededPackage() const override { return m_inner->neededPackage(); }
@@ -49,7 +51,7 @@ private:
     ORConvertedBackend() = default;
 
     // The folder outlives the backend that reads from it.
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ORPrivateFolder> m_folder;
     std::unique_ptr<ORArchiveBackend> m_inner;
     QString m_original;
 };

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,7 +33,16 @@ Result run(const QString &program, const QStringList &arguments, const QByteArra
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // Its own process group, so that a stop ends everything it started; and it ends with
+    // this program, even when this program is killed, so that nothing writes on into a
+    // folder that the next start deletes.
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
     process.start();
     if (!process.waitForStarted()) {
         result.err = process.errorString().toUtf8();

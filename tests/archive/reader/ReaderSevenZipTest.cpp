@@ -6,11 +6,18 @@
 
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveExtractor.h"
+#include "archive/ORArchiveFiles.h"
 #include "archive/ORArchiveHandle.h"
 #include "archive/backends/OR7zipBackend.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -97,22 +104,89 @@ TEST_F(ReaderEncryptedNames, ThePasswordIsAskedBeforeTheListing)
     EXPECT_EQ(handle->lastError(), ORArchiveError::NeedsPassword);
 }
 
-TEST(ReaderSevenZip, NoTemporaryFolderIsLeftBesideTheDestination)
+// Every item under root whose name begins with ".tarnvale-" (the private folders of the
+// reader), read by the bytes of each name.
+QList<QByteArray> privateFolders(const QByteArray &root)
 {
-    QTemporaryDir work;
-    makeFile(work.filePath(QStringLiteral("src/a.txt")), "alpha\n");
-    const QString archive = work.filePath(QStringLiteral("locked.7z"));
-    run(QStringLiteral("7zz"), {"a", "-bd", "-psecret", archive, "a.txt"},
-        work.filePath(QStringLiteral("src")));
-    const QString parent = work.filePath(QStringLiteral("job"));
-    RecordingDelegate delegate;
-    delegate.passwords = {QStringLiteral("secret")};
-    const Extraction result = extract(archive, parent + QStringLiteral("/tmp"), &delegate);
-    ASSERT_EQ(result.code, ORArchiveError::NoError);
-    EXPECT_EQ(readFile(result.createdItem + QStringLiteral("/a.txt")), QByteArray("alpha\n"));
-    // The private folder 7zz unpacked into is gone once the reader is.
-    EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("tmp")});
+    QList<QByteArray> found;
+    DIR *dir = ::opendir(root.constData());
+    if (!dir)
+        return found;
+    while (const dirent *item = ::readdir(dir)) {
+        const QByteArray name(item->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = root + '/' + name;
+        if (name.startsWith(".tarnvale-"))
+            found.append(path);
+        struct stat st;
+        if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            found += privateFolders(path);
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// The private folder 7zz unpacks into lies inside the reader's destination and is gone when
+// unarchive() returns, whatever the names 7zz wrote (also bytes that are not UTF-8) and
+// however the extraction ended; nothing is left beside the destination.
+TEST(ReaderSevenZip, ItsPrivateFolderIsGoneWhenTheExtractionEnds)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray fileName;
+        QString password;
+        int stopAfterEntries;
+        int code;
+    };
+    const Case cases[] = {
+        {"plain name", "a.txt", "secret", -1, ORArchiveError::NoError},
+        {"name not UTF-8", "na\xffme.txt", "secret", -1, ORArchiveError::NoError},
+        {"name not UTF-8, stopped", "na\xffme.txt", "secret", 1, ORArchiveError::Stopped},
+        {"name not UTF-8, wrong password", "na\xffme.txt", "wrong", -1, ORArchiveError::NoError},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir work;
+        const QByteArray source = QFile::encodeName(work.filePath(QStringLiteral("src")));
+        QDir().mkpath(QFile::decodeName(source));
+        for (const QByteArray &name : {c.fileName, QByteArray("z.txt")}) {
+            const int fd = ::open((source + '/' + name).constData(), O_WRONLY | O_CREAT, 0644);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, "alpha\n", 6), 6);
+            ::close(fd);
+        }
+        const QString archive = work.filePath(QStringLiteral("locked.7z"));
+        run(QStringLiteral("7zz"), {"a", "-bd", "-psecret", archive, "."},
+            QFile::decodeName(source));
+
+        const QString parent = work.filePath(QStringLiteral("job"));
+        const QString destination = parent + QStringLiteral("/tmp");
+        QDir().mkpath(destination);
+        RecordingDelegate delegate;
+        delegate.passwords = {c.password};
+        delegate.stopAfterEntries = c.stopAfterEntries;
+        const auto reader = ORArchiveExtractor::open(archive);
+        ASSERT_NE(reader, nullptr);
+        reader->setDelegate(&delegate);
+        reader->setAlwaysRenamesFiles(true);
+        ASSERT_EQ(reader->parse(), ORArchiveError::NoError);
+        reader->setDestination(destination);
+        EXPECT_EQ(reader->unarchive(), c.code);
+        if (c.password == "secret" && c.code == ORArchiveError::NoError) {
+            EXPECT_TRUE(delegate.errorCodes().isEmpty());
+            EXPECT_EQ(readFile(reader->createdItem() + QStringLiteral("/z.txt")), "alpha\n");
+        } else if (c.code == ORArchiveError::NoError) {
+            EXPECT_FALSE(delegate.errorCodes().isEmpty());
+        }
+        // Checked while the reader still exists, as the job places its items then.
+        EXPECT_EQ(privateFolders(QFile::encodeName(parent)), QList<QByteArray>());
+        EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("tmp")});
+        // QTemporaryDir cannot remove the name that is not UTF-8.
+        ORArchiveFiles::removeItem(source);
+    }
 }
 
 // Samples that libarchive refuses and 7zz reads extract with the names and bytes that 7zz
