@@ -6,6 +6,8 @@
 #include "archive/backends/ORCommandLineBackend.h"
 #include "archive/backends/ORLbrBackend.h"
 #include "archive/backends/ORLibarchiveBackend.h"
+#include "archive/backends/ORNitroBackend.h"
+#include "archive/backends/ORNscripterBackend.h"
 #include "archive/backends/ORRefusedBackend.h"
 
 std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes::Set &volumes)
@@ -25,12 +27,17 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
     if (auto decoder =
             ORCommandLineBackend::open(volumes, libarchive != nullptr, conversions, &missing))
         return decoder;
-    // AppleSingle, AppleDouble and CP/M libraries, which the program reads itself.
+    // The formats that the program reads itself; NScripter's archives, which have no
+    // signature, last.
     if (!libarchive) {
         if (auto apple = ORAppleSingleBackend::open(volumes))
             return apple;
         if (auto library = ORLbrBackend::open(volumes))
             return library;
+        if (auto rom = ORNitroBackend::open(volumes))
+            return rom;
+        if (auto nscripter = ORNscripterBackend::open(volumes))
+            return nscripter;
     }
     if (auto sevenZip = OR7zipBackend::open(volumes, libarchive != nullptr))
         return sevenZip;

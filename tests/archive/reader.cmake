@@ -21,5 +21,6 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderManifestTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderZipDataTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderDecodersTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderOldFormatsTest.cpp
     LIBS tarnvale_archive PkgConfig::LIBARCHIVE
     QT)

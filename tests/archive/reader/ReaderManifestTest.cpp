@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -210,20 +211,37 @@ TEST_P(ReaderManifest, ReadLikeTheReferenceOrFailCleanly)
     const auto handle = ORArchiveHandle::open(archive);
 
     if (ownReader) {
-        // No outside program reads the format: the names are the manifest's, and every file
-        // is extracted whole without an error.
+        // No outside program reads the format: the names are the manifest's, every file is
+        // extracted whole without an error (its stored CRC checked where the format has
+        // one), and where the sample's source says what it holds (expected/NAME beside
+        // it), the files are those byte for byte.
         ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
         EXPECT_EQ(result.code, ORArchiveError::NoError);
         EXPECT_TRUE(delegate.errorCodes().isEmpty());
         ASSERT_TRUE(handle);
         QStringList listed;
-        for (int i = 0; i < handle->entryCount(); ++i)
+        QStringList files;
+        for (int i = 0; i < handle->entryCount(); ++i) {
             listed << handle->entryName(i);
+            if (!handle->entryIsDirectory(i))
+                files << handle->entryName(i);
+        }
         EXPECT_EQ(listed, sample.listing.split(QStringLiteral(" | ")));
-        QStringList written = snapshot(out).keys();
-        written.sort();
-        listed.sort();
-        EXPECT_EQ(written, listed);
+        // Every file listed is written (and the folders that hold them).
+        const QMap<QString, QString> items = snapshot(out);
+        QStringList written;
+        for (auto it = items.begin(); it != items.end(); ++it) {
+            if (!it.value().startsWith(QLatin1String("dir")))
+                written << it.key();
+        }
+        files.sort();
+        EXPECT_EQ(written, files);
+        const QString folder = QFileInfo(sample.path).path();
+        const QString expected = fixtureFolder + QLatin1Char('/') + folder +
+                                 QStringLiteral("/expected/") + QFileInfo(sample.path).fileName();
+        if (QFileInfo(expected).isDir()) {
+            EXPECT_EQ(difference(snapshot(out), snapshot(expected)), "");
+        }
     } else if (!demanded) {
         // Nothing known reads it, or the program does not read the format yet.
         EXPECT_TRUE(result.parseCode != ORArchiveError::NoError ||

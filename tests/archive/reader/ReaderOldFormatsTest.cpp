@@ -1,0 +1,164 @@
+// The old formats that the program decodes itself, on archives made here to show what the
+// shared samples do not: each method of a format, a member whose data is damaged or whose
+// method is unknown (an error for that member, the others extracted), and names that would
+// lead outside the destination.
+
+#include "ReaderTestSupport.h"
+
+#include "archive/ORArchiveError.h"
+#include "archive/ORArchiveHandle.h"
+
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace ReaderTest;
+
+namespace {
+
+// Bits written highest first, as NScripter's LZSS reads them.
+class BitWriter
+{
+public:
+    void put(quint32 value, int count)
+    {
+        for (int i = count - 1; i >= 0; --i) {
+            m_byte = quint8((m_byte << 1) | ((value >> i) & 1));
+            if (++m_bits == 8) {
+                m_data += char(m_byte);
+                m_bits = 0;
+                m_byte = 0;
+            }
+        }
+    }
+    QByteArray finish()
+    {
+        if (m_bits > 0)
+            put(0, 8 - m_bits);
+        return m_data;
+    }
+
+private:
+    QByteArray m_data;
+    quint8 m_byte = 0;
+    int m_bits = 0;
+};
+
+struct NsaMember
+{
+    QByteArray name;
+    int method;
+    QByteArray stored;
+    qint64 size;
+};
+
+QByteArray be32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+// An NSA archive (methods and both sizes) or, for sar, a SAR one.
+QByteArray nscripterArchive(const QList<NsaMember> &members, bool sar)
+{
+    QByteArray directory;
+    QByteArray data;
+    for (const NsaMember &m : members) {
+        directory += m.name + '\0';
+        if (!sar)
+            directory += char(m.method);
+        directory += be32(quint32(data.size())) + be32(quint32(m.stored.size()));
+        if (!sar)
+            directory += be32(quint32(m.size));
+        data += m.stored;
+    }
+    QByteArray head(2, '\0');
+    qToBigEndian<quint16>(quint16(members.size()), head.data());
+    head += be32(quint32(6 + directory.size()));
+    return head + directory + data;
+}
+
+TEST(ReaderOldFormats, NscripterArchivesGiveEachMethodAndRefuseTheRest)
+{
+    QTemporaryDir folder;
+    // "abcabcabcX": three literals, a copy of six from where the window began (239), and a
+    // literal.
+    BitWriter lzss;
+    for (const char c : QByteArray("abc")) {
+        lzss.put(1, 1);
+        lzss.put(quint8(c), 8);
+    }
+    lzss.put(0, 1);
+    lzss.put(239, 8);
+    lzss.put(6 - 2, 4);
+    lzss.put(1, 1);
+    lzss.put('X', 8);
+    const QByteArray lzssData = lzss.finish();
+
+    const QByteArray text = QByteArray("NScripter text line\n").repeated(200);
+    makeFile(folder.filePath(QStringLiteral("text")), text);
+    const QByteArray bzip2 = run(QStringLiteral("bzip2"),
+                                 {QStringLiteral("-c"), folder.filePath(QStringLiteral("text"))});
+
+    const QList<NsaMember> members = {
+        {"plain.txt", 0, "stored", 6},
+        {"dir\\packed.txt", 2, lzssData, 10},
+        {"big.txt", 4, be32(quint32(text.size())) + bzip2, text.size()},
+        {"image.bmp", 1, "SPB data", 100},                       // NScripter's own image method
+        {"cut.txt", 2, lzssData.left(2), 10},                    // ends early
+        {"broken.txt", 4, be32(10) + bzip2.left(20) + "xx", 10}, // damaged bzip2
+        {"..\\..\\up.txt", 0, "escape", 6},
+    };
+    const QString archive = folder.filePath(QStringLiteral("t.nsa"));
+    makeFile(archive, nscripterArchive(members, false));
+
+    RecordingDelegate delegate;
+    const QString out = folder.filePath(QStringLiteral("out"));
+    const Extraction result = extract(archive, out, &delegate, true);
+    ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+    QMap<QString, int> codes;
+    for (const RecordingDelegate::Done &done : delegate.done)
+        codes[done.name] = done.code; // as stored, before the backslashes become folders
+    EXPECT_EQ(codes.value("plain.txt", -1), ORArchiveError::NoError);
+    EXPECT_EQ(codes.value("dir\\packed.txt", -1), ORArchiveError::NoError);
+    EXPECT_EQ(codes.value("big.txt", -1), ORArchiveError::NoError);
+    EXPECT_EQ(codes.value("image.bmp", -1), ORArchiveError::UnsupportedMethod);
+    EXPECT_EQ(codes.value("cut.txt", -1), ORArchiveError::DamagedData);
+    EXPECT_EQ(codes.value("broken.txt", -1), ORArchiveError::DamagedData);
+    EXPECT_EQ(codes.value("..\\..\\up.txt", -1), ORArchiveError::UnsafePath);
+    EXPECT_EQ(readFile(out + "/plain.txt"), QByteArray("stored"));
+    EXPECT_EQ(readFile(out + "/dir/packed.txt"), QByteArray("abcabcabcX"));
+    EXPECT_EQ(readFile(out + "/big.txt"), text);
+    const QStringList written = snapshot(out).keys();
+    EXPECT_EQ(written, QStringList({"big.txt", "dir", "dir/packed.txt", "plain.txt"}));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("up.txt"))));
+
+    // The same names in a SAR archive, every member stored.
+    const QString sar = folder.filePath(QStringLiteral("t.sar"));
+    makeFile(sar,
+             nscripterArchive({{"a.txt", 0, "first", 5}, {"sub\\b.txt", 0, "second", 6}}, true));
+    const QString sarOut = folder.filePath(QStringLiteral("sar"));
+    ASSERT_EQ(extract(sar, sarOut, nullptr, true).code, ORArchiveError::NoError);
+    EXPECT_EQ(readFile(sarOut + "/a.txt"), QByteArray("first"));
+    EXPECT_EQ(readFile(sarOut + "/sub/b.txt"), QByteArray("second"));
+}
+
+TEST(ReaderOldFormats, NscripterDirectoriesThatDoNotFitAreNoArchive)
+{
+    QTemporaryDir folder;
+    const QByteArray good = nscripterArchive({{"a.txt", 0, "first", 5}}, false);
+    QByteArray beyond = good;
+    beyond.chop(1); // the member ends past the file
+    QByteArray longer = good;
+    qToBigEndian<quint32>(quint32(good.size() - 4), longer.data() + 2); // data start inside
+    QByteArray noCount = good;
+    noCount[0] = noCount[1] = '\0';
+    for (const QByteArray &bytes : {beyond, longer, noCount}) {
+        const QString file = folder.filePath(QStringLiteral("t.nsa"));
+        makeFile(file, bytes);
+        EXPECT_FALSE(ORArchiveHandle::open(file));
+    }
+}
+
+} // namespace
