@@ -2,6 +2,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -31,8 +32,22 @@ std::unique_ptr<ORFilterSource> ORFilterSource::open(const QList<QByteArray> &pa
         names.push_back(path.constData());
     names.push_back(nullptr);
     struct archive_entry *entry = nullptr;
-    if (archive_read_open_filenames(a, names.data(), readBlockSize) != ARCHIVE_OK ||
-        archive_filter_count(a) < 2 || archive_read_next_header(a, &entry) != ARCHIVE_OK)
+    if (archive_read_open_filenames(a, names.data(), readBlockSize) != ARCHIVE_OK) {
+        // libarchive asks a filter it has chosen for its first bytes before it looks for a
+        // format: when the decoder fails there, that error is the one set. Without data
+        // (an empty stream) it is the format error instead, and libarchive reads that on
+        // its own; a file it cannot open fails there as well.
+        const int number = archive_errno(a);
+        const QByteArray message = archive_error_string(a) ? archive_error_string(a) : "";
+        if (message.contains("Unrecognized archive format") || number == ENOENT ||
+            number == EACCES || number == EPERM || number == EISDIR || number == EIO ||
+            number == ENOMEM)
+            return nullptr;
+        source->m_error = {number ? number : EILSEQ,
+                           message.isEmpty() ? QByteArray("Damaged compressed data") : message};
+        return source;
+    }
+    if (archive_filter_count(a) < 2 || archive_read_next_header(a, &entry) != ARCHIVE_OK)
         return nullptr;
     return source;
 }

@@ -10,7 +10,8 @@ class ORFilterSource : public ORStreamSource
 {
 public:
     // Null when libarchive finds no compression on the volumes, no data behind it, or
-    // cannot begin to read them; the reader then leaves them to libarchive as they are.
+    // cannot open them; the reader then leaves them to libarchive as they are. A stream
+    // whose decoder fails on its first bytes gives a source that fails at once.
     static std::unique_ptr<ORFilterSource> open(const QList<QByteArray> &paths);
     ~ORFilterSource() override;
 

@@ -94,6 +94,12 @@ qint64 ORStreamPump::consumed() const
     return m_consumed;
 }
 
+bool ORStreamPump::failed() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_failed && m_filled.empty();
+}
+
 ORStreamSource::Error ORStreamPump::error() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

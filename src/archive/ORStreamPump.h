@@ -28,6 +28,8 @@ public:
     qint64 take(const char **data);
     // Bytes of the volumes behind the data taken so far.
     qint64 consumed() const;
+    // True once the reader has been told of the source's failure.
+    bool failed() const;
     ORStreamSource::Error error() const;
 
 private:

@@ -86,7 +86,7 @@ std::unique_ptr<ORLibarchiveBackend> ORLibarchiveBackend::open(const ORArchiveVo
         return backend;
     }
     if (!backend->openArchive())
-        return nullptr;
+        return backend->refusedForDamagedStream() ? std::move(backend) : nullptr;
 
     ORUtf8LocaleScope locale;
     struct archive *a = backend->m_archive;
@@ -112,7 +112,7 @@ std::unique_ptr<ORLibarchiveBackend> ORLibarchiveBackend::open(const ORArchiveVo
     if (first == ARCHIVE_FATAL) {
         // A damaged archive of a known format stays readable far enough to report why.
         if (base == 0 || base == ARCHIVE_FORMAT_RAW || base == ARCHIVE_FORMAT_EMPTY)
-            return nullptr;
+            return backend->refusedForDamagedStream() ? std::move(backend) : nullptr;
     } else if (first == ARCHIVE_EOF) {
         if (base == ARCHIVE_FORMAT_RAW || base == ARCHIVE_FORMAT_EMPTY || base == 0) {
             if (!compressed)
@@ -562,6 +562,24 @@ bool ORLibarchiveBackend::streamEndsWell()
     const ORStreamSource::Error error = m_pump->error();
     archive_set_error(m_archive, error.number, "%s", error.message.constData());
     return false;
+}
+
+bool ORLibarchiveBackend::refusedForDamagedStream()
+{
+    if (!m_pump || !m_pump->failed())
+        return false;
+    // The data is compressed (its first bytes say so, and the decoder took it), and its
+    // decoding failed before libarchive saw a format: damaged, and no other reader's to
+    // try, which would make an empty file or folder of it.
+    const ORStreamSource::Error error = m_pump->error();
+    if (m_archive)
+        archive_set_error(m_archive, error.number, "%s", error.message.constData());
+    const int code = m_archive ? errorCode() : int(ORArchiveError::DamagedData);
+    m_refusedCode = code == ORArchiveError::NotAnArchive ? int(ORArchiveError::DamagedData) : code;
+    closeArchive();
+    m_fatal = true;
+    m_fatalCode = m_refusedCode;
+    return true;
 }
 
 bool ORLibarchiveBackend::isCompressed() const

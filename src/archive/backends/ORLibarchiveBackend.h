@@ -74,6 +74,9 @@ private:
     // the gzip trailer with its CRC) libarchive does not ask for. False, with libarchive's
     // error set, when the stream is damaged.
     bool streamEndsWell();
+    // After a failed open: when our stream's decoding failed, the backend keeps that as
+    // its fatal error for good (damaged data, mostly) and returns true.
+    bool refusedForDamagedStream();
     // True when the data is compressed: by libarchive's filters or by our own stream.
     bool isCompressed() const;
 

@@ -435,6 +435,56 @@ TEST_P(ControllerStreamTest, CancelWhileTheStreamIsDecompressedAheadFailsSilentl
 INSTANTIATE_TEST_SUITE_P(Compressions, ControllerStreamTest,
                          ::testing::Values("many.tar.gz", "many.tar.xz", "many.tar.zst"));
 
+// A compressed stream with a byte flipped half way, a tar in it or a single file: the job
+// says the data is damaged, even when the damage comes before the first block that the
+// stream's thread hands on, and nothing of it stays in the destination.
+class ControllerDamagedStreamTest : public ControllerTest,
+                                    public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(ControllerDamagedStreamTest, JobFailsAsDamagedAndLeavesNothing)
+{
+    ORPrefsDefault::setRemoveArchive(true);
+    const QString name = QString::fromUtf8(GetParam());
+    QByteArray text;
+    for (int i = 0; text.size() < 300000; ++i)
+        text += QByteArray::number(i * 7919) + (i % 9 ? " " : "\n");
+    // The plain tar or file, then compressed by the tool itself (zstd with its checksum).
+    const QString plain = src + "/" + name.section('.', 0, 1);
+    if (name.contains(".tar"))
+        makeArchive(QFileInfo(plain).fileName(), {{"a.txt", text}, {"b.txt", text.left(1000)}});
+    else
+        writeFile(plain, text);
+    const QString tool = name.endsWith(".xz") ? "xz" : name.endsWith(".bz2") ? "bzip2" : "zstd";
+    // Each replaces the plain file with the compressed one (zstd when told).
+    ASSERT_EQ(QProcess::execute(tool, tool == "zstd" ? QStringList{"-q", "--rm", plain}
+                                                     : QStringList{"-q", plain}),
+              0);
+    const QString archive = src + "/" + name;
+    QByteArray data = contents(archive);
+    ASSERT_GT(data.size(), 1000);
+    data[data.size() / 2] = char(data.at(data.size() / 2) ^ 0x10);
+    writeFile(archive, data);
+
+    ScriptedTaskRow row;
+    EXPECT_FALSE(run(archive, row));
+    const QStringList said = row.errors() + row.openErrors();
+    ASSERT_EQ(said.size(), 1) << said.join("\n").toStdString();
+    EXPECT_TRUE(said.first().contains("damaged")) << said.first().toStdString();
+    EXPECT_TRUE(entries(dest).isEmpty()) << entries(dest).join(", ").toStdString();
+    EXPECT_TRUE(desktop.trashedNames.isEmpty());
+    expectNoTemporaryLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(Compressions, ControllerDamagedStreamTest,
+                         ::testing::Values("text.tar.xz", "text.tar.bz2", "text.tar.zst",
+                                           "disk.img.xz", "disk.img.bz2", "disk.img.zst"),
+                         [](const auto &info) {
+                             QString name = QString::fromUtf8(info.param);
+                             return name.replace('.', '_').toStdString();
+                         });
+
 TEST_F(ControllerTest, TrashTakesEveryVolumeButNotAfterErrors)
 {
     ORPrefsDefault::setRemoveArchive(true);
