@@ -51,10 +51,32 @@ ENGLISH = {
     "%n second(s) left": ["%n second left", "%n seconds left"],
     "%n minute(s) left": ["%n minute left", "%n minutes left"],
     "ONLY preview one archive at a time": "Only one archive at a time can be opened here.",
+    # The listing setting has one name, the one Preferences shows.
+    "List an opened archive's contents instead of extracting it":
+        "List an opened archive\u2019s contents instead of extracting it",
     "DO NOT support quicklook this archive, please close 'Preview an archive's file list "
     "without extraction' in Preferences Panel to extract directly":
-        "This archive cannot be shown before it is extracted. Turn off \u201cPreview an "
-        "archive\u2019s file list without extraction\u201d in Preferences to extract it directly.",
+        "This archive cannot be shown before it is extracted. Turn off \u201cList an opened "
+        "archive\u2019s contents instead of extracting it\u201d in Preferences to extract it "
+        "directly.",
+    "Drop an archive on this pane to see what it holds without extracting it: \"List an "
+    "opened archive's contents instead of extracting it\" is on in Preferences.":
+        "Drop an archive on this pane to see what it holds without extracting it: \u201cList "
+        "an opened archive\u2019s contents instead of extracting it\u201d is on in Preferences.",
+    "An archive dropped on this pane is extracted at once, to the destination of the "
+    "settings: \"List an opened archive's contents instead of extracting it\" is off in "
+    "Preferences. Open Archive\u2026 shows what an archive holds without extracting it.":
+        "An archive dropped on this pane is extracted at once, to the destination of the "
+        "settings: \u201cList an opened archive\u2019s contents instead of extracting it\u201d "
+        "is off in Preferences. Open Archive\u2026 shows what an archive holds without "
+        "extracting it.",
+    "Extracting %n file(s): the task window shows the job.": [
+        "Extracting %n file: the task window shows the job.",
+        "Extracting %n files: the task window shows the job."],
+    "%n item(s) could not be written.": [
+        "%n item could not be written.", "%n items could not be written."],
+    "Extracted %n item(s) into \"%1\".": [
+        "Extracted %n item into \u201c%1\u201d.", "Extracted %n items into \u201c%1\u201d."],
     "DO NOT support this format or FILE CORRUPTION!":
         "The file is not in a supported format, or it is damaged.",
     "Stop all jobs? %n job(s) have not finished yet.": [

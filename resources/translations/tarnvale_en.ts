@@ -179,15 +179,11 @@
         </message>
         <message>
             <source>DO NOT support quicklook this archive, please close 'Preview an archive's file list without extraction' in Preferences Panel to extract directly</source>
-            <translation>This archive cannot be shown before it is extracted. Turn off “Preview an archive’s file list without extraction” in Preferences to extract it directly.</translation>
+            <translation>This archive cannot be shown before it is extracted. Turn off “List an opened archive’s contents instead of extracting it” in Preferences to extract it directly.</translation>
         </message>
         <message>
             <source>Checking the password…</source>
             <translation>Checking the password…</translation>
-        </message>
-        <message>
-            <source>Wrong Password!</source>
-            <translation>Wrong Password!</translation>
         </message>
         <message>
             <source>Are you sure to remove all files?</source>
@@ -200,24 +196,6 @@
         <message>
             <source>No</source>
             <translation>No</translation>
-        </message>
-        <message>
-            <source>Drop an archive on this pane to see what it holds without extracting it.
-
-• Extract writes the whole archive to the destination of the settings.
-• Extract selected writes only the selected files and folders.
-• Double-click a file (or press Return) to open it with its application.
-• Select a file and press Space (or Preview) to look at it.
-• Drag files or folders out of the list into a file manager to copy them.
-• Type in the search field to show only names that contain the text.</source>
-            <translation>Drop an archive on this pane to see what it holds without extracting it.
-
-• Extract writes the whole archive to the destination of the settings.
-• Extract selected writes only the selected files and folders.
-• Double-click a file (or press Return) to open it with its application.
-• Select a file and press Space (or Preview) to look at it.
-• Drag files or folders out of the list into a file manager to copy them.
-• Type in the search field to show only names that contain the text.</translation>
         </message>
         <message>
             <source>Please select the destination</source>
@@ -248,6 +226,101 @@
         <message>
             <source>This file is too large to preview.</source>
             <translation>This file is too large to preview.</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferences</translation>
+        </message>
+        <message>
+            <source>Open Archive…</source>
+            <translation>Open Archive…</translation>
+        </message>
+        <message>
+            <source>Drop an archive here to extract it at once, or open one to see what it holds</source>
+            <translation>Drop an archive here to extract it at once, or open one to see what it holds</translation>
+        </message>
+        <message>
+            <source>Wrong password, try again</source>
+            <translation>Wrong password, try again.</translation>
+        </message>
+        <message>
+            <source>Select an archive to browse</source>
+            <translation>Select an archive to browse</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Drop an archive on this pane to see what it holds without extracting it: "List an opened archive's contents instead of extracting it" is on in Preferences.</source>
+            <translation>Drop an archive on this pane to see what it holds without extracting it: “List an opened archive’s contents instead of extracting it” is on in Preferences.</translation>
+        </message>
+        <message>
+            <source>An archive dropped on this pane is extracted at once, to the destination of the settings: "List an opened archive's contents instead of extracting it" is off in Preferences. Open Archive… shows what an archive holds without extracting it.</source>
+            <translation>An archive dropped on this pane is extracted at once, to the destination of the settings: “List an opened archive’s contents instead of extracting it” is off in Preferences. Open Archive… shows what an archive holds without extracting it.</translation>
+        </message>
+        <message>
+            <source>• Extract writes the whole archive to the destination of the settings.
+• Extract selected writes only the selected files and folders.
+• Double-click a file (or press Return) to open it with its application.
+• Select a file and press Space (or Preview) to look at it.
+• Drag files or folders out of the list into a file manager to copy them.
+• Type in the search field to show only names that contain the text.</source>
+            <translation>• Extract writes the whole archive to the destination of the settings.
+• Extract selected writes only the selected files and folders.
+• Double-click a file (or press Return) to open it with its application.
+• Select a file and press Space (or Preview) to look at it.
+• Drag files or folders out of the list into a file manager to copy them.
+• Type in the search field to show only names that contain the text.</translation>
+        </message>
+        <message>
+            <source>Extracting the whole archive: the task window shows the job.</source>
+            <translation>Extracting the whole archive: the task window shows the job.</translation>
+        </message>
+        <message>
+            <source>Nothing to extract: the selected folders hold no files.</source>
+            <translation>Nothing to extract: the selected folders hold no files.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Extracting %n file(s): the task window shows the job.</source>
+            <translation>
+                <numerusform>Extracting %n file: the task window shows the job.</numerusform>
+                <numerusform>Extracting %n files: the task window shows the job.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The extraction was cancelled; what was written stays in "%1".</source>
+            <translation>The extraction was cancelled; what was written stays in “%1”.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n item(s) could not be written.</source>
+            <translation>
+                <numerusform>%n item could not be written.</numerusform>
+                <numerusform>%n items could not be written.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Extracted %n item(s) into "%1".</source>
+            <translation>
+                <numerusform>Extracted %n item into “%1”.</numerusform>
+                <numerusform>Extracted %n items into “%1”.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Extracted from "%1"</source>
+            <translation>Extracted from “%1”</translation>
+        </message>
+        <message>
+            <source>No application is set up to open "%1" (%2).</source>
+            <translation>No application is set up to open “%1” (%2).</translation>
+        </message>
+        <message>
+            <source>Opened "%1".</source>
+            <translation>Opened “%1”.</translation>
         </message>
     </context>
     <context>
@@ -970,7 +1043,7 @@
         </message>
         <message>
             <source>List an opened archive's contents instead of extracting it</source>
-            <translation>List an opened archive's contents instead of extracting it</translation>
+            <translation>List an opened archive’s contents instead of extracting it</translation>
         </message>
         <message>
             <source>Show the functions in a sidebar instead of tabs</source>

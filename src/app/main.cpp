@@ -190,14 +190,14 @@ int main(int argc, char *argv[])
     // window switches the form.
     ORWindowForms forms(&delegate);
     ORMainMenu menus(&delegate, &forms);
-    forms.setPaneSetup([&delegate](ORBaseViewCter *pane) {
+    forms.setPaneSetup([&delegate, &forms](ORBaseViewCter *pane) {
         if (auto *browser = qobject_cast<ORArchiveContentsViewController *>(pane)) {
             browser->setApplication(
                 {[&delegate](const QString &path) { delegate.unarchiveZip(path); },
                  [&delegate](const QString &path, const QList<int> &indices) {
                      delegate.unarchiveZip(path, indices);
                  },
-                 {}});
+                 [&forms] { forms.openPrefsWindow(); }});
         }
     });
     forms.setWindowSetup([&menus](QMainWindow *window) { menus.install(window); });

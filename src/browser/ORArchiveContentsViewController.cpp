@@ -3,6 +3,7 @@
 #include "app/CustomePanel.h"
 #include "app/ORAlert.h"
 #include "app/ORPrefsDefault.h"
+#include "app/ORSupportedFormats.h"
 #include "app/ORUtilities.h"
 #include "archive/ORArchiveFiles.h"
 #include "archive/ORArchiveHandle.h"
@@ -13,10 +14,12 @@
 #include "browser/ORUnarchiveWrapper.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/OREncodePopButton.h"
+#include "mainwindow/ORPreviewButtonDelegate.h"
 #include "mainwindow/ORPreviewLoader.h"
 #include "mainwindow/ORPreviewWindow.h"
 #include "mainwindow/ORProgressOverlay.h"
 #include "platform/ORDesktop.h"
+#include "platform/ORNotifier.h"
 #include "platform/ORTempFolder.h"
 #include "ui_ORArchiveContentsViewController.h"
 
@@ -27,10 +30,14 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QSet>
+#include <QShortcut>
+#include <QStandardItemModel>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -39,6 +46,37 @@
 namespace {
 
 std::atomic<int> sharedListingState{ORArchiveContentsViewController::Listing};
+
+// The name encoding the user chose for each archive in this run (main thread only), so
+// that listing the archive again offers that choice first.
+QHash<QString, quint32> &chosenEncodings()
+{
+    static QHash<QString, quint32> chosen;
+    return chosen;
+}
+
+QString archiveKey(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+// Escape presses cancel, Return (and Enter) the focused button of the bar or else
+// defaultButton, while the focus is in the bar.
+void addBarKeys(QWidget *bar, QPushButton *defaultButton, QPushButton *cancel)
+{
+    new QShortcut(QKeySequence(Qt::Key_Escape), bar, cancel, &QPushButton::click,
+                  Qt::WidgetWithChildrenShortcut);
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        new QShortcut(
+            QKeySequence(key), bar,
+            [bar, defaultButton] {
+                auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+                (focused && bar->isAncestorOf(focused) ? focused : defaultButton)->click();
+            },
+            Qt::WidgetWithChildrenShortcut);
+    }
+}
 
 // What a listing worker hands back to the main thread.
 struct ListingResult
@@ -131,6 +169,21 @@ ORArchiveContentsViewController::ORArchiveContentsViewController(QWidget *parent
                                          QHeaderView::ResizeToContents);
     tree->header()->setSectionResizeMode(ORArchiveTreeModel::ModifiedColumn,
                                          QHeaderView::ResizeToContents);
+    tree->setItemDelegateForColumn(
+        ORArchiveTreeModel::ModifiedColumn,
+        new ORPreviewButtonDelegate(
+            tree,
+            [this](const QModelIndex &index) {
+                const ORTreeNode *node = nodeAt(index);
+                return node && node != model->root() && !node->item->isFolder;
+            },
+            [this](const QModelIndex &index) {
+                QItemSelectionModel *selection = ui->ddOutlineView->selectionModel();
+                selection->setCurrentIndex(index.siblingAtColumn(0),
+                                           QItemSelectionModel::ClearAndSelect |
+                                               QItemSelectionModel::Rows);
+                togglePreview();
+            }));
     tree->prepareDrag = [this] { return mimeDataForSelection(); };
     connect(tree, &ORArchiveOutlineView::previewRequested, this,
             &ORArchiveContentsViewController::togglePreview);
@@ -155,12 +208,20 @@ ORArchiveContentsViewController::ORArchiveContentsViewController(QWidget *parent
             &ORArchiveContentsViewController::toggleClearAll);
     connect(ui->btnHelp, &QToolButton::clicked, this,
             &ORArchiveContentsViewController::toggleHowToUse);
+    ui->btnSettings->setIcon(QIcon::fromTheme(QStringLiteral("preferences-system"),
+                                              QIcon::fromTheme(QStringLiteral("configure"))));
+    if (!ui->btnSettings->icon().isNull())
+        ui->btnSettings->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    connect(ui->btnSettings, &QToolButton::clicked, this,
+            &ORArchiveContentsViewController::toggleSettings);
+    connect(ui->btnOpenArchive, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::toggleOpenArchive);
     connect(ui->passwordOkButton, &QPushButton::clicked, this,
-            &ORArchiveContentsViewController::togglePasswordOK);
-    connect(ui->passwordField, &QLineEdit::returnPressed, this,
             &ORArchiveContentsViewController::togglePasswordOK);
     connect(ui->passwordCancelButton, &QPushButton::clicked, this,
             &ORArchiveContentsViewController::togglePasswordCancel);
+    addBarKeys(ui->passWdPanel, ui->passwordOkButton, ui->passwordCancelButton);
+    addBarKeys(ui->encodingBar, ui->encodingListButton, ui->encodingCancelButton);
     connect(ui->searchField, &QLineEdit::textChanged, this, [this](const QString &text) {
         proxy->setSearchText(text);
         if (!text.isEmpty())
@@ -219,10 +280,10 @@ void ORArchiveContentsViewController::setState(State state)
     ui->passWdPanel->setVisible(state == AskingPassword);
     ui->searchField->setEnabled(listed);
     setBtnEnable(listed);
-    if (state == AskingPassword) {
-        ui->passwordField->clear();
-        ui->passwordField->setFocus(Qt::OtherFocusReason);
-    }
+    if (state == Empty)
+        ui->dropView->setText(dropText());
+    if (state != Listed)
+        setNote(QString());
     updateStatus();
     emit stateChanged(state);
 }
@@ -234,6 +295,55 @@ void ORArchiveContentsViewController::setBtnEnable(bool enable)
     const bool selection = enable && !selectedNodes().isEmpty();
     ui->btnExtractSelected->setEnabled(enable);
     ui->btnPreview->setEnabled(selection);
+}
+
+void ORArchiveContentsViewController::setNote(const QString &note)
+{
+    ui->noteLine->setText(note);
+    ui->noteLine->setToolTip(note);
+}
+
+QString ORArchiveContentsViewController::dropText()
+{
+    return ORPrefsDefault::listArchive()
+               ? tr("Drop an archive here to see what it holds")
+               : tr("Drop an archive here to extract it at once, or open one to see what it "
+                    "holds");
+}
+
+void ORArchiveContentsViewController::askForPassword(bool again)
+{
+    setState(AskingPassword);
+    ui->passwordMessage->setText(again ? tr("Wrong password, try again")
+                                       : tr("This archive is encrypted. Password:"));
+    ui->passwordField->clear();
+    ui->passwordField->setFocus(Qt::OtherFocusReason);
+}
+
+void ORArchiveContentsViewController::askForEncoding()
+{
+    OREncodePopButton *popup = ui->btnEncodePopButton;
+    {
+        const QSignalBlocker quiet(popup);
+        popup->buildEncodingListMatchingRawName(&encodingSample);
+        const quint32 chosen = chosenEncodings().value(archiveKey(listedPath));
+        auto *items = qobject_cast<QStandardItemModel *>(popup->model());
+        const int at =
+            chosen != 0 ? popup->findData(qint64(chosen), OREncodePopButton::TagRole) : -1;
+        if (at >= 0) {
+            // Chosen for this archive before: offered first.
+            const bool moved = at > 0 && items;
+            if (moved)
+                items->insertRow(0, items->takeRow(at));
+            popup->setCurrentIndex(moved ? 0 : at);
+        } else if (encodingSample.encoding() == 0 ||
+                   !popup->selectItemWithTag(encodingSample.encoding())) {
+            popup->selectItemWithTag(5); // ISO Latin 1
+        }
+    }
+    setState(AskingEncoding);
+    updateSamples();
+    popup->setFocus(Qt::OtherFocusReason);
 }
 
 void ORArchiveContentsViewController::updateStatus()
@@ -335,16 +445,7 @@ void ORArchiveContentsViewController::startListing(const QString &path)
             }
             if (result->needsEncoding) {
                 encodingSample = result->sample;
-                OREncodePopButton *popup = ui->btnEncodePopButton;
-                {
-                    const QSignalBlocker quiet(popup);
-                    popup->buildEncodingListMatchingRawName(&encodingSample);
-                    if (encodingSample.encoding() == 0 ||
-                        !popup->selectItemWithTag(encodingSample.encoding()))
-                        popup->selectItemWithTag(5); // ISO Latin 1
-                }
-                setState(AskingEncoding);
-                updateSamples();
+                askForEncoding();
                 return;
             }
             if (!result->listed) {
@@ -353,7 +454,7 @@ void ORArchiveContentsViewController::startListing(const QString &path)
             }
             // Encrypted names: the password comes before the listing.
             if (wrapper->namesNeedPassword()) {
-                setState(AskingPassword);
+                askForPassword(false);
                 return;
             }
             if (wrapper->archiveContents().empty()) {
@@ -363,7 +464,7 @@ void ORArchiveContentsViewController::startListing(const QString &path)
                 return;
             }
             if (wrapper->crypted()) {
-                setState(AskingPassword);
+                askForPassword(false);
                 return;
             }
             showTree(std::move(result->tree));
@@ -382,6 +483,7 @@ void ORArchiveContentsViewController::listWithEncoding(quint32 encoding)
 {
     if (!wrapper || m_state != AskingEncoding)
         return;
+    chosenEncodings().insert(archiveKey(listedPath), encoding);
     const quint64 run = ++generation;
     auto result = std::make_shared<ListingResult>();
     result->wrapper = wrapper;
@@ -405,7 +507,7 @@ void ORArchiveContentsViewController::listWithEncoding(quint32 encoding)
             if (run != generation)
                 return;
             if (!cancelled && result->listed && wrapper->namesNeedPassword()) {
-                setState(AskingPassword);
+                askForPassword(false);
                 return;
             }
             if (cancelled || !result->listed || wrapper->archiveContents().empty()) {
@@ -413,7 +515,7 @@ void ORArchiveContentsViewController::listWithEncoding(quint32 encoding)
                 return;
             }
             if (wrapper->crypted()) {
-                setState(AskingPassword);
+                askForPassword(false);
                 return;
             }
             showTree(std::move(result->tree));
@@ -446,8 +548,8 @@ void ORArchiveContentsViewController::showInformation()
         tr("DO NOT support quicklook this archive, please close 'Preview an archive's file list "
            "without extraction' in Preferences Panel to extract directly"),
         {}, [self](int) {
-            if (self && self->app.openPrefsWindow)
-                self->app.openPrefsWindow();
+            if (self)
+                self->toggleSettings();
         });
 }
 
@@ -496,11 +598,11 @@ void ORArchiveContentsViewController::togglePasswordOK()
                 return;
             }
             if (!*accepted) {
+                // The archive stays: the bar asks again.
                 sharedListingState = PasswordRefused;
                 qWarning("passwordError==========");
                 wrapper->setPassword(QString());
-                setState(Empty);
-                ORAlert::beginSheet(window(), tr("Wrong Password!"));
+                askForPassword(true);
                 return;
             }
             sharedListingState = PasswordAccepted;
@@ -540,29 +642,62 @@ void ORArchiveContentsViewController::clearAllFiles()
     setState(Empty);
 }
 
+void ORArchiveContentsViewController::toggleSettings()
+{
+    if (app.openPrefsWindow)
+        app.openPrefsWindow();
+}
+
+void ORArchiveContentsViewController::toggleOpenArchive()
+{
+    QFileDialog *panel = CustomePanel::openPanelWithTitleMessage(
+        tr("Select an archive to browse"), tr("Open"), true, false, false, false, QString(),
+        ORSupportedFormats::fileFormatArray(), window());
+    panel->setObjectName(QStringLiteral("openArchivePanel"));
+    QPointer<ORArchiveContentsViewController> self(this);
+    connect(panel, &QFileDialog::finished, this, [self, panel](int result) {
+        panel->deleteLater();
+        if (self && result == QDialog::Accepted && !panel->selectedFiles().isEmpty())
+            self->getArchiveContainerWithPath(panel->selectedFiles().constFirst(), true);
+    });
+    panel->open();
+}
+
 void ORArchiveContentsViewController::toggleHowToUse()
 {
+    // The first paragraph follows the listing setting, which may change at any time.
+    const QString drop =
+        ORPrefsDefault::listArchive()
+            ? tr("Drop an archive on this pane to see what it holds without extracting it: "
+                 "\"List an opened archive's contents instead of extracting it\" is on in "
+                 "Preferences.")
+            : tr("An archive dropped on this pane is extracted at once, to the destination of "
+                 "the settings: \"List an opened archive's contents instead of extracting it\" "
+                 "is off in Preferences. Open Archive… shows what an archive holds without "
+                 "extracting it.");
+    const QString text =
+        drop + QStringLiteral("\n\n") +
+        tr("• Extract writes the whole archive to the destination of the settings.\n"
+           "• Extract selected writes only the selected files and folders.\n"
+           "• Double-click a file (or press Return) to open it with its application.\n"
+           "• Select a file and press Space (or Preview) to look at it.\n"
+           "• Drag files or folders out of the list into a file manager to copy them.\n"
+           "• Type in the search field to show only names that contain the text.");
     if (!helpWindow) {
         helpWindow = new QDialog(this);
         helpWindow->setObjectName(QStringLiteral("howtousWindow"));
         helpWindow->setWindowTitle(tr("How to use the browser"));
         auto *layout = new QVBoxLayout(helpWindow);
-        auto *text = new QLabel(
-            tr("Drop an archive on this pane to see what it holds without extracting it.\n\n"
-               "• Extract writes the whole archive to the destination of the settings.\n"
-               "• Extract selected writes only the selected files and folders.\n"
-               "• Double-click a file (or press Return) to open it with its application.\n"
-               "• Select a file and press Space (or Preview) to look at it.\n"
-               "• Drag files or folders out of the list into a file manager to copy them.\n"
-               "• Type in the search field to show only names that contain the text."),
-            helpWindow);
-        text->setWordWrap(true);
-        layout->addWidget(text);
+        auto *label = new QLabel(helpWindow);
+        label->setObjectName(QStringLiteral("howToUseText"));
+        label->setWordWrap(true);
+        layout->addWidget(label);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, helpWindow);
         connect(buttons, &QDialogButtonBox::rejected, helpWindow, &QWidget::close);
         layout->addWidget(buttons);
-        helpWindow->resize(460, 260);
+        helpWindow->resize(480, 300);
     }
+    helpWindow->findChild<QLabel *>(QStringLiteral("howToUseText"))->setText(text);
     helpWindow->show();
     helpWindow->raise();
     helpWindow->activateWindow();
@@ -608,8 +743,10 @@ bool ORArchiveContentsViewController::isZipArchive() const
 
 void ORArchiveContentsViewController::toggleExtractAll()
 {
-    if (wrapper && app.unarchiveZip)
-        app.unarchiveZip(wrapper->archivePath());
+    if (!wrapper || !app.unarchiveZip)
+        return;
+    app.unarchiveZip(wrapper->archivePath());
+    setNote(tr("Extracting the whole archive: the task window shows the job."));
 }
 
 void ORArchiveContentsViewController::toggleExtractSelectedItem()
@@ -632,8 +769,15 @@ void ORArchiveContentsViewController::toggleExtractSelectedItem()
                 indexes << node->item->index;
         }
     }
-    if (!indexes.isEmpty() && app.unarchiveEntries)
-        app.unarchiveEntries(wrapper->archivePath(), indexes);
+    if (indexes.isEmpty()) {
+        setNote(tr("Nothing to extract: the selected folders hold no files."));
+        return;
+    }
+    if (!app.unarchiveEntries)
+        return;
+    app.unarchiveEntries(wrapper->archivePath(), indexes);
+    setNote(
+        tr("Extracting %n file(s): the task window shows the job.", nullptr, int(indexes.size())));
 }
 
 void ORArchiveContentsViewController::startToExtract()
@@ -668,13 +812,24 @@ void ORArchiveContentsViewController::extractBeing(const QString &destination)
         [lister, nodes, destination, failures](ORProgressOverlay::Progress &progress) {
             writeNodes(*lister, nodes, destination, progress, failures.get());
         },
-        [this, failures, destination](bool) {
+        [this, failures, destination, count = int(nodes.size())](bool cancelled) {
             setState(Listed);
-            if (!failures->isEmpty()) {
+            if (cancelled) {
+                setNote(tr("The extraction was cancelled; what was written stays in \"%1\".")
+                            .arg(destination));
+            } else if (!failures->isEmpty()) {
+                setNote(tr("%n item(s) could not be written.", nullptr, int(failures->size())));
                 ORAlert::beginSheet(window(), tr("These items could not be written:\n%1")
                                                   .arg(failures->join(QLatin1Char('\n'))));
-            } else if (ORPrefsDefault::openFolder()) {
-                ORDesktop::instance()->openFolder(destination);
+            } else {
+                const QString text =
+                    tr("Extracted %n item(s) into \"%1\".", nullptr, count).arg(destination);
+                setNote(text);
+                ORNotifier::instance()->notify(
+                    tr("Extracted from \"%1\"").arg(QFileInfo(wrapper->archivePath()).fileName()),
+                    text, destination);
+                if (ORPrefsDefault::openFolder())
+                    ORDesktop::instance()->openFolder(destination);
             }
             emit extractionFinished(*failures);
         });
@@ -756,9 +911,24 @@ void ORArchiveContentsViewController::openItem(const QModelIndex &index)
                                                   .arg(failures->join(QLatin1Char('\n'))));
                 return;
             }
-            ORDesktop::instance()->openFile(written->constFirst());
-            emit itemOpened(written->constFirst());
+            openWrittenFile(written->constFirst());
         });
+}
+
+void ORArchiveContentsViewController::openWrittenFile(const QString &file)
+{
+    ORDesktop *desktop = ORDesktop::instance();
+    if (!desktop->canOpenFile(file)) {
+        const QString type = QMimeDatabase().mimeTypeForFile(file).comment();
+        const QString text = tr("No application is set up to open \"%1\" (%2).")
+                                 .arg(QFileInfo(file).fileName(), type);
+        setNote(text);
+        ORAlert::beginSheet(window(), text);
+        return;
+    }
+    desktop->openFile(file);
+    setNote(tr("Opened \"%1\".").arg(QFileInfo(file).fileName()));
+    emit itemOpened(file);
 }
 
 void ORArchiveContentsViewController::togglePreview()
@@ -771,7 +941,7 @@ void ORArchiveContentsViewController::togglePreview()
         return;
     const QString title = node->item->displayName();
     // Space toggles: the preview of this very row closes again.
-    if (window->isVisible() && window->title() == title &&
+    if (window->isVisible() && window->content().title == title &&
         window->property("tarnvaleItem").value<const void *>() == node) {
         window->close();
         return;

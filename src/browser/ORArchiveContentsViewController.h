@@ -77,6 +77,10 @@ public:
     void togglePasswordOK();
     void togglePasswordCancel();
     void toggleHowToUse();
+    // Opens the preferences window.
+    void toggleSettings();
+    // Asks for an archive and lists it (whatever the listing setting says).
+    void toggleOpenArchive();
     // Extracts a file row into a private folder and opens it; a folder row expands.
     void openItem(const QModelIndex &index);
 
@@ -87,6 +91,8 @@ public:
     QMimeData *mimeDataForSelection();
 
     State state() const { return m_state; }
+    // What a drop on the empty pane does under the listing setting, in a sentence.
+    static QString dropText();
     static int listingState();
     ORUnarchiveWrapper *archiveWrapper() const { return wrapper.get(); }
     ORArchiveOutlineView *outlineView() const;
@@ -117,6 +123,12 @@ private:
     void updateSamples();
     void setBtnEnable(bool enable);
     void updateStatus();
+    // A line beside the entry count that says what the last action did.
+    void setNote(const QString &note);
+    void askForPassword(bool again);
+    void askForEncoding();
+    // Opens a written file with its application, or says that the desktop has none.
+    void openWrittenFile(const QString &file);
     bool isZipArchive() const;
     // Writes the files below node into folder keeping their folders; failures are added.
     struct StagedFile;

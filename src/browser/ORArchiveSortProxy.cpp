@@ -24,6 +24,9 @@ void ORArchiveSortProxy::setSearchText(const QString &text)
         return;
     search = text;
     invalidateFilter();
+    // Rows the filter lets back in come in the model's order: sort them again.
+    if (sortColumn() >= 0)
+        sort(sortColumn(), sortOrder());
 }
 
 bool ORArchiveSortProxy::nameLess(const ORTreeNode *a, const ORTreeNode *b) const

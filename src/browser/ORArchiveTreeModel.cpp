@@ -104,7 +104,8 @@ QVariant ORArchiveTreeModel::data(const QModelIndex &index, int role) const
                 item->sizeText = ORUtilities::sizeFormatForNumber(item->size);
             return *item->sizeText;
         case ModifiedColumn:
-            if (item->isFolder && !item->modified.isValid())
+            // Folder rows show no date, as they show no size.
+            if (item->isFolder)
                 return QString();
             if (!item->dateText)
                 item->dateText = ORUtilities::stringLongFromDate(item->modified);

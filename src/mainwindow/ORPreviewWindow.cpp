@@ -4,6 +4,7 @@
 #include "ui_ORPreviewWindow.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -38,8 +39,13 @@ void ORPreviewWindow::showContent(const ORPreviewContent &content, std::function
 {
     shown = content;
     openAction = std::move(open);
-    ui->titleBarLabel->setText(content.title);
-    setWindowTitle(content.title);
+    // The title bar shows the name without its extension (the picture tells the kind).
+    QString title = content.title;
+    const qsizetype dot = title.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0 && !QFileInfo(content.filePath).isDir())
+        title.truncate(dot);
+    ui->titleBarLabel->setText(title);
+    setWindowTitle(title);
     ui->btnSingleExtract->setVisible(bool(openAction));
     ui->iconOpenButton->setVisible(bool(openAction));
     ui->truncatedNote->setVisible(content.kind == ORPreviewContent::Text && content.truncated);

@@ -18,6 +18,8 @@ public:
     virtual void revealItem(const QString &path) = 0;
     // Opens a file with the desktop's default application for its type.
     virtual void openFile(const QString &path);
+    // Whether the desktop has an application that opens the file at path.
+    virtual bool canOpenFile(const QString &) { return true; }
 
     // The desktop's appearance preference ("color-scheme" of the freedesktop appearance
     // settings): 1 prefers dark, 2 prefers light, 0 no preference, -1 when unknown.

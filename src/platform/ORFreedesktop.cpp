@@ -1,5 +1,7 @@
 #include "platform/ORFreedesktop.h"
 
+#include "platform/ORMimeApps.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QUrl>
 
 bool ORFreedesktop::moveToTrash(const QString &folder, const QStringList &names)
@@ -52,6 +55,13 @@ void ORFreedesktop::revealItem(const QString &path)
                          if (finished->isError())
                              QDesktopServices::openUrl(folder);
                      });
+}
+
+bool ORFreedesktop::canOpenFile(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return true; // the file manager
+    return ORMimeApps::hasApplicationFor(QMimeDatabase().mimeTypeForFile(path).name());
 }
 
 int ORFreedesktop::colorScheme()

@@ -3,21 +3,24 @@
 #include "app/ORUtilities.h"
 #include "platform/ORFileIcons.h"
 
+#include <QIcon>
+
 ORWinmailTreeModel::ORWinmailTreeModel(QObject *parent) : QAbstractItemModel(parent) {}
 
 ORWinmailTreeModel::~ORWinmailTreeModel() = default;
 
-void ORWinmailTreeModel::setRoot(std::unique_ptr<ORWinmailNode> root)
+void ORWinmailTreeModel::setRoot(std::unique_ptr<ORWinmailNode> root, const QString &title)
 {
     beginResetModel();
     rootNode = std::move(root);
+    rootTitle = title;
     endResetModel();
 }
 
 const ORWinmailNode *ORWinmailTreeModel::nodeForIndex(const QModelIndex &index) const
 {
     if (!index.isValid())
-        return rootNode.get();
+        return nullptr;
     return static_cast<const ORWinmailNode *>(index.internalPointer());
 }
 
@@ -45,6 +48,10 @@ QStringList ORWinmailTreeModel::filePaths() const
 
 QModelIndex ORWinmailTreeModel::index(int row, int column, const QModelIndex &parent) const
 {
+    if (column < 0 || column >= ColumnCount)
+        return QModelIndex();
+    if (!parent.isValid())
+        return row == 0 && rootShown() ? createIndex(0, column, rootNode.get()) : QModelIndex();
     const ORWinmailNode *node = nodeForIndex(parent);
     if (!node || row < 0 || column < 0 || column >= ColumnCount ||
         row >= int(node->children.size()))
@@ -58,14 +65,16 @@ QModelIndex ORWinmailTreeModel::parent(const QModelIndex &child) const
         return QModelIndex();
     const ORWinmailNode *node = nodeForIndex(child);
     const ORWinmailNode *up = node ? node->parent : nullptr;
-    if (!up || up == rootNode.get())
+    if (!up)
         return QModelIndex();
-    return createIndex(up->row(), 0, const_cast<ORWinmailNode *>(up));
+    return createIndex(up == rootNode.get() ? 0 : up->row(), 0, const_cast<ORWinmailNode *>(up));
 }
 
 int ORWinmailTreeModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() && parent.column() != 0)
+    if (!parent.isValid())
+        return rootShown() ? 1 : 0;
+    if (parent.column() != 0)
         return 0;
     const ORWinmailNode *node = nodeForIndex(parent);
     return node ? int(node->children.size()) : 0;
@@ -93,18 +102,21 @@ QVariant ORWinmailTreeModel::data(const QModelIndex &index, int role) const
         return node->folder;
     case Qt::DisplayRole:
         if (index.column() == NameColumn)
-            return node->name();
-        if (index.column() == SizeColumn)
+            return node == rootNode.get() && !rootTitle.isEmpty() ? rootTitle : node->name();
+        // Folder rows show no size, as in the browser.
+        if (index.column() == SizeColumn && !node->folder)
             return ORUtilities::sizeFormatForNumber(node->size);
         return QVariant();
     case Qt::DecorationRole:
+        if (index.column() == NameColumn && node == rootNode.get())
+            return QIcon(QStringLiteral(":/icons/email.svg"));
         if (index.column() == NameColumn)
             return ORFileIcons::iconForPath(node->path);
         return QVariant();
     case Qt::ToolTipRole:
         if (index.column() == PreviewColumn && !node->folder)
             return tr("Preview");
-        return index.column() == NameColumn ? node->name() : QVariant();
+        return index.column() == NameColumn ? data(index, Qt::DisplayRole) : QVariant();
     case Qt::TextAlignmentRole:
         if (index.column() == SizeColumn)
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);

@@ -5,9 +5,10 @@
 #include <QAbstractItemModel>
 #include <memory>
 
-// The decoded files of a message for the winmail pane's outline: the items of the output
-// folder at the top level, folders (embedded messages) with their contents below. Columns:
-// the name with the file's icon, the size, and the row's preview button.
+// The decoded files of a message for the winmail pane's outline: one top row for the
+// output folder (titled with the opened file's name) holding its items, folders (embedded
+// messages) with their contents below. Columns: the name with the file's icon, a file's
+// size, and a file row's preview button. Without a file to show there is no row at all.
 class ORWinmailTreeModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -18,8 +19,9 @@ public:
     explicit ORWinmailTreeModel(QObject *parent = nullptr);
     ~ORWinmailTreeModel() override;
 
-    // Shows the tree below root (the output folder); null shows nothing.
-    void setRoot(std::unique_ptr<ORWinmailNode> root);
+    // Shows the tree below root (the output folder), its top row titled title; null shows
+    // nothing.
+    void setRoot(std::unique_ptr<ORWinmailNode> root, const QString &title = QString());
     const ORWinmailNode *root() const { return rootNode.get(); }
     const ORWinmailNode *nodeForIndex(const QModelIndex &index) const;
     // Every file of the tree, depth first.
@@ -35,5 +37,8 @@ public:
     bool hasChildren(const QModelIndex &parent = {}) const override;
 
 private:
+    bool rootShown() const { return rootNode && !rootNode->children.empty(); }
+
     std::unique_ptr<ORWinmailNode> rootNode;
+    QString rootTitle;
 };

@@ -4,6 +4,7 @@
 #include "app/ORAlert.h"
 #include "app/ORUtilities.h"
 #include "archive/ORArchiveFiles.h"
+#include "mainwindow/ORPreviewButtonDelegate.h"
 #include "mainwindow/ORPreviewLoader.h"
 #include "mainwindow/ORPreviewWindow.h"
 #include "mainwindow/ORProgressOverlay.h"
@@ -21,9 +22,6 @@
 #include <QFutureWatcher>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
@@ -31,49 +29,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// The preview button of a file's row (the outline's third column).
-class PreviewButtonDelegate : public QStyledItemDelegate
-{
-public:
-    PreviewButtonDelegate(QObject *parent, std::function<void(const QModelIndex &)> pressed)
-        : QStyledItemDelegate(parent), pressed(std::move(pressed))
-    {
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        if (index.data(ORWinmailTreeModel::FolderRole).toBool())
-            return;
-        const QIcon icon = QIcon::fromTheme(
-            QStringLiteral("view-preview"),
-            QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
-        const int side = qMin(option.rect.height() - 4, 18);
-        const QRect target(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2,
-                           side, side);
-        icon.paint(painter, target);
-    }
-
-    bool editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
-                     const QModelIndex &index) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            !index.data(ORWinmailTreeModel::FolderRole).toBool()) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton &&
-                option.rect.contains(mouse->position().toPoint())) {
-                pressed(index);
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<void(const QModelIndex &)> pressed;
-};
 
 // Copies a file or a folder with its contents to target, which must not exist. 0, or the
 // error number of the first item that failed.
@@ -132,10 +87,15 @@ ORWinmailViewController::ORWinmailViewController(QWidget *parent)
     tree->setModel(treeModel);
     tree->setItemDelegateForColumn(
         ORWinmailTreeModel::PreviewColumn,
-        new PreviewButtonDelegate(tree, [this](const QModelIndex &index) {
-            ui->ddOutlineView->setCurrentIndex(index.siblingAtColumn(0));
-            previewItem(index);
-        }));
+        new ORPreviewButtonDelegate(
+            tree,
+            [](const QModelIndex &index) {
+                return !index.data(ORWinmailTreeModel::FolderRole).toBool();
+            },
+            [this](const QModelIndex &index) {
+                ui->ddOutlineView->setCurrentIndex(index.siblingAtColumn(0));
+                previewItem(index);
+            }));
     tree->header()->setStretchLastSection(false);
     tree->header()->setSectionResizeMode(ORWinmailTreeModel::NameColumn, QHeaderView::Stretch);
     tree->header()->setSectionResizeMode(ORWinmailTreeModel::SizeColumn,
@@ -234,7 +194,7 @@ void ORWinmailViewController::showOutcome(const std::shared_ptr<Outcome> &outcom
     switch (outcome->result) {
     case DDWinmailParser::Decoded:
         m_message = outcome->message;
-        treeModel->setRoot(std::move(outcome->tree));
+        treeModel->setRoot(std::move(outcome->tree), QFileInfo(m_srcPath).fileName());
         ui->subjectLabel->setText(m_message.subject.isEmpty() ? tr("(no subject)")
                                                               : m_message.subject);
         if (!m_message.senderName.isEmpty() && !m_message.senderAddress.isEmpty())
@@ -388,6 +348,9 @@ QStringList ORWinmailViewController::selectedPaths() const
     QStringList paths;
     const QModelIndexList rows = ui->ddOutlineView->selectionModel()->selectedRows(0);
     for (const QModelIndex &row : rows) {
+        // The top row stands for the whole message.
+        if (!row.parent().isValid())
+            return {};
         // An item inside a selected folder goes with its folder.
         bool inSelectedFolder = false;
         for (QModelIndex up = row.parent(); up.isValid(); up = up.parent()) {

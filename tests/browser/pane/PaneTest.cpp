@@ -8,14 +8,17 @@
 #include "browser/ORArchiveOutlineView.h"
 #include "browser/ORArchiveSortProxy.h"
 #include "browser/ORArchiveTree.h"
+#include "browser/ORArchiveTreeModel.h"
 #include "browser/ORDropArchiveImageView.h"
 #include "browser/ORDropArchiveView.h"
 #include "browser/ORUnarchiveWrapper.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/OREncodePopButton.h"
+#include "mainwindow/ORPreviewButtonDelegate.h"
 #include "mainwindow/ORPreviewWindow.h"
 #include "mainwindow/ORTabbedWindowController.h"
 #include "platform/ORDesktop.h"
+#include "platform/ORNotifier.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +35,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -46,7 +51,19 @@ public:
     void openFolder(const QString &path) override { folders << path; }
     void revealItem(const QString &) override {}
     void openFile(const QString &path) override { files << path; }
+    bool canOpenFile(const QString &) override { return openable; }
     QStringList folders, files;
+    bool openable = true;
+};
+
+class RecordingNotifier : public ORNotifier
+{
+public:
+    void notify(const QString &summary, const QString &body, const QString &folder) override
+    {
+        notes << QStringList{summary, body, folder};
+    }
+    QList<QStringList> notes;
 };
 
 QByteArray contents(const QString &path)
@@ -90,6 +107,7 @@ protected:
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         ORPrefsDefault::setListArchive(true);
         ORDesktop::setInstance(&desktop);
+        ORNotifier::setInstance(&notifier);
         window.resize(700, 500);
         pane = new ORArchiveContentsViewController;
         pane->setTemporaryFolder(dir.filePath("program"));
@@ -107,6 +125,7 @@ protected:
         closeMessages();
         ORPreviewWindow::shared()->close();
         ORDesktop::setInstance(nullptr);
+        ORNotifier::setInstance(nullptr);
         ORArchiveManageController::clearGlobalPassword();
     }
 
@@ -159,6 +178,7 @@ protected:
 
     QTemporaryDir config, runtime, dir;
     RecordingDesktop desktop;
+    RecordingNotifier notifier;
     ORTabbedWindowController window;
     ORArchiveContentsViewController *pane = nullptr;
     QStringList whole;
@@ -237,31 +257,43 @@ TEST_F(Pane, AWrongPasswordIsRefusedAndTheRightOneLists)
     EXPECT_TRUE(child<QWidget>("passWdPanel")->isVisible());
     EXPECT_EQ(pane->outlineView()->model()->rowCount(), 0) << "no tree before the password";
 
-    child<QLineEdit>("passwordField")->setText("wrong");
+    // A wrong password keeps the archive: the bar asks again, no message box.
+    auto *field = child<QLineEdit>("passwordField");
+    field->setText("wrong");
     child<QPushButton>("passwordOkButton")->click();
-    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Empty));
-    EXPECT_EQ(openMessages(), QStringList{"Wrong Password!"});
+    EXPECT_EQ(pane->state(), ORArchiveContentsViewController::Busy);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingPassword));
+    EXPECT_EQ(child<QLabel>("passwordMessage")->text(), "Wrong password, try again");
+    EXPECT_TRUE(openMessages().isEmpty());
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(pane->archiveWrapper()->archivePath(), archive);
     EXPECT_EQ(ORArchiveContentsViewController::listingState(),
               ORArchiveContentsViewController::PasswordRefused);
     EXPECT_TRUE(ORArchiveManageController::globalPassword().isNull());
-    closeMessages();
 
-    pane->getArchiveContainerWithPath(archive);
-    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingPassword));
-    child<QLineEdit>("passwordField")->setText("secret");
-    QTest::keyClick(child<QLineEdit>("passwordField"), Qt::Key_Return);
+    // Return presses OK.
+    QTest::keyClicks(field, "secret");
+    QTest::keyClick(field, Qt::Key_Return);
     ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
     EXPECT_EQ(ORArchiveManageController::globalPassword(), "secret");
     EXPECT_EQ(ORArchiveContentsViewController::listingState(),
               ORArchiveContentsViewController::PasswordAccepted);
     EXPECT_TRUE(row({"docs", "a.txt"}).isValid());
-    EXPECT_TRUE(child<QLineEdit>("passwordField")->text().isEmpty());
+    EXPECT_TRUE(field->text().isEmpty());
 
-    // Cancel leaves the pane empty.
+    // Cancel, and Escape, leave the pane empty; the next question starts afresh.
     pane->getArchiveContainerWithPath(archive);
     ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingPassword));
+    EXPECT_EQ(child<QLabel>("passwordMessage")->text(), "This archive is encrypted. Password:");
     child<QPushButton>("passwordCancelButton")->click();
     EXPECT_EQ(pane->state(), ORArchiveContentsViewController::Empty);
+    pane->getArchiveContainerWithPath(archive);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingPassword));
+    QTest::keyClicks(field, "half");
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(pane->state(), ORArchiveContentsViewController::Empty);
+    EXPECT_TRUE(field->text().isEmpty());
 }
 
 TEST_F(Pane, EncryptedNamesAreListedOnlyAfterThePassword)
@@ -284,13 +316,14 @@ TEST_F(Pane, EncryptedNamesAreListedOnlyAfterThePassword)
 
     child<QLineEdit>("passwordField")->setText("wrong");
     child<QPushButton>("passwordOkButton")->click();
-    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Empty));
-    EXPECT_EQ(openMessages(), QStringList{"Wrong Password!"});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return pane->state() == ORArchiveContentsViewController::AskingPassword &&
+               child<QLabel>("passwordMessage")->text() == "Wrong password, try again";
+    }));
+    EXPECT_TRUE(openMessages().isEmpty());
     EXPECT_TRUE(ORArchiveManageController::globalPassword().isNull());
-    closeMessages();
 
-    pane->getArchiveContainerWithPath(archive);
-    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingPassword));
+    // The second try in the same bar, on the same archive.
     child<QLineEdit>("passwordField")->setText("SECRET");
     QTest::keyClick(child<QLineEdit>("passwordField"), Qt::Key_Return);
     ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
@@ -447,7 +480,8 @@ TEST_F(Pane, PreviewShowsEachKindAndOffersOpenAboveTheLimit)
         QTest::keyClick(pane->outlineView(), Qt::Key_Space);
         ASSERT_TRUE(shown.count() > 0 || shown.wait(20000)) << c.name;
         EXPECT_EQ(window->currentPage(), c.page) << c.name;
-        EXPECT_EQ(window->title(), QString(c.name));
+        // The title bar shows the name without its extension.
+        EXPECT_EQ(window->title(), QString(c.name).section('.', 0, 0));
     }
     EXPECT_EQ(window->content().text, QString()) << "nothing read above the limit";
     EXPECT_FALSE(window->content().message.isEmpty());
@@ -559,4 +593,220 @@ with zipfile.ZipFile('{out}', 'w') as z:
     child<QPushButton>("encodingListButton")->click();
     ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
     EXPECT_TRUE(row({japanese}).isValid());
+}
+
+TEST_F(Pane, EscapeCancelsTheEncodingBarReturnListsAndTheChoiceIsOfferedFirstAgain)
+{
+    const QString japanese = QStringLiteral("日本語の資料.txt");
+    const QByteArray raw = OREncodings::encode(japanese, OREncodings::ShiftJIS);
+    const QString archive = pythonArchive(dir.path(), "names.zip",
+                                          QString(R"(
+import zipfile
+raw = bytes.fromhex('%1')
+class RawName(zipfile.ZipInfo):
+    __slots__ = ()
+    def _encodeFilenameFlags(self):
+        return raw, self.flag_bits
+with zipfile.ZipFile('{out}', 'w') as z:
+    z.writestr(RawName('placeholder'), b'hello')
+)")
+                                              .arg(QString::fromLatin1(raw.toHex())));
+    ORPrefsDefault::setFileEncode(0);
+    ORPrefsDefault::setAutoThreshold(101); // no detection is sure enough
+    auto *popup = child<OREncodePopButton>("btnEncodePopButton");
+
+    pane->getArchiveContainerWithPath(archive);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingEncoding));
+    EXPECT_TRUE(popup->hasFocus());
+    const qint64 offered = popup->selectedTag();
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_EQ(pane->state(), ORArchiveContentsViewController::Empty);
+
+    // Nothing chosen yet: the same first offer. Another one chosen, Return lists.
+    pane->getArchiveContainerWithPath(archive);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingEncoding));
+    EXPECT_EQ(popup->selectedTag(), offered);
+    qint64 other = 0;
+    for (int i = popup->count() - 1; i >= 0 && other == 0; --i) {
+        if (!popup->isSeparatorAt(i) && popup->tagAt(i) != offered && popup->tagAt(i) != 0)
+            other = popup->tagAt(i);
+    }
+    ASSERT_NE(other, 0);
+    ASSERT_GT(popup->findData(other, OREncodePopButton::TagRole), 0);
+    ASSERT_TRUE(popup->selectItemWithTag(other));
+    const QString sample = child<QLabel>("encodingSamples")->text();
+    QTest::keyClick(popup, Qt::Key_Return);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
+    EXPECT_TRUE(row({sample}).isValid());
+
+    // Listed again in this run: that choice comes first and is selected.
+    pane->getArchiveContainerWithPath(archive);
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::AskingEncoding));
+    EXPECT_EQ(popup->tagAt(0), other);
+    EXPECT_EQ(popup->selectedTag(), other);
+    EXPECT_EQ(child<QLabel>("encodingSamples")->text(), sample);
+    child<QPushButton>("encodingListButton")->click();
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
+    EXPECT_TRUE(row({sample}).isValid());
+}
+
+TEST_F(Pane, ClearingTheSearchRestoresTheSortOrder)
+{
+    // Natural order differs from the order of the bytes: "a" before "B", "b2" before "b10".
+    for (const char *name : {"B.txt", "a.txt", "b10.txt", "b2.txt"})
+        writeFile(dir.filePath(QStringLiteral("src/") + name), QByteArray(name));
+    writeFile(dir.filePath("src/zdir/x.txt"), "x");
+    writeFile(dir.filePath("src/big.txt"), QByteArray(5000, 'b'));
+    listed(
+        zipOf(dir.path(), "order.zip", {"b2.txt", "big.txt", "B.txt", "zdir", "b10.txt", "a.txt"}));
+    auto names = [&] {
+        QAbstractItemModel *view = pane->outlineView()->model();
+        QStringList shown;
+        for (int r = 0; r < view->rowCount(view->index(0, 0)); ++r)
+            shown << view->index(r, 0, view->index(0, 0)).data().toString();
+        return shown;
+    };
+    const QStringList byName{"zdir", "a.txt", "B.txt", "b2.txt", "b10.txt", "big.txt"};
+    EXPECT_EQ(names(), byName);
+    auto *search = child<QLineEdit>("searchField");
+    QTest::keyClicks(search, "b1");
+    EXPECT_EQ(names(), QStringList{"b10.txt"});
+    search->clear();
+    EXPECT_EQ(names(), byName);
+
+    // A header's order holds too: the largest file first (folders before files).
+    pane->outlineView()->sortByColumn(ORArchiveTreeModel::SizeColumn, Qt::DescendingOrder);
+    const QStringList bySize = names();
+    EXPECT_EQ(bySize.at(1), "big.txt");
+    QTest::keyClicks(search, "t");
+    search->clear();
+    EXPECT_EQ(names(), bySize);
+}
+
+TEST_F(Pane, FileRowsHaveAPreviewButtonFolderRowsNeitherDateNorButton)
+{
+    listed(docsZip());
+    QTreeView *tree = pane->outlineView();
+    const QModelIndex folder = row({"docs"});
+    const QModelIndex file = row({"top.txt"});
+    EXPECT_TRUE(
+        folder.siblingAtColumn(ORArchiveTreeModel::ModifiedColumn).data().toString().isEmpty());
+    EXPECT_TRUE(folder.siblingAtColumn(ORArchiveTreeModel::SizeColumn).data().toString().isEmpty());
+    EXPECT_FALSE(
+        file.siblingAtColumn(ORArchiveTreeModel::ModifiedColumn).data().toString().isEmpty());
+
+    auto clickButtonOf = [&](const QModelIndex &index) {
+        const QRect cell =
+            tree->visualRect(index.siblingAtColumn(ORArchiveTreeModel::ModifiedColumn));
+        ASSERT_FALSE(cell.isEmpty());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          ORPreviewButtonDelegate::buttonRect(cell).center());
+    };
+    QSignalSpy shown(pane, &ORArchiveContentsViewController::previewShown);
+    clickButtonOf(folder);
+    QTest::qWait(50);
+    EXPECT_EQ(shown.count(), 0) << "a folder row has no preview button";
+
+    clickButtonOf(file);
+    ASSERT_TRUE(shown.count() > 0 || shown.wait(20000));
+    ORPreviewWindow *preview = ORPreviewWindow::shared();
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->title(), "top");
+    EXPECT_EQ(preview->content().text, "top");
+    EXPECT_EQ(pane->selectedNodes().size(), 1);
+    // The same button again closes it.
+    clickButtonOf(file);
+    EXPECT_FALSE(preview->isVisible());
+}
+
+TEST_F(Pane, TheSettingsButtonAndTheCannotBeShownMessageOpenPreferences)
+{
+    QTest::mouseClick(child<QToolButton>("btnSettings"), Qt::LeftButton);
+    EXPECT_EQ(preferences, 1);
+
+    writeFile(dir.filePath("broken.zip"), "no archive at all");
+    pane->getArchiveContainerWithPath(dir.filePath("broken.zip"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !openMessages().isEmpty(); }));
+    QMessageBox *box = window.findChild<QMessageBox *>();
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+    EXPECT_EQ(preferences, 2);
+}
+
+TEST_F(Pane, TheEmptyPaneSaysWhatADropDoesAndOffersOpenArchive)
+{
+    // Listing on: a drop lists. Off: a drop extracts, Open Archive… still lists.
+    auto *text = child<QLabel>("dropView");
+    EXPECT_EQ(text->text(), "Drop an archive here to see what it holds");
+    pane->toggleHowToUse();
+    auto *help = pane->howtousWindow()->findChild<QLabel *>("howToUseText");
+    EXPECT_TRUE(help->text().startsWith("Drop an archive on this pane to see what it holds"))
+        << help->text().toStdString();
+
+    const QString archive = docsZip();
+    ORPrefsDefault::setListArchive(false);
+    pane->clearAllFiles();
+    EXPECT_EQ(text->text(),
+              "Drop an archive here to extract it at once, or open one to see what it holds");
+    pane->toggleHowToUse();
+    EXPECT_TRUE(help->text().startsWith("An archive dropped on this pane is extracted at once"))
+        << help->text().toStdString();
+
+    auto *open = child<QPushButton>("btnOpenArchive");
+    ASSERT_TRUE(open->isVisible());
+    QTest::mouseClick(open, Qt::LeftButton);
+    QFileDialog *panel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        panel = window.findChild<QFileDialog *>("openArchivePanel");
+        return panel && panel->isVisible();
+    }));
+    panel->selectFile(archive);
+    QMetaObject::invokeMethod(panel, "accept");
+    ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
+    EXPECT_TRUE(whole.isEmpty()) << "opened to be listed, not extracted";
+    EXPECT_TRUE(row({"docs", "a.txt"}).isValid());
+}
+
+TEST_F(Pane, ExtractionsAndOpeningSayWhatHappened)
+{
+    auto *note = child<QLabel>("noteLine");
+    const QString tar = dir.filePath("docs.tar");
+    writeFile(dir.filePath("src/docs/a.txt"), "alpha");
+    writeFile(dir.filePath("src/docs/sub/b.txt"), "beta");
+    QDir().mkpath(dir.filePath("src/empty"));
+    runTool(dir.filePath("src"), "bsdtar", {"-cf", tar, "docs", "empty"});
+    listed(tar);
+    EXPECT_TRUE(note->text().isEmpty());
+    select({{"docs"}});
+    child<QPushButton>("btnExtractSelected")->click();
+    EXPECT_EQ(note->text(), "Extracting 2 file(s): the task window shows the job.");
+    select({{"empty"}});
+    child<QPushButton>("btnExtractSelected")->click();
+    EXPECT_EQ(selected.size(), 1) << "nothing to extract in an empty folder";
+    EXPECT_EQ(note->text(), "Nothing to extract: the selected folders hold no files.");
+    child<QPushButton>("btnExtract")->click();
+    EXPECT_EQ(note->text(), "Extracting the whole archive: the task window shows the job.");
+
+    // The pane's own extraction (zip) says where it wrote, in the pane and on the desktop.
+    listed(docsZip());
+    EXPECT_TRUE(note->text().isEmpty()) << "a new listing starts without a note";
+    select({{"docs"}, {"top.txt"}});
+    const QString destination = dir.filePath("out");
+    QDir().mkpath(destination);
+    QSignalSpy finished(pane, &ORArchiveContentsViewController::extractionFinished);
+    pane->extractBeing(destination);
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(note->text(), QString("Extracted 2 item(s) into \"%1\".").arg(destination));
+    ASSERT_EQ(notifier.notes.size(), 1);
+    EXPECT_EQ(notifier.notes.first().at(2), destination);
+
+    // Opening a file of a type no application takes says so and hands nothing over.
+    desktop.openable = false;
+    select({{"top.txt"}});
+    QTest::keyClick(pane->outlineView(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !openMessages().isEmpty(); }, 20000));
+    EXPECT_TRUE(openMessages().first().startsWith("No application is set up to open \"top.txt\""))
+        << openMessages().first().toStdString();
+    EXPECT_TRUE(desktop.files.isEmpty());
+    EXPECT_EQ(note->text(), openMessages().first());
 }

@@ -246,7 +246,7 @@ TEST_F(PackPane, ThePreviewButtonShowsTheSharedPreviewWindow)
                       ORTableCellView::buttonRect(cell, ORTableCellView::PreviewButton).center());
     ORPreviewWindow *preview = ORPreviewWindow::shared();
     QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible(), 30000);
-    EXPECT_EQ(preview->title(), QStringLiteral("report.txt"));
+    EXPECT_EQ(preview->title(), QStringLiteral("report"));
     EXPECT_EQ(preview->currentPage(), ORPreviewWindow::TextPage);
 }
 

@@ -160,3 +160,26 @@ TEST(TranslationTable, EverySentenceKeepsItsPlaceholdersAndDoesNotShout)
 }
 
 } // namespace
+
+TEST(TranslationNames, TheListingSettingIsNamedAsPreferencesShowIt)
+{
+    Installed installed{QLocale(QLocale::English, QLocale::UnitedStates)};
+    ASSERT_NE(installed.translator, nullptr);
+    const QString setting =
+        translate("ORPrefsWindow", "List an opened archive's contents instead of extracting it");
+    ASSERT_FALSE(setting.isEmpty());
+    // The message of an archive that cannot be listed, and both forms of the browser's help.
+    for (const char *key :
+         {"DO NOT support quicklook this archive, please close 'Preview an archive's file list "
+          "without extraction' in Preferences Panel to extract directly",
+          "Drop an archive on this pane to see what it holds without extracting it: \"List an "
+          "opened archive's contents instead of extracting it\" is on in Preferences.",
+          "An archive dropped on this pane is extracted at once, to the destination of the "
+          "settings: \"List an opened archive's contents instead of extracting it\" is off in "
+          "Preferences. Open Archive… shows what an archive holds without extracting it."}) {
+        const QString text = translate("ORArchiveContentsViewController", key);
+        EXPECT_NE(text, QString::fromUtf8(key)) << key;
+        EXPECT_TRUE(text.contains(QString::fromUtf8("“") + setting + QString::fromUtf8("”")))
+            << text.toStdString();
+    }
+}

@@ -1,6 +1,7 @@
 // The winmail pane with real decodes: its states, the message header and text, the
 // outline, preview, opening, saving with free names and failures, clearing, and its
 // private output folders.
+#include "mainwindow/ORPreviewButtonDelegate.h"
 #include "mainwindow/ORPreviewWindow.h"
 #include "mainwindow/ORProgressOverlay.h"
 #include "platform/ORDesktop.h"
@@ -95,11 +96,13 @@ protected:
         }
         ADD_FAILURE() << "no button " << text.toStdString();
     }
+    // The items of the message: the rows below the top row.
     QStringList topNames() const
     {
         QStringList names;
-        for (int row = 0; row < pane->model()->rowCount(); ++row)
-            names << pane->model()->index(row, 0).data().toString();
+        const QModelIndex top = pane->model()->index(0, 0);
+        for (int row = 0; row < pane->model()->rowCount(top); ++row)
+            names << pane->model()->index(row, 0, top).data().toString();
         return names;
     }
     QModelIndex rowNamed(const QString &name) const
@@ -189,9 +192,18 @@ TEST_F(WinmailPane, EmptyDecodingListingAndFailedStates)
     // message as a folder; the empty file is not listed.
     EXPECT_EQ(topNames(), (QStringList{"Re: Budget", QString::fromUtf8("Grüße.txt"), "MailBody.txt",
                                        "Untitled Attachment", "Untitled Attachment.1"}));
+    // One top row, the opened file, expanded; no size on it nor on the folder.
+    ASSERT_EQ(pane->model()->rowCount(), 1);
+    const QModelIndex top = pane->model()->index(0, 0);
+    EXPECT_EQ(top.data().toString(), "winmail.dat");
+    EXPECT_EQ(top.data(ORWinmailTreeModel::PathRole).toString(), pane->destPath());
+    EXPECT_TRUE(pane->outlineView()->isExpanded(top));
+    EXPECT_TRUE(top.siblingAtColumn(ORWinmailTreeModel::SizeColumn).data().toString().isEmpty());
     const QModelIndex folder = rowNamed(QStringLiteral("Re: Budget"));
     ASSERT_TRUE(folder.isValid());
+    EXPECT_EQ(folder.parent(), top);
     EXPECT_EQ(pane->model()->rowCount(folder), 2);
+    EXPECT_TRUE(folder.siblingAtColumn(ORWinmailTreeModel::SizeColumn).data().toString().isEmpty());
     EXPECT_EQ(rowNamed(QStringLiteral("Untitled Attachment")).siblingAtColumn(1).data().toString(),
               QStringLiteral("3 B"));
     EXPECT_EQ(child<QLabel>("subjectLabel")->text(), QStringLiteral("Quarterly figures"));
@@ -273,7 +285,7 @@ TEST_F(WinmailPane, PreviewOpenAndClear)
     QTest::mouseClick(child<QPushButton>("btnQuick"), Qt::LeftButton);
     ORPreviewWindow *preview = ORPreviewWindow::shared();
     QTRY_VERIFY(preview->isVisible());
-    EXPECT_EQ(preview->title(), QString::fromUtf8("Grüße.txt"));
+    EXPECT_EQ(preview->title(), QString::fromUtf8("Grüße"));
     EXPECT_EQ(preview->currentPage(), ORPreviewWindow::TextPage);
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Space);
@@ -287,11 +299,21 @@ TEST_F(WinmailPane, PreviewOpenAndClear)
     tree->expand(budgetFolder);
     const QModelIndex csv = rowNamed(QStringLiteral("budget.csv"));
     ASSERT_TRUE(csv.isValid());
-    const QRect button = tree->visualRect(csv.siblingAtColumn(ORWinmailTreeModel::PreviewColumn));
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, button.center());
+    const QRect cell = tree->visualRect(csv.siblingAtColumn(ORWinmailTreeModel::PreviewColumn));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      ORPreviewButtonDelegate::buttonRect(cell).center());
     QTRY_VERIFY(preview->isVisible());
-    EXPECT_EQ(preview->title(), QStringLiteral("budget.csv"));
-    preview->close();
+    EXPECT_EQ(preview->title(), QStringLiteral("budget"));
+    // Pressed again, it closes the preview; folder rows have none.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      ORPreviewButtonDelegate::buttonRect(cell).center());
+    QTRY_VERIFY(!preview->isVisible());
+    const QRect folderCell =
+        tree->visualRect(budgetFolder.siblingAtColumn(ORWinmailTreeModel::PreviewColumn));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      ORPreviewButtonDelegate::buttonRect(folderCell).center());
+    QTest::qWait(50);
+    EXPECT_FALSE(preview->isVisible());
 
     // A double-click opens the file with the desktop's application.
     const QRect row = tree->visualRect(text);
