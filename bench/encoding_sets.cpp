@@ -3,7 +3,8 @@
 // the program's archive reader to see which encoding it detects.
 //
 //   encoding_sets make OUTDIR SETFILE...   zips, raw name lists, expected names, index.tsv
-//   encoding_sets detect ZIP...            per zip: encoding, confidence, decoded names
+//   encoding_sets detect ZIP...            per zip: encoding, confidence, decoded names,
+//                                          and the names in each encoding offered first
 
 #include "archive/ORArchiveHandle.h"
 #include "archive/OREncodings.h"
@@ -190,15 +191,28 @@ int detect(const QStringList &zips)
             QJsonArray names;
             float confidence = 1;
             quint32 encoding = OREncodings::None;
+            QList<quint32> likely;
             for (int i = 0; i < handle->entryCount(); ++i) {
                 const ORRawName raw = handle->entryRawName(i);
                 names.append(handle->entryName(i));
                 encoding = raw.encoding();
                 confidence = raw.confidence();
+                likely = raw.likelyEncodings();
+            }
+            // How the names read in each of the encodings the question offers first.
+            QJsonArray offered;
+            for (quint32 number : std::as_const(likely)) {
+                QJsonArray decoded;
+                for (int i = 0; i < handle->entryCount(); ++i)
+                    decoded.append(handle->entryRawName(i).stringWithEncoding(number));
+                offered.append(
+                    QJsonObject{{QStringLiteral("encoding"), OREncodings::nameForEncoding(number)},
+                                {QStringLiteral("names"), decoded}});
             }
             result.insert(QStringLiteral("encoding"), OREncodings::nameForEncoding(encoding));
             result.insert(QStringLiteral("confidence"), double(confidence));
             result.insert(QStringLiteral("names"), names);
+            result.insert(QStringLiteral("offered"), offered);
         }
         std::printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
     }

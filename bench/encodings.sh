@@ -5,12 +5,21 @@
 # detects the encoding. Prints per code page and in total how many sets came out
 # right without asking, how many would have been asked (confidence below the
 # default threshold of 80), how many came out wrong without asking, and uchardet's
-# answers on the same bytes. The last line is the share of sets right without asking.
+# answers on the same bytes, then the same by family of code pages and for the short
+# sets (one to three names). The last line is the share of sets right without asking.
 #
-#   bench/encodings.sh [-v]     (-v: list every set that was not right without asking)
+#   bench/encodings.sh [-v] [SETDIR]
+#     -v: list every set that was not right without asking
+#     SETDIR: the folder of name sets, bench/encodings by default; the validation
+#             sets are in bench/encodings/validation (see bench/encodings/README.md)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-verbose=${1:-}
+verbose=
+if [ "${1:-}" = -v ]; then
+    verbose=-v
+    shift
+fi
+setdir=${1:-bench/encodings}
 
 scripts/bootstrap
 [ -f build/build.ninja ] || scripts/build >/dev/null
@@ -20,7 +29,7 @@ tool=$PWD/build/bench/encoding_sets
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarnvale-encodings.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-"$tool" make "$work" bench/encodings/*.txt
+"$tool" make "$work" "$setdir"/*.txt
 "$tool" detect "$work"/*.zip >"$work/detected.jsonl"
 for names in "$work"/*.names; do
     printf '%s\t%s\n' "$(basename "$names" .names)" "$(uchardet "$names")"
@@ -70,9 +79,28 @@ with open(os.path.join(work, "uchardet.tsv"), encoding="utf-8") as f:
         set_id, answer = line.rstrip("\n").split("\t", 1)
         uchardet[set_id] = answer
 
+FAMILIES = {
+    "Western": ["windows-1252", "ISO-8859-1", "ISO-8859-15", "ibm-850", "ibm-437", "macintosh"],
+    "Central Eur.": ["windows-1250", "ISO-8859-2", "ibm-852"],
+    "Cyrillic": ["windows-1251", "ibm-866", "KOI8-R", "KOI8-U", "ISO-8859-5", "ibm-855",
+                 "x-mac-cyrillic"],
+    "Greek": ["windows-1253", "ISO-8859-7", "ibm-737"],
+    "Turkish": ["windows-1254", "ibm-857"],
+    "Baltic": ["windows-1257"],
+    "Hebrew": ["windows-1255", "ibm-862"],
+    "Arabic": ["windows-1256"],
+    "Thai": ["windows-874"],
+    "Vietnamese": ["windows-1258"],
+    "Japanese": ["windows-31j", "EUC-JP"],
+    "Chinese": ["windows-936", "GB18030", "windows-950"],
+    "Korean": ["windows-949", "EUC-KR"],
+}
+family_of = {page: family for family, pages in FAMILIES.items() for page in pages}
+
 Tally = lambda: collections.Counter()
 per_page = collections.defaultdict(Tally)
-total, held_out = Tally(), Tally()
+per_family = collections.defaultdict(Tally)
+total, held_out, short = Tally(), Tally(), Tally()
 misses = []
 with open(os.path.join(work, "detected.jsonl"), encoding="utf-8") as f:
     for line in f:
@@ -82,34 +110,53 @@ with open(os.path.join(work, "detected.jsonl"), encoding="utf-8") as f:
         right = nfc(result.get("names", [])) == expected_names(set_id)
         asked = result.get("confidence", 0) * 100 < threshold
         outcome = "asked" if asked else ("right" if right else "wrong")
+        offered = [o["encoding"] for o in result.get("offered", [])
+                   if nfc(o["names"]) == expected_names(set_id)]
         theirs = uchardet_right(set_id, uchardet.get(set_id, ""))
-        for t in (per_page[row["code_page"]], total) + ((held_out,) if row["held_out"] == "1" else ()):
+        tallies = [per_page[row["code_page"]], per_family[family_of.get(row["code_page"], "other")],
+                   total]
+        if row["held_out"] == "1":
+            tallies.append(held_out)
+        if int(row["names"]) <= 3:
+            tallies.append(short)
+        for t in tallies:
             t["sets"] += 1
             t[outcome] += 1
-            t["asked right" if asked and right else "asked wrong" if asked else ""] += 1
+            t["offered"] += asked and bool(offered)
             t["uchardet"] += theirs
         if outcome != "right":
             misses.append((row["code_page"], set_id, row["label"], row["held_out"] == "1", outcome,
                            right, result.get("encoding"), result.get("confidence", 0),
-                           uchardet.get(set_id, "")))
+                           uchardet.get(set_id, ""),
+                           " ".join(o["encoding"] for o in result.get("offered", []))))
 
 def line(label, t):
     n = t["sets"]
-    return (f"{label:<14} {n:>5} {t['right']:>7} {t['asked']:>7} ({t['asked right']:>3} right) "
+    return (f"{label:<14} {n:>5} {t['right']:>7} {t['asked']:>7} ({t['offered']:>3} offered) "
             f"{t['wrong']:>6} {t['uchardet']:>9}   {100.0 * t['right'] / n:6.1f}%  "
             f"{100.0 * t['uchardet'] / n:6.1f}%")
 
-print(f"{'code page':<14} {'sets':>5} {'right':>7} {'asked':>7} {'':>11} {'wrong':>6} "
+print(f"{'code page':<14} {'sets':>5} {'right':>7} {'asked':>7} {'':>13} {'wrong':>6} "
       f"{'uchardet':>9}   {'ours':>7}  {'uchardet':>7}")
 for page in sorted(per_page):
     print(line(page, per_page[page]))
-print(line("held out", held_out))
+print()
+for family in FAMILIES:
+    if family in per_family:
+        print(line(family, per_family[family]))
+if "other" in per_family:
+    print(line("other", per_family["other"]))
+print()
+if held_out["sets"]:
+    print(line("held out", held_out))
+print(line("1-3 names", short))
 print(line("total", total))
 if verbose and misses:
     print("\nnot right without asking:")
-    for page, set_id, label, held, outcome, right, enc, conf, theirs in sorted(misses):
+    for page, set_id, label, held, outcome, right, enc, conf, theirs, offered in sorted(misses):
         print(f"  {set_id:<28} {outcome:<6} {'(right)' if right else '(wrong)':<8} {enc} "
-              f"{conf:.2f}  uchardet {theirs}  {'held out: ' if held else ''}{label}")
+              f"{conf:.2f}  offered: {offered}  uchardet {theirs}  "
+              f"{'held out: ' if held else ''}{label}")
 print(f"right without asking: {100.0 * total['right'] / total['sets']:.1f}% "
       f"({total['right']} of {total['sets']} sets; {total['wrong']} wrong without asking)")
 PY

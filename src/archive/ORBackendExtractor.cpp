@@ -223,7 +223,7 @@ ORRawName ORBackendExtractor::rawNameFor(const ORBackendEntry &entry)
     if (!m_detectionDone)
         return ascii ? ORRawName(entry.name, OREncodings::ASCII, 1.0f)
                      : ORRawName(entry.name, OREncodings::None, 0.0f);
-    return ORRawName(entry.name, m_detection.encoding, m_detection.confidence);
+    return ORRawName(entry.name, m_detection.encoding, m_detection.confidence, m_detection.likely);
 }
 
 QString ORBackendExtractor::decodeWithChoice(const QByteArray &bytes) const
@@ -293,8 +293,8 @@ int ORBackendExtractor::finishDeferredNames(ORExtractionTarget &target, QStringL
     // The questions come in the archive's order, as they would have during the pass.
     ORProvisionalNames names;
     for (const auto &[bytes, provisional] : std::as_const(m_deferred)) {
-        const quint32 encoding =
-            encodingFor(ORRawName(bytes, m_detection.encoding, m_detection.confidence));
+        const quint32 encoding = encodingFor(
+            ORRawName(bytes, m_detection.encoding, m_detection.confidence, m_detection.likely));
         if (shouldStop())
             return ORArchiveError::Stopped;
         names.map(provisional, OREncodings::decode(bytes, encoding));

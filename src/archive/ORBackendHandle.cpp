@@ -149,7 +149,7 @@ ORRawName ORBackendHandle::entryRawName(int index) const
     const Entry &entry = m_entries.at(index);
     if (entry.nameIsUnicode)
         return ORRawName(entry.name, OREncodings::UTF8, 1.0f);
-    return ORRawName(entry.name, m_detection.encoding, m_detection.confidence);
+    return ORRawName(entry.name, m_detection.encoding, m_detection.confidence, m_detection.likely);
 }
 
 bool ORBackendHandle::entryIsDirectory(int index) const

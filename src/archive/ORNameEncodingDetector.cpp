@@ -57,10 +57,14 @@ const Candidate kCandidates[] = {
     {173, Model::Cyrillic, Layout::SingleByte, -0.1f}, // CP866
     {270, Model::Cyrillic, Layout::SingleByte, -0.3f}, // KOI8-R
     {271, Model::Cyrillic, Layout::SingleByte, -0.8f}, // KOI8-U
+    {122, Model::Cyrillic, Layout::SingleByte, -1.0f}, // ISO-8859-5
+    {165, Model::Cyrillic, Layout::SingleByte, -1.2f}, // CP855
+    {241, Model::Cyrillic, Layout::SingleByte, -1.0f}, // Mac Cyrillic
     {160, Model::Latin, Layout::SingleByte, 0.0f},     // CP437, the zip default
     {163, Model::Latin, Layout::SingleByte, -0.05f},   // CP850
     {OREncodings::Windows1252, Model::Latin, Layout::SingleByte, -0.1f},
     {OREncodings::MacRoman, Model::Latin, Layout::SingleByte, -0.6f},
+    {131, Model::Latin, Layout::SingleByte, -0.8f}, // ISO-8859-15
     {OREncodings::Windows1250, Model::Latin, Layout::SingleByte, -1.0f},
     {164, Model::Latin, Layout::SingleByte, -1.0f}, // CP852
     {OREncodings::ISOLatin2, Model::Latin, Layout::SingleByte, -1.5f},
@@ -71,6 +75,7 @@ const Candidate kCandidates[] = {
     {162, Model::Latin, Layout::SingleByte, -1.8f}, // CP775
     {OREncodings::Windows1253, Model::Greek, Layout::SingleByte, -0.5f},
     {161, Model::Greek, Layout::SingleByte, -0.8f},  // CP737
+    {124, Model::Greek, Layout::SingleByte, -0.7f},  // ISO-8859-7
     {140, Model::Hebrew, Layout::SingleByte, -0.8f}, // Windows-1255
     {169, Model::Hebrew, Layout::SingleByte, -1.0f}, // CP862
     {141, Model::Arabic, Layout::SingleByte, -0.8f}, // Windows-1256
@@ -78,6 +83,10 @@ const Candidate kCandidates[] = {
 };
 
 constexpr float kInvalid = -15.0f;
+// A reading at least this likely against the winner's is offered first when the user
+// is asked, up to kMostLikely readings.
+constexpr double kLikelyOdds = 0.02;
+constexpr qsizetype kMostLikely = 6;
 // Detection reads at most this many bytes of names; the rest is only checked for
 // decodability, which keeps big archives fast.
 constexpr qsizetype kSampleBytes = 64 * 1024;
@@ -86,6 +95,10 @@ bool isIdeograph(char32_t c)
 {
     return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) ||
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+bool isAsciiLetter(QChar c)
+{
+    return c.unicode() < 0x80 && c.isLetter();
 }
 bool isKana(char32_t c)
 {
@@ -316,6 +329,53 @@ float symbolScore(char32_t c, Model model, bool isolated)
     return otherCharacterScore(c, false);
 }
 
+bool isGreekCapitalWithTonos(char32_t c)
+{
+    return c == 0x0386 || (c >= 0x0388 && c <= 0x038A) || c == 0x038C || c == 0x038E || c == 0x038F;
+}
+
+// Punctuation right in front of a word's letters (chars[at + 1] is a letter, none is
+// before it): an opening quote that the name closes again, or an apostrophe of "’s",
+// is real; a dash, a closing quote or a quote left open there is what a capital
+// letter of one code page becomes in another ("—правка", "“ест" for "Справка", "Тест").
+float wordStartPunctuationScore(const QList<uint> &chars, qsizetype at)
+{
+    const char32_t c = chars[at];
+    const auto isLetterAt = [&](qsizetype k) {
+        return k >= 0 && k < chars.size() && QChar::isLetter(chars[k]);
+    };
+    switch (c) {
+    case 0x2013: // – —
+    case 0x2014:
+    case 0x201D: // ” »
+    case 0x00BB:
+        return -1.5f;
+    case 0x2019: // ’ before a word of one letter: ’s, ’t, ’n
+        return isLetterAt(at + 2) ? -1.5f : 0.0f;
+    case 0x201C: // “ „ « ‘ ‚
+    case 0x201E:
+    case 0x00AB:
+    case 0x2018:
+    case 0x201A:
+        for (qsizetype k = at + 1; k < chars.size() && chars[k] != U'\n'; ++k) {
+            switch (chars[k]) {
+            case 0x201C:
+            case 0x201D:
+            case 0x00BB:
+            case 0x2018:
+            case 0x2019:
+            case U'"':
+                return 0.0f;
+            default:
+                break;
+            }
+        }
+        return -1.0f;
+    default:
+        return 0.0f;
+    }
+}
+
 struct Evaluation
 {
     const Candidate *candidate = nullptr;
@@ -443,7 +503,11 @@ void evaluateAlphabetic(Evaluation &ev, const QByteArray &sample)
                            (QChar::isLetter(chars[k]) || QChar::isMark(chars[k]));
                 };
                 ev.score += symbolScore(c, model, !letterAt(i - 1) && !letterAt(i + 1));
+                if (!letterAt(i - 1) && letterAt(i + 1))
+                    ev.score += wordStartPunctuationScore(chars, i);
             } else {
+                if (isGreekCapitalWithTonos(c) && i > 0 && QChar::isLetter(chars[i - 1]))
+                    ev.score -= 2.5f; // Greek writes a tonos capital only first in a word
                 for (qsizetype k : {i - 1, i + 1}) {
                     if (k >= 0 && k < chars.size() && chars[k] < 0x80 && QChar::isLetter(chars[k]))
                         ++ev.context;
@@ -453,6 +517,9 @@ void evaluateAlphabetic(Evaluation &ev, const QByteArray &sample)
         if (kind != Other && prevKind != Other && !(ascii && prevAscii)) {
             if (kind == Upper && prevKind == Lower)
                 ev.score -= 2.0f;
+            else if (kind == Lower && prevKind == Upper && !prevAscii && i >= 2 &&
+                     QChar::isUpper(chars[i - 2]))
+                ev.score -= 2.0f; // "MÈmoire": a capital inside a capitalised word
             else if (script != prevScript && script != QChar::Script_Common &&
                      prevScript != QChar::Script_Common)
                 ev.score -= 1.5f;
@@ -510,6 +577,13 @@ Evaluation evaluate(const Candidate &candidate, const QByteArray &sample)
             } else {
                 s = chineseScore(c, candidate.model, lead, trail, length);
             }
+            // A lone CJK character in the middle of a Latin word is what a European
+            // name's accented letter becomes in a double-byte code ("M駑oire"); real
+            // names put such characters next to Latin letters on one side at most.
+            const bool letterBefore = i - units >= 0 && isAsciiLetter(text.at(i - units));
+            const bool letterAfter = i + 1 < n && isAsciiLetter(text.at(i + 1));
+            if (letterBefore && letterAfter)
+                s -= 2.5f;
             ev.score += s;
             ++ev.chars;
             ev.bytes += length;
@@ -616,11 +690,15 @@ ORNameEncodingDetector::Result ORNameEncodingDetector::detect(const QList<QByteA
                 QByteArray all = names.join('\n');
                 if (OREncodings::canDecode(all, OREncodings::ISO2022JP) &&
                     OREncodings::decode(all, OREncodings::ISO2022JP) != QString::fromLatin1(all))
-                    return {OREncodings::ISO2022JP, 0.9f};
+                    return {OREncodings::ISO2022JP, 0.9f, {OREncodings::ISO2022JP}};
             }
-            return {OREncodings::UTF8, 1.0f};
+            return {OREncodings::UTF8, 1.0f, {OREncodings::UTF8}};
         }
-        return {OREncodings::UTF8, utf8MultiByte >= 3 ? 0.99f : utf8MultiByte == 2 ? 0.93f : 0.85f};
+        return {OREncodings::UTF8,
+                utf8MultiByte >= 3   ? 0.99f
+                : utf8MultiByte == 2 ? 0.93f
+                                     : 0.85f,
+                {OREncodings::UTF8}};
     }
     // Names mixing UTF-8 and a legacy set: the well-formed UTF-8 ones say nothing
     // about the legacy set, so only the others are weighed.
@@ -690,5 +768,17 @@ ORNameEncodingDetector::Result ORNameEncodingDetector::detect(const QList<QByteA
     double confidence = margin * plausibility * evidenceCap(best);
     if (best.invalid > 0)
         confidence *= 0.25;
-    return {best.candidate->encoding, float(std::clamp(confidence, 0.0, 1.0))};
+
+    // The readings worth offering first: every one that is not far less likely than
+    // the winner, by the names alone or with the priors.
+    QList<quint32> likely;
+    for (const Evaluation &ev : distinct) {
+        const double odds = std::max(std::exp(double(ev.total() - best.total())),
+                                     std::exp(double(ev.score - best.score)));
+        if (ev.invalid == 0 && odds >= kLikelyOdds && likely.size() < kMostLikely)
+            likely.append(ev.candidate->encoding);
+    }
+    if (likely.isEmpty() || likely.front() != best.candidate->encoding)
+        likely.prepend(best.candidate->encoding);
+    return {best.candidate->encoding, float(std::clamp(confidence, 0.0, 1.0)), likely};
 }

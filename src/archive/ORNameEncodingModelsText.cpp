@@ -40,7 +40,8 @@ const char kFrench[] =
     "Valérie, Amélie, Célia, Clément. Fenêtre, forêt, hôpital, hôtel, château, île, côte, "
     "tâche, pâte, goût, sûr, dîner, même, être, bête, tête, rêve, crème, père, mère, frère, "
     "très, après, problème, système, première, dernière, deuxième, troisième, cœur, sœur, "
-    "œuvre, Œuvres complètes, Genève, Besançon, Orléans, Nîmes, Québec, Montréal, Réunion, "
+    "œuvre, Œuvres complètes, bœuf, œil, œuf, œufs, nœud, vœux, cartes de vœux, "
+    "meilleurs vœux, chœur, manœuvre, Œdipe, œnologie, sœurs, cœurs, rancœur, Genève, Besançon, Orléans, Nîmes, Québec, Montréal, Réunion, "
     "Sèvres, Périgueux, Mâcon, Pyrénées, Ardèche, Isère, Vendée.";
 
 const char kGerman[] =
@@ -144,7 +145,15 @@ const char kFinnish[] =
     "työ, työpaikka, yö, päivä, viikko, kuukausi, vuosi, lähettäjä, vastaanottaja, "
     "yhteenveto, liitteet, tärkeä, äänite, kääntäjä, käyttöohje, yhtiö, Jyväskylä, "
     "Hämeenlinna, Mäntsälä, Pieksämäki, Seinäjoki, Äänekoski, Pälkäne, Väinämöinen, "
-    "jääkiekko, öljy, luonnos, lopullinen versio, kopio.";
+    "jääkiekko, öljy, luonnos, lopullinen versio, kopio. Šakkiturnaus, šekki, šampoo, "
+    "Tšekki, Tšaikovski, Tšehov, tšello, Žanna, žanri, šaahi, šokki, šortsit, šifonki, "
+    "kuitit ja laskut, työsopimus, palkkakuitti, matkakuvat, mökkiviikonloppu, "
+    "häämatka, ylioppilasjuhlat, valmistujaiset, pro gradu -tutkielma, kandidaatintyö, "
+    "lähdeluettelo, liitteet, kaaviot, esitelmä, tiivistelmä, äänikirja, kesämökki, "
+    "järvenranta, mustikkametsä, saunailta, Hämeen linna, Tampere, Turku, Oulu, Espoo, "
+    "Vantaa, Lahti, Kuopio, Pori, Joensuu, Lappeenranta, Vaasa, Kotka, Mikkeli, Rovaniemi, "
+    "Virtanen, Korhonen, Mäkinen, Nieminen, Mäkelä, Hämäläinen, Laine, Heikkinen, Koskinen, "
+    "Järvinen, Lehtonen, Lehtinen, Saarinen, Salminen, Heinonen, Niemi, Heikkilä, Kinnunen.";
 
 const char kIcelandic[] =
     "Ársskýrsla fyrirtækisins, fjárhagsáætlun, reikningur, kvittun, launaseðill, umsókn, "
@@ -395,7 +404,16 @@ const char kEstonian[] =
     "maks, seadus, lepingu lisa, palk, puhkuseavaldus, tunnistus, fotoalbum, videod, "
     "laulusõnad, pidu, haridus, talv, kevad, suvi, sügis, täna, homme, eile, siin, seal, "
     "soe, külm, ilus, suur, väike, uus, vana, hea, halb, esimene, teine, kolmas, "
-    "leib, piim, või, juust, munad, liha, kala, köögiviljad, puuviljad, marjad, supp.";
+    "leib, piim, või, juust, munad, liha, kala, köögiviljad, puuviljad, marjad, supp. "
+    "Šotimaa reis, Šveitsi Alpid, Tšehhi õllepidu, tšekk poest, tšellokontsert, Tšaikovski "
+    "klaverikontsert, šampoon, šokk, šašlõkk grillil, šahh ja matt, male ja kabe, žanr, "
+    "žest, garaaž, massaaž, pagasi kviitung, dušš, tušš, Šaška, Žanna, Koržets, Kuznetšov, "
+    "Tšernõšov, Ušakov, Ženja, Saša, Daša, Maša, Nataša, Tšilli pipar, šeff ja kokk, "
+    "tšempion, šifr, šablon, šokolaaditahvel, ažuurne, fašism, kašš, šefkokk, Aleksejev, "
+    "Raudsepp, Tamm, Saar, Sepp, Kask, Kukk, Rebane, Ilves, Pärn, Koppel, Lepik, Kõiv, "
+    "Õunapuu, Mänd, Kuusk, Jõesaar, Hõbemägi, Lõhmus, kõik pildid, tööleping, "
+    "töötasu, tööaja tabel, arveldusarve, koolitunnistus, kooliaasta, sõidupilet, "
+    "kaardid, kuulutus, õppekava, uurimistöö, kursusetöö, kokkuvõte, lisad, joonised.";
 
 const char kVietnamese[] =
     "Báo cáo thường niên của công ty, ngân sách, hóa đơn, biên lai, hợp đồng thuê nhà, đơn "
@@ -512,6 +530,65 @@ const char kSerbian[] =
     "новембар, децембар, Ђорђе, Јован, Милош, Никола, Љубица, Јелена, Марија, Душан, Драган, "
     "Жељко, Небојша, Војислав, Петровић, Јовановић, Ђорђевић, Стојановић, Станковић, "
     "Павловић, Милошевић, Марковић, Ћирић, ђак, ћерка, љубав, њива, џеп, шљива, лишће, чаша.";
+
+const char kMacedonian[] =
+    "Годишен извештај на фирмата, буџет, фактура, сметка, признаница, договор за закуп, "
+    "барање, биографија, потврда, даночна пријава, извод од сметка, осигурување. Слики од "
+    "летувањето, роденден, свадба, Божиќ, Велигден, излет на Шар Планина, Скопје, Битола, "
+    "Куманово, Прилеп, Тетово, Велес, Штип, Кочани, Гостивар, Кавадарци, Струга, Струмица, "
+    "Кичево, Гевгелија, Дебар, Крива Паланка, Неготино, Свети Николе, Делчево, Ресен, Дојран, "
+    "Маврово, Галичица, Вардар, Преспа. Презентација, состанок, записник, белешки, вежби, "
+    "задачи, решенија, испит, предавање, магистерска работа, семинарска работа, училиште, "
+    "ученик, учител, наставник, македонски јазик, книга, музика, песна, група, документи, "
+    "нова папка, фотографии, видео, нацрт, конечна верзија, копија, упатство, табела, "
+    "список, понуда, нарачка, испратница, решение, одлука, соопштение. Јас, ти, тој, таа, "
+    "тоа, ние, вие, тие, сум, имам, можам, сакам, одам, јадам, пијам, знам, разбирам, "
+    "зборувам, пишувам, читам, дека, веќе, уште, исто така, затоа, каде, кога, зошто, "
+    "многу, добро, лошо, благодарам, молам, здраво, добар ден, месец, недела, понеделник, "
+    "вторник, среда, четврток, петок, сабота, јануари, февруари, март, април, мај, јуни, "
+    "јули, август, септември, октомври, ноември, декември, Ѓорѓи, Ѓорѓија, Ѓурѓа, Ќирил, "
+    "Ќиро, Методија, Благоја, Стојан, Трајко, Зоран, Драгица, Билјана, Невена, Ивана, Љупчо, "
+    "Јованка, Ружица, Костадинка, Николовски, Трајковски, Стојановска, Ѓорѓиевски, "
+    "Ќосевски, Петрушевска, Џамбаз, Џафер, Ѕвездан, ѕвезда, ѕид, ѕидар, ѕвонче, ѕверка, "
+    "ќерка, ќебе, ќош, ќумбе, ќе, куќа, среќа, вечерва, синоќа, пеќ, ноќ, ноќно, моќ, "
+    "помош, леќа, браќа, плаќање, трошоци, ѓубре, ѓавол, меѓу, веѓа, граѓанин, граѓани, "
+    "луѓе, туѓ, грозје, вино, ракија, ајвар, тавче гравче, пастрмајлија, "
+    "љубов, пријател, пријателка, сонце, езеро, планина, река, село, град, улица, "
+    "општина, министерство, управа, фонд, здравствено, пензиско, царина, такса, Охридско "
+    "езеро, Матка, Самоил, Гоце, Даме, Кочо Рацин, Блаже Конески, џемпер, џеб, џамија, "
+    "оџак, хоџа, џуџе.";
+
+const char kBelarusian[] =
+    "Гадавая справаздача прадпрыемства, бюджэт, рахунак, квітанцыя, дамова арэнды, заява, "
+    "аўтабіяграфія, даведка, падатковая дэкларацыя, выпіска з рахунку, страхаванне. "
+    "Фотаздымкі з адпачынку, дзень нараджэння, вяселле, Каляды, Вялікдзень, паездка на "
+    "лецішча, Мінск, Гомель, Магілёў, Віцебск, Гродна, Брэст, Бабруйск, Баранавічы, "
+    "Барысаў, Пінск, Орша, Мазыр, Салігорск, Наваполацк, Ліда, Маладзечна, Полацк, "
+    "Жлобін, Светлагорск, Рэчыца, Слуцк, Кобрын, Слонім, Ваўкавыск, Навагрудак, Белавежская "
+    "пушча, Нарач, Прыпяць, Дняпро, Нёман, Заслаўе. Прэзентацыя, нарада, пратакол, нататкі, "
+    "практыкаванні, заданні, рашэнні, экзамен, лекцыя, курсавая работа, дыпломная работа, "
+    "школа, вучань, настаўнік, беларуская мова, кніга, музыка, песні, гурт, дакументы, "
+    "новая тэчка, працоўны стол, загрузкі, відарысы, відэа, чарнавік, канчатковы варыянт, "
+    "копія, інструкцыя, табліца, спіс, загад, службовая запіска, каштарыс, накладная. Я, "
+    "ты, ён, яна, яно, мы, вы, яны, быць, мець, магчы, хацець, ісці, есці, піць, ведаць, "
+    "разумець, гаварыць, пісаць, чытаць, што, ужо, яшчэ, таксама, таму, дзе, калі, чаму, "
+    "вельмі, добра, дрэнна, дзякуй, калі ласка, прывітанне, добры дзень, месяц, тыдзень, "
+    "панядзелак, аўторак, серада, чацвер, пятніца, субота, нядзеля, студзень, люты, "
+    "сакавік, красавік, травень, чэрвень, ліпень, жнівень, верасень, кастрычнік, "
+    "лістапад, снежань, Аляксандр, Сяргей, Дзмітрый, Андрэй, Аляксей, Міхаіл, Іван, "
+    "Мікалай, Алена, Вольга, Наталля, Таццяна, Ірына, Святлана, Юлія, Ганна, Янка Купала, "
+    "Якуб Колас, Максім Багдановіч, Уладзімір Караткевіч, Васіль Быкаў, Францішак Скарына, "
+    "Шклоўскі, Лукашэвіч, Кавалёў, Новік, Мельнік, Жук, Савіцкая, сям'я, дзверы, "
+    "дзяўчына, хлопец, дзеці, бацькі, бабуля, дзядуля, сябар, сяброўка, здароўе, "
+    "шчасце, каханне, жыццё, надвор'е, вучоба, універсітэт, інстытут, факультэт, "
+    "бібліятэка, гісторыя, літаратура, матэматыка, фізіка, хімія, біялогія, геаграфія, "
+    "эканоміка, інфармацыя, арганізацыя, праграма, сістэма, распрацоўка, праект, аналіз, "
+    "даныя, вынікі, даследаванне, навучанне, развіццё, кіраванне, вытворчасць, "
+    "дзяржаўны, грамадства, вандроўка, возера, рака, лес, поле, вёска, горад, вуліца, "
+    "плошча, праспект, пошта, аўтобус, цягнік, квіток, бульба, дранікі, мачанка, "
+    "верашчака, кулага, камяк, сыр, малако, хлеб, слоік, збан, ўсё, ўвечары, ўранку, "
+    "ўлетку, ўзімку, ўвосень, ўвесну, паўднёвы, паўночны, заўсёды, аўтар, каўбаса, "
+    "саўна, траўма, джаз, дзіда, джынсы.";
 
 const char kGreek[] =
     "Ετήσια έκθεση της εταιρείας, προϋπολογισμός, τιμολόγιο, απόδειξη, συμβόλαιο μίσθωσης, "
@@ -644,6 +721,8 @@ const QList<LanguageText> &languageTexts()
         {Script::Cyrillic, "Ukrainian", kUkrainian},
         {Script::Cyrillic, "Bulgarian", kBulgarian},
         {Script::Cyrillic, "Serbian", kSerbian},
+        {Script::Cyrillic, "Macedonian", kMacedonian},
+        {Script::Cyrillic, "Belarusian", kBelarusian},
         {Script::Greek, "Greek", kGreek},
         {Script::Hebrew, "Hebrew", kHebrew},
         {Script::Arabic, "Arabic", kArabic},

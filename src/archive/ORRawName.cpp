@@ -4,8 +4,10 @@
 
 #include <utility>
 
-ORRawName::ORRawName(QByteArray bytes, quint32 detectedEncoding, float confidence)
-    : m_bytes(std::move(bytes)), m_encoding(detectedEncoding), m_confidence(confidence)
+ORRawName::ORRawName(QByteArray bytes, quint32 detectedEncoding, float confidence,
+                     QList<quint32> likelyEncodings)
+    : m_bytes(std::move(bytes)), m_encoding(detectedEncoding), m_confidence(confidence),
+      m_likely(std::move(likelyEncodings))
 {
 }
 

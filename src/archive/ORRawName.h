@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // A file name (or password) as the archive stores it, before its bytes are decoded.
@@ -9,7 +10,8 @@ class ORRawName
 {
 public:
     ORRawName() = default;
-    ORRawName(QByteArray bytes, quint32 detectedEncoding, float confidence);
+    ORRawName(QByteArray bytes, quint32 detectedEncoding, float confidence,
+              QList<quint32> likelyEncodings = {});
 
     const QByteArray &bytes() const { return m_bytes; }
     bool isEmpty() const { return m_bytes.isEmpty(); }
@@ -18,6 +20,9 @@ public:
     quint32 encoding() const { return m_encoding; }
     // Detector's confidence, 0 to 1.
     float confidence() const { return m_confidence; }
+    // The encodings that read the name set best, the detected one first; empty when
+    // the detector gave no ranking (Unicode names, names not detected yet).
+    const QList<quint32> &likelyEncodings() const { return m_likely; }
 
     bool canDecodeWithEncoding(quint32 encoding) const;
     QString stringWithEncoding(quint32 encoding) const;
@@ -28,4 +33,5 @@ private:
     QByteArray m_bytes;
     quint32 m_encoding = 0;
     float m_confidence = 0;
+    QList<quint32> m_likely;
 };

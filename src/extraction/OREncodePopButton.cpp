@@ -205,17 +205,35 @@ void OREncodePopButton::buildEncodingListMatchingRawName(const ORRawName *name)
         return;
     }
     tabStop = maximumEncodingNameWidthWithAttributes(normalFont()) + 10;
-    for (const Entry &entry : entries) {
+    const auto addDecoder = [&](const Entry &entry) {
         const quint32 number = quint32(entry.encoding);
         if (!name->canDecodeWithEncoding(number))
-            continue;
+            return false;
         const QString decoded = name->stringWithEncoding(number);
         if (containsUnpairedSurrogate(decoded))
-            continue;
+            return false;
         const QString title = QStringLiteral("%1\t%2 %3").arg(entry.name, QChar(0x27A4), decoded);
         addItem(title, QVariant::fromValue(entry.encoding));
         setItemData(count() - 1, int(entry.name.size()), SampleStartRole);
+        return true;
+    };
+    // The encodings that read the names best come first, most likely first, above a
+    // separator; the others follow in their usual order.
+    QList<quint32> first;
+    for (quint32 number : name->likelyEncodings()) {
+        const auto entry = std::find_if(entries.cbegin(), entries.cend(), [&](const Entry &e) {
+            return quint32(e.encoding) == number;
+        });
+        if (entry != entries.cend() && !first.contains(number) && addDecoder(*entry))
+            first.append(number);
     }
+    const int firstCount = count();
+    for (const Entry &entry : entries) {
+        if (!first.contains(quint32(entry.encoding)))
+            addDecoder(entry);
+    }
+    if (firstCount > 0 && count() > firstCount)
+        insertSeparator(firstCount);
 }
 
 void OREncodePopButton::buildEncodingList()

@@ -1,4 +1,5 @@
 #include "archive/OREncodings.h"
+#include "archive/ORNameEncodingDetector.h"
 #include "archive/ORRawName.h"
 #include "extraction/OREncodePopButton.h"
 
@@ -175,6 +176,45 @@ TEST(EncodingList, OpenListShowsWholeNamesAndSamples)
     EXPECT_GT(widest, 120);
     EXPECT_GE(list->viewport()->width(), widest);
     button.hidePopup();
+}
+
+// When the detector could not tell some encodings apart, the question offers them
+// first, each with the name as it reads in it, above the usual sorted list.
+TEST(EncodingList, LikelyEncodingsComeFirstWithTheirSamples)
+{
+    const QByteArray bytes = OREncodings::encode(QString::fromUtf8("новая папка"),
+                                                 OREncodings::encodingForName("x-mac-cyrillic"));
+    const ORNameEncodingDetector::Result detected = ORNameEncodingDetector::detect({bytes});
+    ASSERT_GE(detected.likely.size(), 2);
+    const ORRawName name(bytes, detected.encoding, detected.confidence, detected.likely);
+    OREncodePopButton button;
+    button.buildEncodingListMatchingRawName(&name);
+
+    const qsizetype first = detected.likely.size();
+    for (qsizetype i = 0; i < first; ++i) {
+        EXPECT_EQ(button.tagAt(int(i)), qint64(detected.likely[i])) << i;
+        const int split = button.itemData(int(i), OREncodePopButton::SampleStartRole).toInt();
+        EXPECT_EQ(button.itemText(int(i)).mid(split),
+                  QString("\t") + QChar(0x27A4) + " " +
+                      name.stringWithEncoding(detected.likely[i]));
+    }
+    EXPECT_NE(button.itemText(0), button.itemText(1)) << "two readings, two samples";
+    EXPECT_TRUE(button.isSeparatorAt(int(first)));
+
+    // Below the separator: every other decoder once, in the usual order.
+    QList<OREncodePopButton::Entry> rest;
+    for (const auto &entry : OREncodePopButton::encodings()) {
+        if (name.canDecodeWithEncoding(quint32(entry.encoding)) &&
+            !detected.likely.contains(quint32(entry.encoding)))
+            rest.append(entry);
+    }
+    ASSERT_EQ(button.count(), int(first + 1 + rest.size()));
+    for (qsizetype i = 0; i < rest.size(); ++i)
+        EXPECT_EQ(button.tagAt(int(first + 1 + i)), rest[i].encoding) << i;
+
+    // The row's question selects the detected encoding: the first item.
+    ASSERT_TRUE(button.selectItemWithTag(detected.encoding));
+    EXPECT_EQ(button.currentIndex(), 0);
 }
 
 TEST(EncodingList, CharacterOutsideTheBasicPlaneKeepsItsEncoding)
