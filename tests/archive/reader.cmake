@@ -18,6 +18,7 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderSevenZipTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderCommandLineTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderStreamsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderContradictionsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderManifestTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderZipDataTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderDecodersTest.cpp

@@ -287,6 +287,7 @@ void ORLibarchiveBackend::closeArchive()
     m_pump.reset();
     m_entry = nullptr;
     m_pending = false;
+    m_afterDamage = false;
 }
 
 int ORLibarchiveBackend::rewind()
@@ -321,6 +322,9 @@ int ORLibarchiveBackend::readHeader(ORBackendEntry *entry)
     if (m_pending) {
         m_pending = false;
         result = m_pendingResult;
+    } else if (m_afterDamage) {
+        m_afterDamage = false;
+        result = m_afterDamageResult;
     } else {
         if (m_fatal)
             return m_fatalCode;
@@ -353,10 +357,20 @@ int ORLibarchiveBackend::readHeader(ORBackendEntry *entry)
         return m_fatalCode;
     }
     fillEntry(entry);
-    if (result == ARCHIVE_FAILED) {
-        // This entry is unusable; the next one may be fine.
+    if (result == ARCHIVE_RETRY) {
+        // libarchive looks for the next header one block on: the blocks that are no header
+        // either belong to the same damage, told once.
+        do
+            m_afterDamageResult = archive_read_next_header(m_archive, &m_entry);
+        while (m_afterDamageResult == ARCHIVE_RETRY);
+        m_afterDamage = true;
+    }
+    if (result == ARCHIVE_FAILED || result == ARCHIVE_RETRY ||
+        (result == ARCHIVE_WARN && warningMeansDamage())) {
+        // This entry is unusable (a tar header that fails its checksum, a zip entry whose
+        // local header and central directory disagree); the next one may be fine.
         entry->headerFailed = true;
-        return errorCode();
+        return result == ARCHIVE_FAILED ? errorCode() : int(ORArchiveError::DamagedData);
     }
     if (m_zipData) {
         // Every header is matched, so that the directory records stay in step.
@@ -643,6 +657,23 @@ const char *ORLibarchiveBackend::passphrase(struct archive *, void *self)
         return nullptr;
     backend->m_passwordHold = *password;
     return backend->m_passwordHold.constData(); // libarchive keeps its own copy
+}
+
+bool ORLibarchiveBackend::warningMeansDamage() const
+{
+    // libarchive warns and goes on where the archive contradicts itself (sizes or CRCs in
+    // a zip's local header against its central directory), where a check fails, where data
+    // ends early. Its other warnings (a name it cannot convert, a pax keyword it ignores)
+    // leave the entry as it is meant to be.
+    static const char *const damage[] = {"inconsistent", "crc",      "checksum",
+                                         "truncat",      "damaged",  "corrupt",
+                                         "premature",    "mismatch", "wrong size"};
+    const QByteArray message = bytesOf(archive_error_string(m_archive)).toLower();
+    for (const char *word : damage) {
+        if (message.contains(word))
+            return true;
+    }
+    return false;
 }
 
 int ORLibarchiveBackend::errorCode() const

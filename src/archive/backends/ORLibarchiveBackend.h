@@ -62,6 +62,9 @@ private:
     // After an empty tar at the start of the data: true when the data is no tar at all
     // (something other than zeros follows, or a name that is no tar's).
     bool isNoTar() const;
+    // True when libarchive's current warning tells of damage, not of a detail it passed
+    // over.
+    bool warningMeansDamage() const;
     // The ORArchiveError code for libarchive's current error.
     int errorCode() const;
     // errorCode() for a failure while reading the current entry's data.
@@ -91,6 +94,8 @@ private:
     struct archive_entry *m_entry = nullptr;
     bool m_pending = false; // the first header has been read and not handed out
     int m_pendingResult = 0;
+    bool m_afterDamage = false;  // the header after a damaged stretch has been read …
+    int m_afterDamageResult = 0; // … with this result
     bool m_fatal = false;
     int m_fatalCode = 0;
     int m_refusedCode = 0; // the data is not handed to libarchive at all
