@@ -10,9 +10,6 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <sys/stat.h>
-#include <unicode/locid.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/unistr.h>
 
 bool ORUtilities::isDarkMode()
 {
@@ -90,13 +87,7 @@ QString ORUtilities::stringLongFromDate(const QDateTime &date)
 {
     if (!date.isValid())
         return QString();
-    // ICU knows the locale's week rules that the week-based year depends on.
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(icu::UnicodeString(u"YYYY/MM/dd HH:mm"), icu::Locale::getDefault(),
-                                 status);
-    if (U_FAILURE(status))
-        return date.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
-    icu::UnicodeString text;
-    format.format(UDate(date.toMSecsSinceEpoch()), text);
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+    // The calendar year ("yyyy"): the week-based year would show 30 December 2024 as
+    // 2025/12/30.
+    return date.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
 }

@@ -28,6 +28,6 @@ public:
     // limit of the unit below it).
     static QString sizeFormatForNumber(qint64 bytes);
     static bool isImageForPath(const QString &path);
-    // "YYYY/MM/dd HH:mm" in local time; YYYY is the week-based year of the locale.
+    // "yyyy/MM/dd HH:mm" in local time, with the calendar year.
     static QString stringLongFromDate(const QDateTime &date);
 };

@@ -124,16 +124,27 @@ TEST_F(Files, ImagesAreRecognisedByExtensionOrContents)
     EXPECT_FALSE(ORUtilities::isImageForPath(path("absent.png")));
 }
 
-TEST(DateText, UsesTheWeekBasedYear)
+TEST(DateText, UsesTheCalendarYear)
 {
-    // 30 December 2024 is a Monday in the first week of 2025 under ISO and US rules.
-    const QDateTime endOfYear(QDate(2024, 12, 30), QTime(14, 5), Qt::LocalTime);
-    EXPECT_EQ(ORUtilities::stringLongFromDate(endOfYear).toStdString(), "2025/12/30 14:05");
-    const QDateTime summer(QDate(2023, 6, 15), QTime(9, 7), Qt::LocalTime);
-    EXPECT_EQ(ORUtilities::stringLongFromDate(summer).toStdString(), "2023/06/15 09:07");
-    // The local time zone applies to a date given in UTC.
-    const QDateTime utc = summer.toUTC();
-    EXPECT_EQ(ORUtilities::stringLongFromDate(utc).toStdString(), "2023/06/15 09:07");
+    // Days whose week belongs to another year under ISO or US week rules: the year shown
+    // is always the calendar year.
+    const struct
+    {
+        QDate date;
+        const char *text;
+    } cases[] = {
+        {QDate(2024, 12, 30), "2024/12/30 14:05"}, // Monday of the first week of 2025
+        {QDate(2027, 1, 1), "2027/01/01 14:05"},   // Friday of ISO week 53 of 2026
+        {QDate(2021, 1, 3), "2021/01/03 14:05"},   // Sunday of ISO week 53 of 2020
+        {QDate(2023, 6, 15), "2023/06/15 14:05"},
+    };
+    for (const auto &c : cases) {
+        const QDateTime local(c.date, QTime(14, 5), Qt::LocalTime);
+        EXPECT_EQ(ORUtilities::stringLongFromDate(local).toStdString(), c.text);
+        // The local time zone applies to a date given in UTC.
+        EXPECT_EQ(ORUtilities::stringLongFromDate(local.toUTC()).toStdString(), c.text);
+    }
+    EXPECT_TRUE(ORUtilities::stringLongFromDate(QDateTime()).isEmpty());
 }
 
 // Answers the appearance question as a given desktop would.
