@@ -1,6 +1,7 @@
 #include "platform/ORFreedesktop.h"
 
 #include "platform/ORMimeApps.h"
+#include "platform/ORTrash.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -9,7 +10,6 @@
 #include <QDBusVariant>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QUrl>
@@ -19,7 +19,7 @@ bool ORFreedesktop::moveToTrash(const QString &folder, const QStringList &names)
     bool all = true;
     const QDir dir(folder);
     for (const QString &name : names) {
-        if (!QFile::moveToTrash(dir.filePath(name)))
+        if (!ORTrash::moveToTrash(dir.filePath(name)))
             all = false;
     }
     return all;
