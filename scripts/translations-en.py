@@ -79,6 +79,8 @@ ENGLISH = {
         "Extracted %n item into \u201c%1\u201d.", "Extracted %n items into \u201c%1\u201d."],
     "DO NOT support this format or FILE CORRUPTION!":
         "The file is not in a supported format, or it is damaged.",
+    "Are you sure to remove all files?":
+        "Clear the list? Only the list is emptied: no file is deleted from the disk.",
     "Stop all jobs? %n job(s) have not finished yet.": [
         "Stop the job that has not finished yet?",
         "Stop all %n jobs that have not finished yet?"],

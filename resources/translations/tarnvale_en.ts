@@ -187,7 +187,7 @@
         </message>
         <message>
             <source>Are you sure to remove all files?</source>
-            <translation>Are you sure to remove all files?</translation>
+            <translation>Clear the list? Only the list is emptied: no file is deleted from the disk.</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -824,8 +824,8 @@
             <translation>About Tarnvale</translation>
         </message>
         <message>
-            <source>&lt;b&gt;Tarnvale&lt;/b&gt;&lt;br&gt;Extracts, browses and creates archives, and opens winmail.dat files.</source>
-            <translation>&lt;b&gt;Tarnvale&lt;/b&gt;&lt;br&gt;Extracts, browses and creates archives, and opens winmail.dat files.</translation>
+            <source>&lt;b&gt;Tarnvale %1&lt;/b&gt;&lt;br&gt;Extracts, browses and creates archives, and opens winmail.dat files.</source>
+            <translation>&lt;b&gt;Tarnvale %1&lt;/b&gt;&lt;br&gt;Extracts, browses and creates archives, and opens winmail.dat files.</translation>
         </message>
     </context>
     <context>
@@ -861,7 +861,7 @@
         <name>ORPackViewController</name>
         <message>
             <source>Are you sure to remove all files?</source>
-            <translation>Are you sure to remove all files?</translation>
+            <translation>Clear the list? Only the list is emptied: no file is deleted from the disk.</translation>
         </message>
         <message>
             <source>Please drag files and folers here!</source>
@@ -1069,6 +1069,10 @@
             <source>Choose</source>
             <translation>Choose</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
     </context>
     <context>
         <name>ORPreviewLoader</name>
@@ -1217,7 +1221,7 @@
         </message>
         <message>
             <source>Are you sure to remove all files?</source>
-            <translation>Are you sure to remove all files?</translation>
+            <translation>Clear the list? Only the list is emptied: no file is deleted from the disk.</translation>
         </message>
         <message>
             <source>Please select the destination</source>

@@ -1,8 +1,15 @@
 #include "app/ORAlert.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +20,32 @@ int answerOf(QMessageBox *box)
     const int index =
         clicked ? clicked->property("orIndex").toInt() : box->property("orButtonCount").toInt() - 1;
     return ORAlert::FirstButtonReturn + index;
+}
+
+// Room a window manager takes beside the title: the window's icon and its buttons.
+constexpr int titleBarDecorations = 160;
+// The narrowest box: a sentence reads in a few lines rather than in a column of words.
+constexpr int readableWidth = 380;
+
+// QMessageBox sizes itself to its text alone and cuts a window title that is wider
+// ("Infor… nvale"): a spacer as wide as the title needs widens its layout.
+void fitToTitle(QMessageBox *box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box->layout());
+    if (!grid)
+        return;
+    QString title = box->windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && !title.contains(program))
+        title += QStringLiteral(" \u2014 ") + program;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    int width =
+        std::max(QFontMetrics(font).horizontalAdvance(title) + titleBarDecorations, readableWidth);
+    if (const QScreen *screen = box->screen())
+        width = std::min(width, screen->availableGeometry().width() * 4 / 5);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace
@@ -37,6 +70,7 @@ QMessageBox *ORAlert::alert(const QString &text, const QStringList &buttons, QWi
             box->setEscapeButton(button);
     }
     box->setProperty("orButtonCount", int(names.size()));
+    fitToTitle(box);
     return box;
 }
 

@@ -265,6 +265,11 @@ QString ORMainMenu::sevenZipBanner(const QString &program)
     return QString();
 }
 
+QString ORMainMenu::version()
+{
+    return QStringLiteral(TARNVALE_VERSION);
+}
+
 QString ORMainMenu::versionsText()
 {
     const QString sevenZip = sevenZipBanner(OR7zWriter::program());
@@ -282,8 +287,9 @@ void ORMainMenu::showAbout()
         about->setAttribute(Qt::WA_DeleteOnClose);
         about->setWindowModality(Qt::NonModal);
         about->setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
-        about->setText(tr("<b>Tarnvale</b><br>Extracts, browses and creates archives, and "
-                          "opens winmail.dat files."));
+        about->setText(tr("<b>Tarnvale %1</b><br>Extracts, browses and creates archives, and "
+                          "opens winmail.dat files.")
+                           .arg(version()));
         about->setInformativeText(versionsText());
     }
     about->show();

@@ -31,6 +31,8 @@ public:
     QMessageBox *howToUseBox() const { return howToUse; }
     QMessageBox *aboutBox() const { return about; }
 
+    // Tarnvale's own version ("0.1.0").
+    static QString version();
     // The versions of Qt, libarchive and 7-Zip in use, one per line.
     static QString versionsText();
     // 7zz's first banner line ("7-Zip (z) 23.01 ..."), or an empty string when 7zz cannot

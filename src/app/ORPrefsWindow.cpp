@@ -2,10 +2,15 @@
 
 #include "app/CustomePanel.h"
 #include "app/ORPrefsDefault.h"
+#include "mainwindow/ORScreenFit.h"
 #include "ui_ORPrefsWindow.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -24,6 +29,12 @@ ORPrefsWindow::ORPrefsWindow(QWidget *parent)
     ui->createFolderBox->addItem(tr("Never"));
     ui->encodingButton->buildEncodingListWithAutoDetect();
     loadSettings();
+    // Settings take effect as they change: closing is all there is to do, with the button
+    // or with Escape.
+    ui->closeButtons->button(QDialogButtonBox::Close)->setText(tr("Close"));
+    connect(ui->closeButtons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     // Every control writes its setting at once; loading the stored values writes nothing.
     const auto destination = [this](qint64 kind) {
@@ -105,6 +116,9 @@ void ORPrefsWindow::showEvent(QShowEvent *event)
 {
     // Another window (the task window's pop-up, the form switch) may have changed a value.
     loadSettings();
+    // On a small screen the window must not reach past its edges: first shown over the
+    // window it was opened from, always within the screen.
+    ORScreenFit::fitIntoScreen(this, QApplication::activeWindow());
     QWidget::showEvent(event);
 }
 

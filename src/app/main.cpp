@@ -160,6 +160,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarnvale"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarnvale"));
+    QApplication::setApplicationVersion(ORMainMenu::version());
     QApplication::setDesktopFileName(QStringLiteral("org.tarnvale.Tarnvale"));
     ORTranslations::install(&app);
     // Closing the last window does not quit: the program waits for further archives.

@@ -1,8 +1,10 @@
 #include "mainwindow/ORPreviewWindow.h"
 
+#include "mainwindow/ORScreenFit.h"
 #include "platform/ORFileIcons.h"
 #include "ui_ORPreviewWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -117,6 +119,12 @@ void ORPreviewWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ORPreviewWindow::showEvent(QShowEvent *event)
+{
+    ORScreenFit::fitIntoScreen(this, QApplication::activeWindow());
+    QWidget::showEvent(event);
 }
 
 void ORPreviewWindow::closeEvent(QCloseEvent *event)

@@ -3,3 +3,4 @@
 tarnvale_test(ui_windows_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/windows/MainMenuTest.cpp
     LIBS tarnvale_core Qt6::Test QT)
+target_compile_definitions(ui_windows_test PRIVATE TARNVALE_PROJECT_VERSION="${PROJECT_VERSION}")

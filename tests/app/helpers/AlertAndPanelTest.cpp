@@ -3,8 +3,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -53,6 +58,44 @@ TEST(Alert, SheetHasTheCommonFormAndAnswersByButtonOrder)
         EXPECT_EQ(answer, c.answer) << c.click.toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(box.isNull()) << "the alert goes away after its answer";
+    }
+}
+
+// The box is as wide as its title needs beside the window manager's buttons (it was cut
+// to "Infor… nvale"), and its text wraps inside it with every line shown.
+TEST(Alerts, BoxesFitTheirTitleAndTheirWholeText)
+{
+    QGuiApplication::setApplicationDisplayName("Tarnvale");
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance("Information \u2014 Tarnvale");
+    const QString texts[] = {
+        "Done.",
+        "This archive cannot be shown before it is extracted. Turn off \u201cList an opened "
+        "archive\u2019s contents instead of extracting it\u201d in Preferences to extract it "
+        "directly.",
+        QString("A very long sentence that goes on and on. ").repeated(12),
+    };
+    for (const QString &text : texts) {
+        QPointer<QMessageBox> box = ORAlert::beginSheet(&window, text);
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        EXPECT_GE(box->width(), titleWidth + 100) << text.toStdString();
+        EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
+        QLabel *label = nullptr;
+        for (QLabel *each : box->findChildren<QLabel *>()) {
+            if (each->text() == text)
+                label = each;
+        }
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text.toStdString();
+        EXPECT_LE(label->geometry().right(), box->contentsRect().right());
+        box->done(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -159,4 +159,33 @@ TEST_F(PrefsWindow, TheFormSwitchIsWrittenAndAnnounced)
     EXPECT_EQ(child<QSpinBox>("thresholdBox")->value(), 42);
 }
 
+// Settings apply as they change, so closing is the only thing left to do: with the
+// Close button, or with Escape wherever the focus is.
+TEST_F(PrefsWindow, EscapeAndTheCloseButtonCloseTheWindow)
+{
+    const char *const focused[] = {"thresholdBox", "listArchiveBox", "encodingButton"};
+    for (const char *name : focused) {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QWidget *control = child<QWidget>(name);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << name;
+    }
+
+    window->show();
+    QPushButton *close = nullptr;
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->text() == "Close")
+            close = button;
+    }
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    // Nothing was written by closing.
+    EXPECT_EQ(ORPrefsDefault::autoThreshold(), 80);
+}
+
 } // namespace

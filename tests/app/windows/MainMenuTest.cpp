@@ -264,6 +264,9 @@ TEST_F(MainMenu, AboutNamesTheVersionsInUse)
     forms->showMianWindow();
     action("aboutAction")->trigger();
     ASSERT_NE(menus->aboutBox(), nullptr);
+    // Tarnvale's own version, as the build declares it.
+    EXPECT_TRUE(menus->aboutBox()->text().contains("Tarnvale " TARNVALE_PROJECT_VERSION))
+        << menus->aboutBox()->text().toStdString();
     const QString text = menus->aboutBox()->informativeText();
     EXPECT_TRUE(text.contains(QString("Qt ") + qVersion())) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8(archive_version_string()))) << text.toStdString();

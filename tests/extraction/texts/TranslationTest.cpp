@@ -94,6 +94,21 @@ TEST(TranslationPlurals, CountsTakeTheirSingularAndPluralForms)
     EXPECT_EQ(ORExtractionProgress::timeLeftText(90), "2 minutes left");
 }
 
+// The panes' Clear buttons empty a list and delete nothing: their question says so, in
+// each of the three panes.
+TEST(TranslationTable, ClearingAPaneSaysThatOnlyTheListIsEmptied)
+{
+    Installed installed{QLocale(QLocale::English, QLocale::UnitedStates)};
+    ASSERT_NE(installed.translator, nullptr);
+    for (const char *pane :
+         {"ORArchiveContentsViewController", "ORPackViewController", "ORWinmailViewController"}) {
+        const QString text = translate(pane, "Are you sure to remove all files?");
+        EXPECT_TRUE(text.contains("Only the list is emptied"))
+            << pane << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains("no file is deleted")) << pane << ": " << text.toStdString();
+    }
+}
+
 // Every sentence of the table: a translation exists, the placeholders of the key are
 // kept, and nothing shouts in capitals.
 TEST(TranslationTable, EverySentenceKeepsItsPlaceholdersAndDoesNotShout)
