@@ -10,6 +10,7 @@
 
 #include "app/ORSecret.h"
 #include "archive/OREncodings.h"
+#include "archive/ORExtractionLimits.h"
 #include "extraction/ORArchiveManageController.h"
 
 #include <QCommandLineParser>
@@ -168,8 +169,11 @@ int main(int argc, char *argv[])
     ORSecret::wipe(password);
     job->setDestination(parser.positionalArguments().at(1));
     job->setFolderMode(parser.value("mode").toInt());
-    if (expansionLimit > 0)
+    if (expansionLimit > 0) {
         job->setExpansionLimit(expansionLimit);
+        // Also for a decoder that runs when the archive is opened.
+        ORExtractionLimits::setOpeningLimit(expansionLimit);
+    }
     job->setTaskView(&row);
     job->prepare();
 

@@ -428,6 +428,10 @@
             <source>This version of the archive format is not supported.</source>
             <translation>This version of the archive format is not supported.</translation>
         </message>
+        <message>
+            <source>The archive unpacks to far more than it could plausibly hold. It may be meant to fill the disk.</source>
+            <translation>The archive unpacks to far more than it could plausibly hold. It may be meant to fill the disk.</translation>
+        </message>
     </context>
     <context>
         <name>ORArchiveManageController</name>

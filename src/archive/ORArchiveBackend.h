@@ -97,6 +97,15 @@ public:
     // the archive's data unpacked so far, from 0 to 1.
     using WorkProgress = std::function<void(double fraction)>;
     virtual void setWorkProgress(WorkProgress progress) { (void)progress; }
+    // What another program unpacks for the extraction is held to the expansion limit as it
+    // writes: past bytes, allowed is asked (the program held still meanwhile). True lets it
+    // go on without a limit; false ends it, and the read fails as stopped.
+    using WorkLimit = std::function<bool(qint64 unpacked)>;
+    virtual void setWorkLimit(qint64 bytes, WorkLimit allowed)
+    {
+        (void)bytes;
+        (void)allowed;
+    }
     // The folder the entries go to. A backend that unpacks with another program lets it
     // write into a hidden private folder inside it, so that the unpacked data lies nowhere
     // else and a clean-up of that folder takes it too.

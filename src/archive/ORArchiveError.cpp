@@ -73,6 +73,10 @@ QString describe(int code)
     case UnsupportedVersion:
         return text(QT_TRANSLATE_NOOP("ORArchiveError",
                                       "This version of the archive format is not supported."));
+    case TooLarge:
+        return text(QT_TRANSLATE_NOOP("ORArchiveError",
+                                      "The archive unpacks to far more than it could plausibly "
+                                      "hold. It may be meant to fill the disk."));
     default:
         return text(QT_TRANSLATE_NOOP("ORArchiveError", "An unknown error occurred."));
     }

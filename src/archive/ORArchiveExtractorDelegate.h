@@ -20,7 +20,8 @@ public:
     // The reader's name of the encoding to decode a non-Unicode name with
     // (OREncodings::nameForEncoding), or an empty string for none (the reader then
     // keeps the detected encoding, or Latin-1; a stop follows via extractionShouldStop).
-    virtual QString encodingNameForRawName(ORArchiveExtractor *extractor, const ORRawName &name) = 0;
+    virtual QString encodingNameForRawName(ORArchiveExtractor *extractor,
+                                           const ORRawName &name) = 0;
 
     // An encrypted entry needs a password and none was set (or the one set was wrong).
     // The delegate calls extractor->setPassword(), or leaves it unset to fail the entry.
@@ -36,8 +37,8 @@ public:
 
     // Progress as fractions when sizes are not known in advance (compressed streams).
     virtual void extractionEstimatedProgress(ORArchiveExtractor *extractor,
-                                             const OREntryProperties &entry,
-                                             double entryFraction, double totalFraction) = 0;
+                                             const OREntryProperties &entry, double entryFraction,
+                                             double totalFraction) = 0;
 
     // After each entry; errorCode is an ORArchiveError code, 0 on success.
     virtual void didExtractEntry(ORArchiveExtractor *extractor, const OREntryProperties &entry,

@@ -588,6 +588,21 @@ bool ORBackendExtractor::mayWrite(qint64 bytes, const OREntryProperties &propert
     return false;
 }
 
+bool ORBackendExtractor::mayUnpack(qint64 unpacked)
+{
+    if (m_expansionAllowed)
+        return true;
+    // Asked for the entry whose data waits on the program: the first one it unpacks for.
+    if (m_delegate && !m_stopRequested &&
+        m_delegate->extractionExceedsExpansionLimit(this, m_currentEntry, unpacked,
+                                                    m_expansionLimit)) {
+        m_expansionAllowed = true;
+        return true;
+    }
+    m_stopRequested = true;
+    return false;
+}
+
 int ORBackendExtractor::checkFreeSpace(qint64 size) const
 {
     if (size <= 0)
@@ -885,6 +900,9 @@ int ORBackendExtractor::unarchive()
     m_expansionLimit = m_expansionLimitSetting > 0
                            ? m_expansionLimitSetting
                            : ORExtractionLimits::expansionLimit(m_backend->archiveSize());
+    // Another program that unpacks the archive is held to the same limit as it writes.
+    m_backend->setWorkLimit(m_expansionLimit,
+                            [this](qint64 unpacked) { return mayUnpack(unpacked); });
     // What the archive declares must fit before anything is written.
     if (const int code = checkFreeSpace(m_requiredSpace); code != ORArchiveError::NoError)
         return code;

@@ -78,6 +78,8 @@ private:
     int writeData(int fd, const ORBackendEntry &entry, const OREntryProperties &properties);
     // Counts written bytes against the expansion limit; false when the work must stop.
     bool mayWrite(qint64 bytes, const OREntryProperties &properties);
+    // The same for what another program has unpacked so far, before it is copied.
+    bool mayUnpack(qint64 unpacked);
     // DiskFull when the destination cannot hold size more bytes, else NoError.
     int checkFreeSpace(qint64 size) const;
     void workProgressed(double fraction);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <limits>
 #include <sys/statvfs.h>
 
@@ -16,6 +17,21 @@ qint64 expansionLimit(qint64 archiveSize)
     if (archiveSize > std::numeric_limits<qint64>::max() / ratio)
         return std::numeric_limits<qint64>::max();
     return qMax(archiveSize * ratio, floor);
+}
+
+namespace {
+std::atomic<qint64> openingLimitSetting{0};
+} // namespace
+
+qint64 openingLimit(qint64 archiveSize)
+{
+    const qint64 setting = openingLimitSetting.load();
+    return setting > 0 ? setting : expansionLimit(archiveSize);
+}
+
+void setOpeningLimit(qint64 bytes)
+{
+    openingLimitSetting.store(qMax<qint64>(bytes, 0));
 }
 
 qint64 freeSpace(const QString &folder)

@@ -11,6 +11,14 @@ namespace ORExtractionLimits {
 // better than 1000:1; a bomb from a few kilobytes reaches it long before the disk is full.)
 qint64 expansionLimit(qint64 archiveSize);
 
+// Bytes that a decoder run when an archive is opened, before anyone can be asked, may write:
+// expansionLimit(archiveSize), or what setOpeningLimit() gave. Past them the archive is
+// refused.
+qint64 openingLimit(qint64 archiveSize);
+// The opening limit for every archive of this process; 0 goes back to expansionLimit(). For
+// tests and command-line tools.
+void setOpeningLimit(qint64 bytes);
+
 // Bytes that an unprivileged writer can still put into the file system that holds folder;
 // -1 when it cannot be told.
 qint64 freeSpace(const QString &folder);

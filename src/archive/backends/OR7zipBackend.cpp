@@ -352,12 +352,18 @@ int OR7zipBackend::extractAll()
         m_progressTail.clear();
         m_workFraction = 0;
         // -bsp1: its percentages on standard output, read while it runs.
+        // What it writes is held to the expansion limit as it goes: the sizes it lists
+        // may lie, and a bomb must not fill the disk before the question.
+        ORToolProcess::Watch watch;
+        if (m_workLimit > 0)
+            watch = {m_extracted->path(), m_workLimit, m_workAllowed};
         const ORToolProcess::Result result = ORToolProcess::run(
             program(),
             {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-bsp1"),
              QStringLiteral("-sccUTF-8"), QStringLiteral("-o") + m_extracted->path(),
              QStringLiteral("--"), m_volumes.first},
-            input, QString(), m_stopCheck, [this](const QByteArray &chunk) {
+            input, QString(), m_stopCheck,
+            [this](const QByteArray &chunk) {
                 m_progressTail = (m_progressTail + chunk).right(256);
                 const int percent = lastPercent(m_progressTail);
                 if (percent < 0 || percent / 100.0 <= m_workFraction)
@@ -365,7 +371,8 @@ int OR7zipBackend::extractAll()
                 m_workFraction = percent / 100.0;
                 if (m_workProgress)
                     m_workProgress(m_workFraction);
-            });
+            },
+            watch);
         // Its exit status alone is not trusted: an error text fails the run too.
         if (result.exitCode == 0 && !result.err.contains("ERROR"))
             return ORArchiveError::NoError;

@@ -40,6 +40,11 @@ public:
     void setStopCheck(std::function<bool()> check) override { m_stopCheck = std::move(check); }
     void setWorkFolder(const QString &folder) override { m_workFolder = folder; }
     void endWork() override;
+    void setWorkLimit(qint64 bytes, WorkLimit allowed) override
+    {
+        m_workLimit = bytes;
+        m_workAllowed = std::move(allowed);
+    }
     void setWorkProgress(WorkProgress progress) override { m_workProgress = std::move(progress); }
 
     // Parses the output of "7zz l -slt" into entries; false when it holds no listing.
@@ -87,4 +92,6 @@ private:
 
     PasswordSource m_passwordSource;
     std::function<bool()> m_stopCheck;
+    qint64 m_workLimit = 0; // 0: what the program unpacks is not watched
+    WorkLimit m_workAllowed;
 };

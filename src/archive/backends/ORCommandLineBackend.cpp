@@ -1,6 +1,7 @@
 #include "archive/backends/ORCommandLineBackend.h"
 
 #include "archive/ORArchiveError.h"
+#include "archive/ORExtractionLimits.h"
 #include "archive/backends/ORAncientDecoder.h"
 #include "archive/backends/ORConvertedBackend.h"
 #include "archive/backends/ORHexbinDecoder.h"
@@ -184,7 +185,10 @@ ORCommandLineBackend::openWith(const ORCommandLineDecoder &decoder,
         }
         // The decoder's work is done now, in a private folder; a failure of a decoder made for
         // the content means damaged content.
-        const int code = backend->runExtraction(QDir::tempPath());
+        // No one can be asked yet: past the limit the archive is refused.
+        const int code = backend->runExtraction(
+            QDir::tempPath(),
+            {QString(), ORExtractionLimits::openingLimit(backend->m_archiveSize), {}});
         if (code != ORArchiveError::NoError)
             return std::make_unique<ORRefusedBackend>(volumes, code);
         if (decoder.output == ORCommandLineDecoder::Unpacked) {
@@ -310,7 +314,8 @@ int ORCommandLineBackend::extractAll()
     if (!mayExtractAll(m_entries))
         return ORArchiveError::UnsafePath;
     // Inside the job's own temporary folder, on the destination's disk.
-    return runExtraction(m_workFolder.isEmpty() ? QDir::tempPath() : m_workFolder);
+    return runExtraction(m_workFolder.isEmpty() ? QDir::tempPath() : m_workFolder,
+                         {QString(), m_workLimit, m_workAllowed});
 }
 
 void ORCommandLineBackend::endWork()
@@ -323,7 +328,7 @@ void ORCommandLineBackend::endWork()
     m_extractCode = -1;
 }
 
-int ORCommandLineBackend::runExtraction(const QString &parent)
+int ORCommandLineBackend::runExtraction(const QString &parent, ORToolProcess::Watch watch)
 {
     m_extracted = std::make_unique<ORPrivateFolder>(parent, QStringLiteral(".tarnvale-x-"));
     if (!m_extracted->isValid()) {
@@ -341,9 +346,13 @@ int ORCommandLineBackend::runExtraction(const QString &parent)
             return ORArchiveError::OutputFailed;
         input = link;
     }
+    // What it writes is held to the limit as it goes (none: not watched).
+    watch.folder = watch.limit > 0 ? m_extracted->path() : QString();
     const ORToolProcess::Result result =
         ORToolProcess::run(m_program, arguments(m_decoder.extractArguments, archive, input),
-                           QByteArray(), m_extracted->path(), m_stopCheck);
+                           QByteArray(), m_extracted->path(), m_stopCheck, {}, watch);
+    if (result.overLimit && !watch.allowed)
+        return ORArchiveError::TooLarge;
     if (result.stopped)
         return ORArchiveError::Stopped;
     if (!result.started)

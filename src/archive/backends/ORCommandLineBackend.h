@@ -55,12 +55,18 @@ public:
     void setStopCheck(std::function<bool()> check) override { m_stopCheck = std::move(check); }
     void setWorkFolder(const QString &folder) override { m_workFolder = folder; }
     void endWork() override;
+    void setWorkLimit(qint64 bytes, WorkLimit allowed) override
+    {
+        m_workLimit = bytes;
+        m_workAllowed = std::move(allowed);
+    }
 
 private:
     ORCommandLineBackend(const ORCommandLineDecoder &decoder, const ORArchiveVolumes::Set &volumes);
     int extractAll();
-    // Runs the extraction into a fresh private folder inside parent.
-    int runExtraction(const QString &parent);
+    // Runs the extraction into a fresh private folder inside parent, what it writes there
+    // held to watch's limit (its folder is filled in here).
+    int runExtraction(const QString &parent, ORToolProcess::Watch watch);
     // Gives the files the decoder wrote the names its renamed() chooses.
     void renameUnpacked();
     // The entries of what the decoder wrote (Unpacked); links are not followed.
@@ -82,4 +88,6 @@ private:
     ORUnpackedFile m_file; // the current entry's data, as the program unpacked it
     bool m_dataStarted = false;
     std::function<bool()> m_stopCheck;
+    qint64 m_workLimit = 0; // 0: what the program unpacks is not watched
+    WorkLimit m_workAllowed;
 };

@@ -43,6 +43,10 @@ public:
     }
     void setWorkFolder(const QString &folder) override { m_inner->setWorkFolder(folder); }
     void endWork() override { m_inner->endWork(); }
+    void setWorkLimit(qint64 bytes, WorkLimit allowed) override
+    {
+        m_inner->setWorkLimit(bytes, std::move(allowed));
+    }
     void setReadsAhead(bool on) override { m_inner->setReadsAhead(on); }
     QString neededProgram() const override { return m_inner->neededProgram(); }
     QString neededPackage() const override { return m_inner->neededPackage(); }

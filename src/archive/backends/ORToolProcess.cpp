@@ -1,11 +1,15 @@
 #include "archive/backends/ORToolProcess.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -14,6 +18,35 @@
 namespace {
 
 constexpr int pollMilliseconds = 100;
+// While a folder is watched: often enough that a fast writer passes the limit by little.
+constexpr int watchedPollMilliseconds = 25;
+
+qint64 bytesBelow(int dirFd)
+{
+    DIR *dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return 0;
+    }
+    qint64 total = 0;
+    while (const dirent *item = ::readdir(dir)) {
+        if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0)
+            continue;
+        struct stat st;
+        if (::fstatat(::dirfd(dir), item->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            const int sub = ::openat(::dirfd(dir), item->d_name,
+                                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0)
+                total += bytesBelow(sub);
+        } else {
+            total += std::max<qint64>(st.st_size, qint64(st.st_blocks) * 512);
+        }
+    }
+    ::closedir(dir);
+    return total;
+}
 
 } // namespace
 
@@ -21,7 +54,7 @@ namespace ORToolProcess {
 
 Result run(const QString &program, const QStringList &arguments, const QByteArray &input,
            const QString &workingDirectory, const std::function<bool()> &stopCheck,
-           const std::function<void(const QByteArray &)> &onOutput)
+           const std::function<void(const QByteArray &)> &onOutput, const Watch &watch)
 {
     Result result;
     QProcess process;
@@ -59,15 +92,50 @@ Result run(const QString &program, const QStringList &arguments, const QByteArra
             onOutput(chunk);
         }
     };
-    while (!process.waitForFinished(pollMilliseconds)) {
+    const pid_t group = pid_t(process.processId());
+    const auto end = [&] {
+        ::kill(-group, SIGKILL);
+        process.waitForFinished(-1);
+        result.stopped = true;
+    };
+    bool watching = !watch.folder.isEmpty();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 nextMeasure = 0;
+    while (!process.waitForFinished(watching ? watchedPollMilliseconds : pollMilliseconds)) {
         if (process.state() == QProcess::NotRunning)
             break;
         if (onOutput)
             takeOutput();
         if (stopCheck && stopCheck()) {
-            ::kill(-pid_t(process.processId()), SIGKILL);
-            process.waitForFinished(-1);
+            end();
+            return result;
+        }
+        if (!watching || clock.elapsed() < nextMeasure)
+            continue;
+        // A walk over many small files costs time: the more it costs, the rarer it is.
+        const qint64 started = clock.elapsed();
+        const qint64 bytes = folderBytes(watch.folder);
+        nextMeasure = clock.elapsed() + 20 * (clock.elapsed() - started);
+        if (bytes <= watch.limit)
+            continue;
+        // Held still while someone decides, so that it writes nothing meanwhile.
+        ::kill(-group, SIGSTOP);
+        const bool goOn = watch.allowed && watch.allowed(bytes);
+        ::kill(-group, SIGCONT);
+        if (!goOn) {
+            end();
+            result.overLimit = true;
+            return result;
+        }
+        watching = false;
+    }
+    // It may have written fast enough to end before it was measured.
+    if (watching) {
+        const qint64 bytes = folderBytes(watch.folder);
+        if (bytes > watch.limit && !(watch.allowed && watch.allowed(bytes))) {
             result.stopped = true;
+            result.overLimit = true;
             return result;
         }
     }
@@ -78,6 +146,13 @@ Result run(const QString &program, const QStringList &arguments, const QByteArra
     result.err = process.readAllStandardError();
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return result;
+}
+
+qint64 folderBytes(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return fd < 0 ? 0 : bytesBelow(fd);
 }
 
 int openInside(const QString &root, const QByteArray &name)

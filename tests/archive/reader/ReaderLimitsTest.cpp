@@ -8,10 +8,12 @@
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveExtractor.h"
 #include "archive/ORExtractionLimits.h"
+#include "archive/backends/ORToolProcess.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QThread>
 #include <QtEndian>
 
 #include <archive.h>
@@ -130,6 +132,19 @@ QString overlappingZip(const QTemporaryDir &work, int count, quint32 declaredSiz
     return path;
 }
 
+// An encrypted 7z (so that 7zz unpacks it) of size bytes of zeros: a few KB per 64 MiB.
+QString sevenZipZeros(const QTemporaryDir &work, qint64 size)
+{
+    const QString path = work.filePath(QStringLiteral("bomb.7z"));
+    run(QStringLiteral("sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("cd \"$1\" && truncate -s %1 zeros.bin && "
+                        "7zz a -bd -mx=1 -psecret \"$0\" zeros.bin >/dev/null && rm zeros.bin")
+             .arg(size),
+         path, work.path()});
+    return path;
+}
+
 struct Bomb
 {
     const char *name;
@@ -141,6 +156,9 @@ const Bomb bombs[] = {
     {"stacked_gzip", &stackedGzip, 8 * MiB},
     {"overlapping_zip", [](const QTemporaryDir &work) { return overlappingZip(work, 8); },
      8 * MiB + 31 * (7 * 8 / 2)},
+    // 7zz unpacks it: what it writes is measured as it goes.
+    {"encrypted_7z", [](const QTemporaryDir &work) { return sevenZipZeros(work, 64 * MiB); },
+     64 * MiB},
 };
 
 void PrintTo(const Bomb &bomb, std::ostream *os)
@@ -158,6 +176,7 @@ protected:
         destination = work.filePath(QStringLiteral("destination"));
         QDir().mkpath(destination);
         delegate.expansionAnswer = answer;
+        delegate.passwords = {QStringLiteral("secret")};
         return extract(archive, destination, &delegate, false,
                        [](ORArchiveExtractor &reader) { reader.setExpansionLimit(2 * MiB); });
     }
@@ -190,6 +209,125 @@ TEST_P(ReaderBombs, GoOnWithoutAskingAgainWhenTheUserSaysGoOn)
 
 INSTANTIATE_TEST_SUITE_P(Bombs, ReaderBombs, ::testing::ValuesIn(bombs),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Measures what lies under a folder when the expansion question comes.
+class MeasuringDelegate : public RecordingDelegate
+{
+public:
+    QString measured;
+    qint64 bytesAtQuestion = -1;
+
+    bool extractionExceedsExpansionLimit(ORArchiveExtractor *extractor,
+                                         const OREntryProperties &entry, qint64 written,
+                                         qint64 limit) override
+    {
+        bytesAtQuestion = ORToolProcess::folderBytes(measured);
+        return RecordingDelegate::extractionExceedsExpansionLimit(extractor, entry, written, limit);
+    }
+};
+
+// An encrypted 7z of 120 KB that holds 512 MiB of zeros: 7zz is stopped near the limit, not
+// after it has filled the disk.
+TEST(ReaderLimits, ABombThatAnotherProgramUnpacksIsStoppedAsItWrites)
+{
+    QTemporaryDir work;
+    const QString archive = sevenZipZeros(work, 512 * MiB);
+    const QString destination = work.filePath(QStringLiteral("destination"));
+    QDir().mkpath(destination);
+    MeasuringDelegate delegate;
+    delegate.passwords = {QStringLiteral("secret")};
+    delegate.measured = work.path();
+    const Extraction result =
+        extract(archive, destination, &delegate, false,
+                [](ORArchiveExtractor &reader) { reader.setExpansionLimit(4 * MiB); });
+    EXPECT_EQ(result.code, ORArchiveError::Stopped);
+    EXPECT_EQ(delegate.expansionQuestions, 1);
+    EXPECT_EQ(delegate.errorCodes(), QList<int>());
+    EXPECT_GT(delegate.expansionWritten, 4 * MiB);
+    EXPECT_GT(delegate.bytesAtQuestion, 4 * MiB);
+    EXPECT_LT(delegate.bytesAtQuestion, 256 * MiB) << "it filled the disk before the question";
+    EXPECT_EQ(bytesUnder(destination), 0);
+}
+
+// The watch itself, on a program that writes 256 MiB: held still while the question is
+// open, ended when the answer is no, left alone once it is yes.
+TEST(ReaderLimits, AWatchedProgramWaitsForTheAnswer)
+{
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "go on" : "stop");
+        QTemporaryDir work;
+        int questions = 0;
+        qint64 before = -1, after = -1;
+        const ORToolProcess::Watch watch{work.path(), 4 * MiB, [&](qint64 bytes) {
+                                             ++questions;
+                                             EXPECT_GT(bytes, 4 * MiB);
+                                             before = ORToolProcess::folderBytes(work.path());
+                                             QThread::msleep(300);
+                                             after = ORToolProcess::folderBytes(work.path());
+                                             return answer;
+                                         }};
+        const ORToolProcess::Result result = ORToolProcess::run(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("head -c 268435456 /dev/zero > zeros")},
+            QByteArray(), work.path(), {}, {}, watch);
+        EXPECT_EQ(questions, 1);
+        EXPECT_GT(before, 4 * MiB);
+        EXPECT_EQ(after, before) << "it wrote on during the question";
+        EXPECT_EQ(result.overLimit, !answer);
+        EXPECT_EQ(result.stopped, !answer);
+        EXPECT_EQ(result.exitCode, answer ? 0 : -1);
+        EXPECT_EQ(QFileInfo(work.filePath(QStringLiteral("zeros"))).size() == 256 * MiB, answer);
+    }
+}
+
+// A decoder that runs when the archive is opened (here ancient, which decompresses a packed
+// file whole) cannot ask anyone: past the limit the archive is refused, and nothing it
+// wrote stays.
+TEST(ReaderLimits, ADecoderRunOnOpeningIsRefusedPastTheLimit)
+{
+    QTemporaryDir work;
+    const QString archive = work.filePath(QStringLiteral("packed.pp"));
+    ASSERT_TRUE(QFile::copy(fixturesDir() + QStringLiteral("/formats/pp/test_C1.pp"), archive));
+    for (const qint64 limit : {qint64(100000), qint64(0)}) {
+        SCOPED_TRACE(limit);
+        ORExtractionLimits::setOpeningLimit(limit);
+        const QString destination = work.filePath(QStringLiteral("out%1").arg(limit));
+        const Extraction result = extract(archive, destination);
+        ORExtractionLimits::setOpeningLimit(0);
+        if (limit > 0) {
+            EXPECT_EQ(result.parseCode, ORArchiveError::TooLarge);
+            EXPECT_FALSE(QFileInfo::exists(destination));
+        } else {
+            EXPECT_EQ(result.code, ORArchiveError::NoError);
+            EXPECT_EQ(bytesUnder(destination), 152089);
+        }
+    }
+}
+
+// A decoder whose listing is read first unpacks during the extraction: the question comes in
+// the row, and a stop leaves nothing.
+TEST(ReaderLimits, ADecoderThatUnpacksDuringTheExtractionAsks)
+{
+    QTemporaryDir work;
+    const QString archive = work.filePath(QStringLiteral("disk.adf"));
+    ASSERT_TRUE(QFile::copy(fixturesDir() + QStringLiteral("/formats/adf/t.adf"), archive));
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "go on" : "stop");
+        const QString destination = work.filePath(answer ? "on" : "stopped");
+        QDir().mkpath(destination);
+        RecordingDelegate delegate;
+        delegate.expansionAnswer = answer;
+        const Extraction result =
+            extract(archive, destination, &delegate, false,
+                    [](ORArchiveExtractor &reader) { reader.setExpansionLimit(1000); });
+        EXPECT_EQ(result.code, answer ? ORArchiveError::NoError : ORArchiveError::Stopped);
+        EXPECT_EQ(delegate.expansionQuestions, 1);
+        if (answer)
+            EXPECT_GT(bytesUnder(destination), 1000);
+        else
+            EXPECT_EQ(bytesUnder(destination), 0);
+    }
+}
 
 TEST(ReaderLimits, AnExtractionBelowTheLimitIsNotQuestioned)
 {
