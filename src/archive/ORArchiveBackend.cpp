@@ -4,6 +4,7 @@
 #include "archive/backends/OR7zipBackend.h"
 #include "archive/backends/ORAppleSingleBackend.h"
 #include "archive/backends/ORCommandLineBackend.h"
+#include "archive/backends/ORCpmPackedBackend.h"
 #include "archive/backends/ORLbrBackend.h"
 #include "archive/backends/ORLibarchiveBackend.h"
 #include "archive/backends/ORNitroBackend.h"
@@ -34,6 +35,8 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
             return apple;
         if (auto library = ORLbrBackend::open(volumes))
             return library;
+        if (auto packed = ORCpmPackedBackend::open(volumes))
+            return packed;
         if (auto rom = ORNitroBackend::open(volumes))
             return rom;
         if (auto nscripter = ORNscripterBackend::open(volumes))

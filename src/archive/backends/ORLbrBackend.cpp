@@ -1,6 +1,7 @@
 #include "archive/backends/ORLbrBackend.h"
 
 #include "archive/ORArchiveError.h"
+#include "archive/backends/codecs/ORStoredDecoder.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -50,25 +51,34 @@ QByteArray memberName(const char *entry)
     return full;
 }
 
+// True when the name says the member was squeezed (".?Q?") or crunched (".?Z?") and its
+// header agrees.
+bool isPacked(const QByteArray &name, const ORCpmPacked::Header &header)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    if (dot < 0 || name.size() - dot < 3)
+        return false;
+    const char middle = char(name.at(dot + 2) & ~0x20);
+    return (middle == 'Q' && header.kind == ORCpmPacked::Squeezed) ||
+           (middle == 'Z' && header.kind == ORCpmPacked::Crunched);
+}
+
 } // namespace
 
-ORLbrBackend::ORLbrBackend(const ORArchiveVolumes::Set &volumes)
-    : m_volumes(volumes), m_file(volumes.first)
-{
-}
+ORLbrBackend::ORLbrBackend(const ORArchiveVolumes::Set &volumes) : ORMemberBackend(volumes) {}
 
 std::unique_ptr<ORLbrBackend> ORLbrBackend::open(const ORArchiveVolumes::Set &volumes)
 {
     std::unique_ptr<ORLbrBackend> backend(new ORLbrBackend(volumes));
-    if (!backend->m_file.open(QIODevice::ReadOnly) || !backend->readDirectory())
+    if (!backend->openFile() || !backend->readDirectory())
         return nullptr;
     return backend;
 }
 
 bool ORLbrBackend::readDirectory()
 {
-    const qint64 size = m_file.size();
-    const QByteArray first = m_file.read(entrySize);
+    const qint64 size = fileSize();
+    const QByteArray first = readAt(0, entrySize);
     // The first entry describes the directory itself: active, a blank name, at sector 0.
     if (first.size() != entrySize || quint8(first.at(0)) != active ||
         first.mid(1, 11) != QByteArray(11, ' ') || le16(first.constData() + 12) != 0)
@@ -76,8 +86,7 @@ bool ORLbrBackend::readDirectory()
     const qint64 directorySectors = le16(first.constData() + 14);
     if (directorySectors == 0 || directorySectors * sectorSize > size)
         return false;
-    m_file.seek(0);
-    const QByteArray directory = m_file.read(directorySectors * sectorSize);
+    const QByteArray directory = readAt(0, directorySectors * sectorSize);
     if (directory.size() != directorySectors * sectorSize)
         return false;
 
@@ -88,17 +97,19 @@ bool ORLbrBackend::readDirectory()
         Member member;
         member.entry.name = memberName(e);
         const qint64 index = le16(e + 12);
-        member.sectors = le16(e + 14);
+        const qint64 sectors = le16(e + 14);
         member.crc = le16(e + 16);
         const int pad = quint8(e[26]);
         if (member.entry.name.isEmpty() || pad >= sectorSize || index < directorySectors ||
-            (member.sectors == 0 && pad != 0))
+            (sectors == 0 && pad != 0))
             return false;
         member.offset = index * sectorSize;
-        member.entry.size = member.sectors * sectorSize - pad;
+        member.extra = quint64(sectors);
+        member.entry.size = sectors * sectorSize - pad;
         // The last member may lack the padding of its last sector.
         if (member.offset + member.entry.size > size)
             return false;
+        member.packedSize = qMin(sectors * sectorSize, size - member.offset);
         const quint16 days = le16(e + 20); // since 31 December 1977
         if (days != 0) {
             const quint16 time = le16(e + 24); // hours, minutes, seconds / 2
@@ -109,60 +120,44 @@ bool ORLbrBackend::readDirectory()
             member.entry.hasModificationTime = stamp.isValid();
             member.entry.modificationSeconds = stamp.toSecsSinceEpoch();
         }
+        ORCpmPacked::Header header = ORCpmPacked::readHeader(
+            readAt(member.offset, qMin<qint64>(member.entry.size, ORCpmPacked::headerBytes)));
+        if (isPacked(member.entry.name, header)) {
+            member.entry.name = header.name;
+            member.entry.size = -1; // known once decoded
+        } else {
+            header = ORCpmPacked::Header();
+        }
+        member.method = int(m_packed.size());
+        m_packed.append(header);
         m_members.append(member);
     }
     return true;
 }
 
-int ORLbrBackend::rewind()
+std::unique_ptr<ORDecoder> ORLbrBackend::decoderFor(const Member &member, ORInputBytes *input,
+                                                    int *error)
 {
-    m_index = -1;
-    m_delivered = false;
-    m_fatal = false;
-    return ORArchiveError::NoError;
-}
-
-int ORLbrBackend::nextEntry(ORBackendEntry *entry)
-{
-    ++m_index;
-    m_delivered = false;
-    if (m_index >= m_members.size())
-        return End;
-    *entry = m_members.at(m_index).entry;
-    return ORArchiveError::NoError;
-}
-
-int ORLbrBackend::readBlock(const char **data, size_t *size, qint64 *offset)
-{
-    if (m_index < 0 || m_index >= m_members.size() || m_delivered)
-        return End;
-    m_delivered = true;
-    const Member &member = m_members.at(m_index);
-    if (member.entry.size <= 0)
-        return End;
     // A member is at most 65535 sectors (8 MB): read whole, so that its CRC is checked
     // before any of it is written.
-    if (!m_file.seek(member.offset))
-        return ORArchiveError::OpenFailed;
-    m_buffer = m_file.read(member.sectors * sectorSize);
-    if (m_buffer.size() < member.entry.size)
-        return ORArchiveError::DamagedData;
+    const qint64 sectors = qint64(member.extra);
+    QByteArray stored(member.packedSize, '\0');
+    if (input->read(stored.data(), stored.size()) != stored.size()) {
+        *error = ORArchiveError::DamagedData;
+        return nullptr;
+    }
     // The CRC covers whole sectors; a last member cut at its data is checked as if padded.
     if (member.crc != 0 &&
-        crc16(m_buffer.leftJustified(member.sectors * sectorSize, '\0', true)) != member.crc &&
-        crc16(m_buffer.leftJustified(member.sectors * sectorSize, '\x1a', true)) != member.crc)
-        return ORArchiveError::DamagedData;
-    *data = m_buffer.constData();
-    *size = size_t(member.entry.size);
-    *offset = 0;
-    return ORArchiveError::NoError;
-}
-
-qint64 ORLbrBackend::bytesConsumed() const
-{
-    if (m_index < 0)
-        return 0;
-    if (m_index >= m_members.size())
-        return m_file.size();
-    return qMin(m_file.size(), m_members.at(m_index).offset);
+        crc16(stored.leftJustified(sectors * sectorSize, '\0', true)) != member.crc &&
+        crc16(stored.leftJustified(sectors * sectorSize, '\x1a', true)) != member.crc) {
+        *error = ORArchiveError::DamagedData;
+        return nullptr;
+    }
+    const ORCpmPacked::Header &header = m_packed.at(member.method);
+    if (header.kind == ORCpmPacked::None) {
+        m_member = std::make_unique<ORInputBytes>(stored.left(member.entry.size));
+        return std::make_unique<ORStoredDecoder>(m_member.get());
+    }
+    m_member = std::make_unique<ORInputBytes>(stored.mid(header.dataStart));
+    return ORCpmPacked::decoder(header, m_member.get(), error);
 }

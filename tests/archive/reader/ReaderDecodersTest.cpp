@@ -457,10 +457,20 @@ QByteArray lbrFile(const QList<LbrMember> &members)
     return directory + data;
 }
 
-TEST(ReaderDecoders, CpmLibrariesGiveTheirMembersAsStored)
+TEST(ReaderDecoders, CpmLibrariesGiveTheirMembersAsStoredOrDecoded)
 {
     const QByteArray text = QByteArray("CP/M text\r\n").repeated(14); // 154 bytes
-    const QByteArray squeezed = QByteArray("\x76\xff", 2) + QByteArray(300, 'q');
+    // Squeeze's signature in a member whose name does not say it is squeezed: as stored.
+    const QByteArray notSqueezed = QByteArray("\x76\xff", 2) + QByteArray(300, 'q');
+    // A squeezed member comes out as its original file, as the same file alone does.
+    const QByteArray squeezed = readFile(formatSample("lqr/mbastip.tqt"));
+    QTemporaryDir alone;
+    ASSERT_EQ(extract(formatSample("lqr/mbastip.tqt"), alone.path(), nullptr, true).code,
+              ORArchiveError::NoError);
+    const QByteArray unsqueezed = readFile(alone.filePath(QStringLiteral("MBASTIP.TXT")));
+    ASSERT_FALSE(unsqueezed.isEmpty());
+    QByteArray damaged = squeezed;
+    damaged[200] = char(damaged.at(200) ^ 0x10);
     struct Case
     {
         const char *name;
@@ -472,9 +482,17 @@ TEST(ReaderDecoders, CpmLibrariesGiveTheirMembersAsStored)
         {"good",
          {{0x00, "READ    ME ", text},
           {0xfe, "GONE    TXT", "deleted"},
-          {0x00, "PROG    CQM", squeezed}},
-         {{"READ.ME", text}, {"PROG.CQM", squeezed}},
+          {0x00, "PROG    COM", notSqueezed}},
+         {{"READ.ME", text}, {"PROG.COM", notSqueezed}},
          0},
+        {"a squeezed member",
+         {{0x00, "READ    ME ", text}, {0x00, "MBASTIP TQT", squeezed}},
+         {{"READ.ME", text}, {"MBASTIP.TXT", unsqueezed}},
+         0},
+        {"a squeezed member whose data is damaged (its LU CRC made to match)",
+         {{0x00, "READ    ME ", text}, {0x00, "MBASTIP TQT", damaged}},
+         {{"READ.ME", text}},
+         1},
         {"a member whose CRC is wrong",
          {{0x00, "READ    ME ", text}, {0x00, "BAD     DAT", "bad data", true}},
          {{"READ.ME", text}},

@@ -193,6 +193,9 @@ TEST_P(ReaderManifest, ReadLikeTheReferenceOrFailCleanly)
     const QString reference = referenceFor(sample);
     ASSERT_FALSE(reference.startsWith('?'))
         << "no reference run for " << reference.mid(1).toStdString();
+    // "tarnvale partial": the program reads some members of the sample, and those it cannot
+    // read fail as not supported.
+    const bool partly = sample.decoders.contains(QLatin1String("tarnvale partial"));
     const bool allVolumes = reference.isEmpty() && readWithAllVolumes(sample);
     const bool demanded = !reference.isEmpty() || allVolumes;
     const bool ownReader = reference == QLatin1String("tarnvale");
@@ -210,7 +213,28 @@ TEST_P(ReaderManifest, ReadLikeTheReferenceOrFailCleanly)
     const Extraction result = extract(archive, out, &delegate, true);
     const auto handle = ORArchiveHandle::open(archive);
 
-    if (ownReader) {
+    if (partly) {
+        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+        ASSERT_TRUE(handle);
+        QStringList listed;
+        for (int i = 0; i < handle->entryCount(); ++i)
+            listed << handle->entryName(i);
+        EXPECT_EQ(listed, sample.listing.split(QStringLiteral(" | ")));
+        QStringList failed;
+        for (const RecordingDelegate::Done &done : delegate.done) {
+            if (done.code == ORArchiveError::NoError)
+                continue;
+            EXPECT_EQ(done.code, ORArchiveError::UnsupportedMethod) << done.name.toStdString();
+            failed << done.name;
+        }
+        EXPECT_FALSE(failed.isEmpty());
+        QStringList written = snapshot(out).keys();
+        written.sort();
+        for (const QString &name : std::as_const(failed))
+            listed.removeAll(name);
+        listed.sort();
+        EXPECT_EQ(written, listed);
+    } else if (ownReader) {
         // No outside program reads the format: the names are the manifest's, every file is
         // extracted whole without an error (its stored CRC checked where the format has
         // one), and where the sample's source says what it holds (expected/NAME beside

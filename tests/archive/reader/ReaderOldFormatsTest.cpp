@@ -10,6 +10,8 @@
 
 #include <QtEndian>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace ReaderTest;
@@ -158,6 +160,49 @@ TEST(ReaderOldFormats, NscripterDirectoriesThatDoNotFitAreNoArchive)
         const QString file = folder.filePath(QStringLiteral("t.nsa"));
         makeFile(file, bytes);
         EXPECT_FALSE(ORArchiveHandle::open(file));
+    }
+}
+
+TEST(ReaderOldFormats, PackedCpmFilesAreCheckedByTheirChecksum)
+{
+    struct Case
+    {
+        const char *sample;
+        const char *name; // the original name in its header
+        std::function<void(QByteArray &)> change;
+        int code;
+    };
+    const Case cases[] = {
+        {"lqr/test.aqm", "REDIR.ASM", [](QByteArray &) {}, ORArchiveError::NoError},
+        {"lqr/test.aqm", "REDIR.ASM", [](QByteArray &b) { b.truncate(b.size() * 3 / 5); },
+         ORArchiveError::DamagedData},
+        {"lqr/test.aqm", "REDIR.ASM", [](QByteArray &b) { b[b.size() / 2] ^= 0x04; },
+         ORArchiveError::DamagedData},
+        {"lzr/CRUNCH.CZM", "CRUNCH.COM", [](QByteArray &) {}, ORArchiveError::NoError},
+        {"lzr/CRUNCH.CZM", "CRUNCH.COM", [](QByteArray &b) { b.truncate(b.size() * 3 / 5); },
+         ORArchiveError::DamagedData},
+        {"lzr/CRUNCH.CZM", "CRUNCH.COM", [](QByteArray &b) { b[b.size() / 2] ^= 0x04; },
+         ORArchiveError::DamagedData},
+        // Crunch 1.x, whose codes are places in a hash table: not read.
+        {"lzr/CRUNCH.CZM", "CRUNCH.COM", [](QByteArray &b) { b[0x20] = 0x10; },
+         ORArchiveError::UnsupportedVersion},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " -> " + std::to_string(c.code));
+        QTemporaryDir folder;
+        QByteArray bytes = readFile(fixturesDir() + QStringLiteral("/formats/") + c.sample);
+        c.change(bytes);
+        const QString file = folder.filePath(QStringLiteral("packed"));
+        makeFile(file, bytes);
+        RecordingDelegate delegate;
+        const QString out = folder.filePath(QStringLiteral("out"));
+        const Extraction result = extract(file, out, &delegate, true);
+        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+        ASSERT_EQ(delegate.done.size(), 1);
+        EXPECT_EQ(delegate.done.first().name, QString::fromLatin1(c.name));
+        EXPECT_EQ(delegate.done.first().code, c.code);
+        EXPECT_EQ(snapshot(out).keys(),
+                  c.code == ORArchiveError::NoError ? QStringList{c.name} : QStringList());
     }
 }
 

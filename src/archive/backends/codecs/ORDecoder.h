@@ -4,7 +4,8 @@
 
 // One member's data, decoded a block at a time. decode() appends the next bytes to out (some
 // tens of kilobytes at most) and returns an ORArchiveError code, or End once the data is
-// complete; a check that fails at the end (a stored CRC, a length) is DamagedData.
+// complete (the last bytes may come with it); a check that fails at the end (a stored CRC,
+// a length) is DamagedData.
 class ORDecoder
 {
 public:
