@@ -155,9 +155,11 @@ void AppDelegate::unarchiveZip(const QString &path, const QList<int> &indices)
     const QString resolved = QFileInfo(path).canonicalFilePath();
     if (resolved.isEmpty())
         return;
-    // The job reads the list when its extraction starts.
+    // The job takes its own copy of the list when it is made; the list is emptied again
+    // so that no later request inherits it.
     ORArchiveManageController::setEntrySelectionList(indices);
     createArchiveForPath(resolved, int(ORPrefsDefault::extractToFolder()));
+    ORArchiveManageController::setEntrySelectionList({});
 }
 
 void AppDelegate::extractToCurrentFolderWithPasteboard(const QStringList &paths)
@@ -255,7 +257,11 @@ void AppDelegate::createArchiveForPath(const QString &path, int destination)
 {
     // Only a prepared job knows all of its volumes: a second request for the same file
     // (or another volume of it) is caught once the first job has been prepared.
-    if (Job existing = archiveControllerForFile(path)) {
+    // A request for other entries of the same archive is a job of its own.
+    Job existing = archiveControllerForFile(path);
+    if (existing && existing->entrySelection() != ORArchiveManageController::entrySelectionList())
+        existing = nullptr;
+    if (existing) {
         // The request waits for the job that already covers the file.
         if (currentBatch && !jobBatches.value(existing.get()).contains(currentBatch)) {
             currentBatch->addJob();

@@ -32,7 +32,7 @@ namespace {
 QMutex globalsLock;
 QString globalPasswordValue;
 quint32 globalPasswordEncodingValue = 0;
-QList<int> entrySelection;
+QList<int> entrySelectionValue;
 std::atomic<int> temporaryFolderCounter{0};
 std::atomic<bool> unattended{false};
 
@@ -71,7 +71,10 @@ ORArchiveManageController::initWithFilename(const QString &path)
     return std::shared_ptr<ORArchiveManageController>(new ORArchiveManageController(path));
 }
 
-ORArchiveManageController::ORArchiveManageController(const QString &path) : m_archivename(path) {}
+ORArchiveManageController::ORArchiveManageController(const QString &path)
+    : m_archivename(path), m_entrySelection(entrySelectionList())
+{
+}
 
 ORArchiveManageController::~ORArchiveManageController() = default;
 
@@ -201,13 +204,13 @@ quint32 ORArchiveManageController::globalPasswordEncoding()
 void ORArchiveManageController::setEntrySelectionList(const QList<int> &indices)
 {
     QMutexLocker locker(&globalsLock);
-    entrySelection = indices;
+    entrySelectionValue = indices;
 }
 
 QList<int> ORArchiveManageController::entrySelectionList()
 {
     QMutexLocker locker(&globalsLock);
-    return entrySelection;
+    return entrySelectionValue;
 }
 
 void ORArchiveManageController::resetTemporaryFolderCounter()
@@ -313,7 +316,7 @@ void ORArchiveManageController::extract()
     if (m_expansionLimit > 0)
         m_reader->setExpansionLimit(m_expansionLimit);
 
-    for (int index : entrySelectionList())
+    for (int index : m_entrySelection)
         m_reader->addIndexFilter(index);
 
     // When the reader knows only fractions of the archive read, they are shown as

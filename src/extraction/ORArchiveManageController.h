@@ -92,6 +92,11 @@ public:
     // How far an entry may grow before the user is asked whether to go on (bytes);
     // 0, the default, leaves it to the reader (a multiple of the archive's size).
     void setExpansionLimit(qint64 bytes) { m_expansionLimit = bytes; }
+    // The entries this job extracts (indices into the archive; empty for all). A job
+    // takes the process-wide entry selection list as it is when the job is created: a
+    // later request's list never changes what an earlier, waiting job extracts.
+    QList<int> entrySelection() const { return m_entrySelection; }
+    void setEntrySelection(const QList<int> &indices) { m_entrySelection = indices; }
 
     // Process-wide state shared by all jobs.
     static void clearGlobalPassword();
@@ -179,6 +184,7 @@ private:
     int m_removeArchiveMode = -1;
     int m_openFolderMode = -1;
     qint64 m_expansionLimit = 0;
+    QList<int> m_entrySelection;
     std::atomic<bool> m_isCancelled{false};
     std::atomic<bool> m_isIgnoreAll{false};
     std::atomic<bool> m_isErrors{false};

@@ -264,6 +264,67 @@ TEST_F(Scheduling, DuplicatesAreCaughtByVolumeOnlyOncePrepared)
     EXPECT_FALSE(delegate->taskWindow()->isVisible()) << "hidden once both queues are idle";
 }
 
+// Extract-selected requests queued behind a job that waits: each job extracts the entries
+// it was asked for, whatever was asked after it; the same archive with other entries is
+// a job of its own, with the same entries it is one already queued.
+TEST_F(Scheduling, EachExtractSelectedJobKeepsItsOwnEntries)
+{
+    const auto zipOf = [this](const QString &name, const QStringList &files,
+                              const QString &password = QString()) {
+        for (const QString &file : files)
+            writeIn(file, file.toUtf8() + "\n");
+        QStringList args{"-q"};
+        if (!password.isEmpty())
+            args << "-P" << password;
+        QProcess zip;
+        zip.setWorkingDirectory(work.filePath("in"));
+        zip.start("zip", args << name << files);
+        EXPECT_TRUE(zip.waitForFinished(30000) && zip.exitCode() == 0);
+        return in(name);
+    };
+    const QString locked = zipOf("locked.zip", {"l0.txt", "l1.txt", "l2.txt"}, "pw");
+    const QString pair = zipOf("pair.zip", {"p0.txt", "p1.txt", "p2.txt"});
+    const QString whole = zipOf("whole.zip", {"w0.txt", "w1.txt", "w2.txt"});
+    ORPrefsDefault::setDesktop(out());
+    ORPrefsDefault::setExtractToFolder(2);
+    ORPrefsDefault::setCreateFolder(2); // a folder for each archive, named after it
+
+    // The first job holds the extract queue with its password question.
+    delegate->unarchiveZip(locked, {0});
+    delegate->unarchiveZip(pair, {1, 2});
+    const auto first = delegate->archiveControllers();
+    ASSERT_EQ(first.size(), 2);
+    ASSERT_NE(enabledButton(rowOf(first.at(0)), "passwordContinueButton"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return delegate->setupQueue()->isEmpty(); }, 20000));
+    delegate->unarchiveZip(locked, {2}); // other entries of the asking job's archive
+    delegate->unarchiveZip(locked, {0}); // the same entries: already queued
+    delegate->unarchiveZip(whole);
+    const auto jobs = delegate->archiveControllers();
+    ASSERT_EQ(jobs.size(), 4);
+    const QList<QList<int>> selections{{0}, {1, 2}, {2}, {}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(jobs.at(i)->entrySelection(), selections.at(i)) << i;
+    EXPECT_TRUE(ORArchiveManageController::entrySelectionList().isEmpty())
+        << "no request leaves its list behind for the next";
+
+    ORArchiveTaskView *row = rowOf(jobs.at(0));
+    QTest::keyClicks(row->findChild<QLineEdit *>("passwordfield"), "pw");
+    row->findChild<QCheckBox *>("passwordapplyallcheck")->setChecked(true);
+    QTest::mouseClick(enabledButton(row, "passwordContinueButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+
+    const auto files = [this](const QString &folder) {
+        return QDir(out(folder)).entryList(QDir::Files, QDir::Name);
+    };
+    EXPECT_EQ(outEntries(), (QStringList{"locked", "locked 2", "pair", "whole"}));
+    const QStringList lockedFirst = files("locked"), lockedSecond = files("locked 2");
+    // The two jobs of locked.zip ran in the order asked.
+    EXPECT_EQ(lockedFirst, QStringList{"l0.txt"});
+    EXPECT_EQ(lockedSecond, QStringList{"l2.txt"});
+    EXPECT_EQ(files("pair"), (QStringList{"p1.txt", "p2.txt"}));
+    EXPECT_EQ(files("whole"), (QStringList{"w0.txt", "w1.txt", "w2.txt"}));
+}
+
 TEST_F(Scheduling, OnePanelServesABatchOfKindThreeAndTheNextBatchAsksAgain)
 {
     const QStringList archives{makeZip("a.zip"), makeZip("b.zip"), makeZip("c.zip")};
