@@ -10,15 +10,22 @@
 #
 #   bench/encodings.sh [-v] [SETDIR]
 #     -v: list every set that was not right without asking
+#     -1: take every name alone as a set of its own (the hardest case: is the
+#         detector still never sure of a wrong reading?)
 #     SETDIR: the folder of name sets, bench/encodings by default; the validation
 #             sets are in bench/encodings/validation (see bench/encodings/README.md)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 verbose=
-if [ "${1:-}" = -v ]; then
-    verbose=-v
+singles=
+while [ $# -gt 0 ]; do
+    case $1 in
+    -v) verbose=-v ;;
+    -1) singles=1 ;;
+    *) break ;;
+    esac
     shift
-fi
+done
 setdir=${1:-bench/encodings}
 
 scripts/bootstrap
@@ -29,7 +36,28 @@ tool=$PWD/build/bench/encoding_sets
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarnvale-encodings.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-"$tool" make "$work" "$setdir"/*.txt
+sets=("$setdir"/*.txt)
+if [ -n "$singles" ]; then
+    mkdir "$work/singles"
+    python3 - "$work/singles" "${sets[@]}" <<'PY'
+import os, sys
+out = sys.argv[1]
+for path in sys.argv[2:]:
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    with open(os.path.join(out, os.path.basename(path)), "w", encoding="utf-8") as f:
+        label = ""
+        for line in lines:
+            if line.startswith("# code pages:"):
+                f.write(line + "\n")
+            elif line.startswith("## "):
+                label = line[3:]
+            elif line.strip() and not line.startswith("#"):
+                f.write(f"## {label}: {line.strip()}\n{line.strip()}\n")
+PY
+    sets=("$work/singles"/*.txt)
+fi
+"$tool" make "$work" "${sets[@]}"
 "$tool" detect "$work"/*.zip >"$work/detected.jsonl"
 for names in "$work"/*.names; do
     printf '%s\t%s\n' "$(basename "$names" .names)" "$(uchardet "$names")"

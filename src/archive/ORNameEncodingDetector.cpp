@@ -651,12 +651,13 @@ NameScan scanName(const QByteArray &name)
 
 // A few characters say little, however clear they look. A byte of an alphabet is a
 // whole letter, read together with the letters around it; the ASCII ones among
-// those read the same in every candidate, so they pin the reading down too. A CJK
-// character takes two bytes and is judged alone.
+// those read the same in every candidate, so they pin the reading down even more
+// (the French word around "é" in "Mémoire" says more than a third Cyrillic letter).
+// A CJK character takes two bytes and is judged alone.
 float evidenceCap(const Evaluation &best)
 {
     if (best.candidate->layout == Layout::SingleByte)
-        return float(1.0 - std::exp(-0.53 * double(best.bytes + best.context)));
+        return float(1.0 - std::exp(-0.53 * double(best.bytes) - 0.7 * double(best.context)));
     return float(1.0 - std::exp(-0.38 * double(best.bytes)));
 }
 

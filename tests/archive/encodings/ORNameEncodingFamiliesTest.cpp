@@ -199,8 +199,8 @@ TEST_F(NameEncodingFamilies, MembersThatTheNamesCannotTellApartAreAskedAboutFirs
          {"новая папка"},
          {"x-mac-cyrillic", "windows-1251"}},
         {"ISO-8859-7",
-         "Greek elision: ’ in ISO 8859-7 is Ά in Windows-1253",
-         {"Σ’ αγαπώ.mp3"},
+         "Greek elision before capitals: ’ in ISO 8859-7 is Ά in Windows-1253",
+         {"Μ’ ΑΡΕΣΕΙ.mp3"},
          {"ISO-8859-7", "windows-1253"}},
     };
     for (const auto &c : cases) {
