@@ -796,10 +796,6 @@
             <translation>Open</translation>
         </message>
         <message>
-            <source>Select files to compress</source>
-            <translation>Select files to compress</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>Add</translation>
         </message>
@@ -830,6 +826,10 @@
         <message>
             <source>&lt;b&gt;Tarnvale %1&lt;/b&gt;&lt;br&gt;Extracts, browses and creates archives, and opens winmail.dat files.</source>
             <translation>&lt;b&gt;Tarnvale %1&lt;/b&gt;&lt;br&gt;Extracts, browses and creates archives, and opens winmail.dat files.</translation>
+        </message>
+        <message>
+            <source>Select files and folders to compress</source>
+            <translation>Select files and folders to compress</translation>
         </message>
     </context>
     <context>
@@ -950,6 +950,26 @@
         <message>
             <source>Compression finished</source>
             <translation>Compression finished</translation>
+        </message>
+        <message>
+            <source>Add Files or Folders…</source>
+            <translation>Add Files or Folders…</translation>
+        </message>
+        <message>
+            <source>Add…</source>
+            <translation>Add…</translation>
+        </message>
+        <message>
+            <source>Add files and folders to the list</source>
+            <translation>Add files and folders to the list</translation>
+        </message>
+        <message>
+            <source>Select files and folders to compress</source>
+            <translation>Select files and folders to compress</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
         </message>
     </context>
     <context>

@@ -1,5 +1,7 @@
 #include "app/CustomePanel.h"
 
+#include "app/ORFilesAndFoldersPanel.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 
@@ -16,9 +18,10 @@ QString nameFilter(const QStringList &types)
 }
 
 QFileDialog *makePanel(const QString &message, const QString &prompt, const QString &directory,
-                       const QStringList &types, bool createDirectories, QWidget *window)
+                       const QStringList &types, bool createDirectories, QWidget *window,
+                       bool filesAndFolders = false)
 {
-    auto *panel = new QFileDialog(window);
+    auto *panel = filesAndFolders ? new ORFilesAndFoldersPanel(window) : new QFileDialog(window);
     // Qt's own dialog: it can be a sheet of the task window on every desktop, and the
     // answer always comes back through finished().
     panel->setOption(QFileDialog::DontUseNativeDialog);
@@ -43,10 +46,15 @@ QFileDialog *CustomePanel::openPanelWithTitleMessage(const QString &message, con
                                                      const QStringList &allowedFileTypes,
                                                      QWidget *window)
 {
+    const bool both = chooseFiles && chooseDirectories;
     QFileDialog *panel =
-        makePanel(message, prompt, directory, allowedFileTypes, createDirectories, window);
+        makePanel(message, prompt, directory, allowedFileTypes, createDirectories, window, both);
     panel->setAcceptMode(QFileDialog::AcceptOpen);
-    if (chooseDirectories && !chooseFiles) {
+    if (both) {
+        // Several files and folders, or one of either.
+        panel->setFileMode(multipleSelection ? QFileDialog::ExistingFiles
+                                             : QFileDialog::ExistingFile);
+    } else if (chooseDirectories && !chooseFiles) {
         panel->setFileMode(QFileDialog::Directory);
         panel->setOption(QFileDialog::ShowDirsOnly);
     } else {

@@ -145,8 +145,8 @@ void ORMainMenu::openItemsToCompress()
     }
     forms->showPane(ORWindowForms::CompressPane);
     QFileDialog *dialog = CustomePanel::openPanelWithTitleMessage(
-        tr("Select files to compress"), tr("Add"), true, true, false, false, QString(), {},
-        forms->currentWindow());
+        tr("Select files and folders to compress"), tr("Add"), true, true, true, false, QString(),
+        {}, forms->currentWindow());
     dialog->setObjectName(QStringLiteral("compressPanel"));
     panel = dialog;
     connect(dialog, &QDialog::finished, this, [this, dialog](int result) {

@@ -72,6 +72,15 @@ QStringList ORCompressionJob::archiveBaseNames() const
     return names;
 }
 
+QString ORCompressionJob::nameWithoutExtension(const QString &name, const QString &kind)
+{
+    const QString extension = QLatin1Char('.') + kind;
+    if (!kind.isEmpty() && name.size() > extension.size() &&
+        name.endsWith(extension, Qt::CaseInsensitive))
+        return name.left(name.size() - extension.size());
+    return name;
+}
+
 QString ORCompressionJob::fileNameFor(const QString &baseName, int count) const
 {
     const QString base = count == 1 && !m_archiveName.isEmpty() ? m_archiveName : baseName;

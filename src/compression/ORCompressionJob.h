@@ -38,7 +38,11 @@ public:
     // The base names of the archives this job writes, in order, before free names.
     QStringList archiveBaseNames() const;
     // Names the job's archive when it writes only one (else ignored); empty: the default.
-    void setArchiveName(const QString &baseName) { m_archiveName = baseName; }
+    // The kind's extension, when the name ends in it, is not added a second time.
+    void setArchiveName(const QString &name) { m_archiveName = nameWithoutExtension(name, m_kind); }
+    // name without a final ".kind" (any letter case) when something is left before it:
+    // "Report.zip" -> "Report" for zip, "Backup.tar.gz" -> "Backup" for tar.gz.
+    static QString nameWithoutExtension(const QString &name, const QString &kind);
 
     ORCompressionResult run(ORWriterProgress &progress);
 

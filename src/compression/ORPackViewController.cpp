@@ -85,12 +85,22 @@ ORPackViewController::ORPackViewController(QWidget *parent)
     connect(ui->btnKindPopButton, &QComboBox::currentIndexChanged, this,
             &ORPackViewController::toggleSelectArchiveKind);
     connect(ui->btnExtract, &QPushButton::clicked, this, &ORPackViewController::toggleAchive);
+    connect(ui->btnAdd, &QPushButton::clicked, this, &ORPackViewController::toggleAddItems);
+    connect(ui->btnAddItems, &QPushButton::clicked, this, &ORPackViewController::toggleAddItems);
     connect(ui->btnClear, &QPushButton::clicked, this, &ORPackViewController::toggleClearAll);
     connect(ui->btnShowInFolder, &QPushButton::clicked, this,
             &ORPackViewController::showResultInFolder);
     connect(ui->archiveNameField, &QLineEdit::textEdited, this, [this] {
         m_nameEdited = true;
         updateCompressButton();
+    });
+    // The kind's extension is shown beside the field: typed into it, it goes.
+    connect(ui->archiveNameField, &QLineEdit::editingFinished, this, [this] {
+        QLineEdit *field = ui->archiveNameField;
+        const QString name =
+            ORCompressionJob::nameWithoutExtension(field->text().trimmed(), m_archiveExtension);
+        if (name != field->text().trimmed())
+            field->setText(name);
     });
     connect(ui->passwordTextField, &QLineEdit::textChanged, this,
             &ORPackViewController::updatePasswordState);
@@ -297,6 +307,27 @@ void ORPackViewController::previewItem(int row)
         watcher->setFuture(QtConcurrent::run(ORPreviewLoader::iconContent, path, title, QString()));
     else
         watcher->setFuture(QtConcurrent::run(ORPreviewLoader::load, path, title));
+}
+
+void ORPackViewController::toggleAddItems()
+{
+    if ((m_overlay && m_overlay->isRunning()) || m_panel)
+        return;
+    const QStringList listed = model->paths();
+    const QString start =
+        listed.isEmpty() ? QDir::homePath() : QFileInfo(listed.constLast()).absolutePath();
+    QFileDialog *panel = CustomePanel::openPanelWithTitleMessage(
+        tr("Select files and folders to compress"), tr("Add"), true, true, true, false, start, {},
+        window());
+    panel->setObjectName(QStringLiteral("addItemsPanel"));
+    m_panel = panel;
+    connect(panel, &QFileDialog::finished, this, [this, panel](int accepted) {
+        const QStringList chosen = panel->selectedFiles();
+        panel->deleteLater();
+        if (accepted && !chosen.isEmpty())
+            obtainFilesPath(chosen);
+    });
+    panel->open();
 }
 
 void ORPackViewController::toggleAchive()

@@ -51,13 +51,15 @@ public:
     QStringList filesArray() const;
     QString archiveExtension() const { return m_archiveExtension; }
     QString destArchivePath() const { return m_destArchivePath; }
-    // The destination panel while it is open.
+    // The destination panel, or the panel of Add, while it is open.
     QFileDialog *destinationPanel() const { return m_panel; }
     ORProgressOverlay *progressOverlay() const { return m_overlay; }
     // How the last compression ended (empty archives while none ran or it failed).
     const ORCompressionResult &lastResult() const { return m_lastResult; }
 
 public slots:
+    // Asks for files and folders (one panel takes both) and adds them.
+    void toggleAddItems();
     void toggleAchive();
     void toggleClearAll();
     void toggleSelectArchiveKind();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -46,6 +47,10 @@ ORProgressOverlay::ORProgressOverlay(QWidget *pane)
     countTimer->setInterval(100);
     connect(countTimer, &QTimer::timeout, this, &ORProgressOverlay::showCount);
     connect(cancelButton, &QPushButton::clicked, this, &ORProgressOverlay::cancel);
+    // Escape in the pane's window presses Cancel while the work runs.
+    escape = new QShortcut(QKeySequence(Qt::Key_Escape), pane, this, &ORProgressOverlay::cancel,
+                           Qt::WindowShortcut);
+    escape->setEnabled(false);
     connect(&watcher, &QFutureWatcher<void>::finished, this, &ORProgressOverlay::workFinished);
 
     pane->installEventFilter(this);
@@ -76,6 +81,7 @@ void ORProgressOverlay::setCountText(const QString &text)
 void ORProgressOverlay::setCancellable(bool cancellable)
 {
     cancelButton->setVisible(cancellable);
+    escape->setEnabled(running && cancellable);
 }
 
 void ORProgressOverlay::setProgress(qint64 done, qint64 total, const QString &detail)
@@ -98,6 +104,7 @@ void ORProgressOverlay::run(std::function<void(Progress &)> work, std::function<
     progress = std::make_shared<Progress>();
     completion = std::move(done);
     cancelButton->setEnabled(true);
+    escape->setEnabled(!cancelButton->isHidden());
     busy->setRange(0, 0);
     countLabel->clear();
     countLabel->hide();
@@ -115,6 +122,7 @@ void ORProgressOverlay::cancel()
         return;
     progress->cancelled = true;
     cancelButton->setEnabled(false);
+    escape->setEnabled(false);
     emit cancelRequested();
 }
 
@@ -140,6 +148,7 @@ void ORProgressOverlay::workFinished()
         return;
     countTimer->stop();
     running = false;
+    escape->setEnabled(false);
     const bool cancelled = progress->isCancelled();
     hide();
     std::function<void(bool)> done = std::move(completion);

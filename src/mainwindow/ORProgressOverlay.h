@@ -9,11 +9,12 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QShortcut;
 class QTimer;
 
 // A translucent cover over a pane while a piece of work runs on a worker thread: a
-// busy indicator, an optional label and count, and a Cancel button. When the work
-// returns, the overlay hides and the completion step runs on the main thread.
+// busy indicator, an optional label and count, and a Cancel button (Escape presses it). When the
+// work returns, the overlay hides and the completion step runs on the main thread.
 class ORProgressOverlay : public QWidget
 {
     Q_OBJECT
@@ -71,6 +72,7 @@ private:
     QLabel *countLabel;
     QProgressBar *busy;
     QPushButton *cancelButton;
+    QShortcut *escape;
     QTimer *countTimer;
     QString countText;
     QFutureWatcher<void> watcher;

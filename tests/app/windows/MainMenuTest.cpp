@@ -202,6 +202,11 @@ TEST_F(MainMenu, FileCommandsFillTheirPanes)
     EXPECT_EQ(forms->tabbedWindow()->currentPane(), packer) << "the pane shows first";
     choose(menus->openPanel(), in("item.txt"));
     EXPECT_EQ(packer->filesArray(), QStringList{in("item.txt")});
+    // The same panel takes a folder, rather than going into it.
+    ASSERT_TRUE(QDir().mkpath(in("Folder")));
+    action("compressAction")->trigger();
+    choose(menus->openPanel(), in("Folder"));
+    EXPECT_EQ(packer->filesArray(), (QStringList{in("item.txt"), in("Folder")}));
 
     action("openWinmailAction")->trigger();
     ASSERT_NE(menus->openPanel(), nullptr);

@@ -109,6 +109,31 @@ TEST_F(JobRules, ANameGivenForTheOnlyArchiveIsUsed)
     EXPECT_EQ(result.archives, QStringList(dest + "/Holiday 2026.tar.gz"));
 }
 
+TEST_F(JobRules, ANameThatEndsInTheKindsExtensionDoesNotGetItTwice)
+{
+    writeFile(path(QStringLiteral("one.txt")), "1");
+    struct Case
+    {
+        const char *name;
+        const char *kind;
+        const char *written;
+    };
+    for (const Case &c :
+         {Case{"Report.zip", "zip", "Report.zip"}, Case{"Report.ZIP", "zip", "Report.zip"},
+          Case{"Notes.7z", "7z", "Notes.7z"}, Case{"Backup.tar.gz", "tar.gz", "Backup.tar.gz"},
+          Case{"Backup.tar", "tar.gz", "Backup.tar.tar.gz"}, Case{"v1.2", "zip", "v1.2.zip"}}) {
+        QDir(dest).removeRecursively();
+        QDir().mkpath(dest);
+        ORCompressionJob job({path(QStringLiteral("one.txt"))}, QString::fromLatin1(c.kind),
+                             QString(), dest);
+        job.setArchiveName(QString::fromLatin1(c.name));
+        ORWriterProgress progress;
+        const ORCompressionResult result = job.run(progress);
+        ASSERT_TRUE(result.ok()) << c.name << " " << result.message.toStdString();
+        EXPECT_EQ(result.archives, QStringList(dest + "/" + c.written)) << c.name;
+    }
+}
+
 TEST_F(JobRules, NothingIsReplacedArchivesTakeFreeNames)
 {
     writeFile(dest + "/Photos.zip", "precious");

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -402,7 +403,7 @@ TEST_F(PackPane, AFailureIsShownWithTheItemAndTheCause)
     EXPECT_TRUE(notifier.notes.isEmpty());
 }
 
-TEST_F(PackPane, TheOverlayShowsBytesAndCancelStopsTheRun)
+TEST_F(PackPane, TheOverlayShowsBytesAndCancelOrEscapeStopsTheRun)
 {
     QByteArray data(32 << 20, '\0');
     quint32 x = 99;
@@ -416,22 +417,78 @@ TEST_F(PackPane, TheOverlayShowsBytesAndCancelStopsTheRun)
     settle();
     child<QComboBox>(&pane, "btnKindPopButton")->setCurrentText(QStringLiteral("7z"));
 
-    QTest::mouseClick(child<QPushButton>(&pane, "btnExtract"), Qt::LeftButton);
-    pane.destinationPanel()->setDirectory(dest);
-    pane.destinationPanel()->selectFile(dest);
-    QSignalSpy finished(&pane, &ORPackViewController::compressionFinished);
-    static_cast<QDialog *>(pane.destinationPanel())->accept();
-    QTRY_VERIFY_WITH_TIMEOUT(pane.progressOverlay() && pane.progressOverlay()->isVisible(), 30000);
-    auto *detail = pane.progressOverlay()->findChild<QLabel *>(QStringLiteral("progressCount"));
-    ASSERT_NE(detail, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(detail->text().contains(QStringLiteral("of 32.00 MB")), 30000);
-    QTest::mouseClick(
-        pane.progressOverlay()->findChild<QPushButton *>(QStringLiteral("progressCancelButton")),
-        Qt::LeftButton);
-    ASSERT_TRUE(finished.wait(60000));
-    EXPECT_EQ(pane.lastResult().status, ORWriteResult::Cancelled);
-    EXPECT_EQ(folderContents(dest), QStringList());
-    EXPECT_EQ(openAlert(), nullptr);
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel");
+        QTest::mouseClick(child<QPushButton>(&pane, "btnExtract"), Qt::LeftButton);
+        pane.destinationPanel()->setDirectory(dest);
+        pane.destinationPanel()->selectFile(dest);
+        QSignalSpy finished(&pane, &ORPackViewController::compressionFinished);
+        static_cast<QDialog *>(pane.destinationPanel())->accept();
+        QTRY_VERIFY_WITH_TIMEOUT(pane.progressOverlay() && pane.progressOverlay()->isVisible(),
+                                 30000);
+        auto *detail = pane.progressOverlay()->findChild<QLabel *>(QStringLiteral("progressCount"));
+        ASSERT_NE(detail, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->text().contains(QStringLiteral("of 32.00 MB")), 30000);
+        if (escape) {
+            // The panel had the focus; the pane's window has it again.
+            pane.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&pane));
+            QTest::keyClick(&pane, Qt::Key_Escape);
+        } else
+            QTest::mouseClick(pane.progressOverlay()->findChild<QPushButton *>(
+                                  QStringLiteral("progressCancelButton")),
+                              Qt::LeftButton);
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_EQ(pane.lastResult().status, ORWriteResult::Cancelled);
+        EXPECT_EQ(folderContents(dest), QStringList());
+        EXPECT_EQ(openAlert(), nullptr);
+    }
+}
+
+TEST_F(PackPane, AddTakesFilesAndFoldersFromOnePanel)
+{
+    // The empty pane offers it, and so does the row of buttons.
+    QPushButton *add = child<QPushButton>(&pane, "btnAddItems");
+    ASSERT_TRUE(add->isVisible());
+    QTest::mouseClick(add, Qt::LeftButton);
+    QFileDialog *panel = pane.destinationPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->objectName(), QStringLiteral("addItemsPanel"));
+    panel->setDirectory(dir.filePath(QStringLiteral("items")));
+    panel->selectFile(photos);
+    auto *buttons = panel->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    ASSERT_NE(buttons, nullptr);
+    QPushButton *accept = buttons->button(QDialogButtonBox::Open);
+    ASSERT_NE(accept, nullptr);
+    QTRY_COMPARE(accept->text(), QStringLiteral("Add")); // a selected folder keeps the prompt
+    QTest::mouseClick(accept, Qt::LeftButton);
+    QTRY_COMPARE(pane.filesArray(), QStringList{photos});
+    QTRY_VERIFY(pane.destinationPanel() == nullptr);
+
+    // A folder and a file together.
+    QTest::mouseClick(child<QPushButton>(&pane, "btnAdd"), Qt::LeftButton);
+    panel = pane.destinationPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->setDirectory(dir.filePath(QStringLiteral("items")));
+    panel->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+        ->setText(QStringLiteral("\"Photos\" \"report.txt\""));
+    QTest::mouseClick(panel->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                          ->button(QDialogButtonBox::Open),
+                      Qt::LeftButton);
+    QTRY_COMPARE(pane.filesArray(), (QStringList{photos, report}));
+}
+
+TEST_F(PackPane, ANameTypedWithTheKindsExtensionLosesIt)
+{
+    pane.obtainFilesPath({report});
+    settle();
+    QLineEdit *name = child<QLineEdit>(&pane, "archiveNameField");
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Summary.zip"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(name->text(), QStringLiteral("Summary"));
+    compressInto(dest);
+    EXPECT_EQ(pane.lastResult().archives, QStringList{dest + QStringLiteral("/Summary.zip")});
 }
 
 TEST(TransferText, ShowsBytesThenSpeedAndTimeLeft)
