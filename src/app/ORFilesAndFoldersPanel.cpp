@@ -17,8 +17,8 @@ void ORFilesAndFoldersPanel::showEvent(QShowEvent *event)
     // The dialog makes its widgets when first shown. Queued: after Qt's own handler,
     // which renames the button.
     auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (name && !promptKept) {
-        promptKept = true;
+    if (name && prompt.isEmpty()) {
+        prompt = labelText(QFileDialog::Accept);
         connect(name, &QLineEdit::textChanged, this, &ORFilesAndFoldersPanel::keepPrompt,
                 Qt::QueuedConnection);
     }
@@ -29,7 +29,6 @@ void ORFilesAndFoldersPanel::keepPrompt()
 {
     auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     QPushButton *button = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
-    const QString prompt = labelText(QFileDialog::Accept);
     if (button && !prompt.isEmpty() && button->text() != prompt)
         button->setText(prompt);
 }

@@ -20,5 +20,5 @@ private:
     // Qt names the accept button "Open" while a folder is selected; it keeps its prompt.
     void keepPrompt();
 
-    bool promptKept = false;
+    QString prompt; // the accept button's text when first shown
 };

@@ -126,7 +126,7 @@ protected:
     void waitForSizes()
     {
         for (const QString &path : pane.filesArray())
-            QTRY_VERIFY_WITH_TIMEOUT(model()->sizeOf(path) >= 0, 60000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return model()->sizeOf(path) >= 0; }, 60000));
     }
     // Presses Compress and answers the destination panel with folder.
     void compressInto(const QString &folder)
@@ -246,7 +246,7 @@ TEST_F(PackPane, ThePreviewButtonShowsTheSharedPreviewWindow)
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
                       ORTableCellView::buttonRect(cell, ORTableCellView::PreviewButton).center());
     ORPreviewWindow *preview = ORPreviewWindow::shared();
-    QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible(), 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }, 30000));
     EXPECT_EQ(preview->title(), QStringLiteral("report"));
     EXPECT_EQ(preview->currentPage(), ORPreviewWindow::TextPage);
 }
@@ -424,11 +424,12 @@ TEST_F(PackPane, TheOverlayShowsBytesAndCancelOrEscapeStopsTheRun)
         pane.destinationPanel()->selectFile(dest);
         QSignalSpy finished(&pane, &ORPackViewController::compressionFinished);
         static_cast<QDialog *>(pane.destinationPanel())->accept();
-        QTRY_VERIFY_WITH_TIMEOUT(pane.progressOverlay() && pane.progressOverlay()->isVisible(),
-                                 30000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return pane.progressOverlay() && pane.progressOverlay()->isVisible(); }, 30000));
         auto *detail = pane.progressOverlay()->findChild<QLabel *>(QStringLiteral("progressCount"));
         ASSERT_NE(detail, nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(detail->text().contains(QStringLiteral("of 32.00 MB")), 30000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return detail->text().contains(QStringLiteral("of 32.00 MB")); }, 30000));
         if (escape) {
             // The panel had the focus; the pane's window has it again.
             pane.activateWindow();
@@ -460,10 +461,12 @@ TEST_F(PackPane, AddTakesFilesAndFoldersFromOnePanel)
     ASSERT_NE(buttons, nullptr);
     QPushButton *accept = buttons->button(QDialogButtonBox::Open);
     ASSERT_NE(accept, nullptr);
-    QTRY_COMPARE(accept->text(), QStringLiteral("Add")); // a selected folder keeps the prompt
+    // A selected folder keeps the prompt.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return accept->text() == QStringLiteral("Add"); }))
+        << accept->text().toStdString();
     QTest::mouseClick(accept, Qt::LeftButton);
-    QTRY_COMPARE(pane.filesArray(), QStringList{photos});
-    QTRY_VERIFY(pane.destinationPanel() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.destinationPanel() == nullptr; }));
+    EXPECT_EQ(pane.filesArray(), QStringList{photos});
 
     // A folder and a file together.
     QTest::mouseClick(child<QPushButton>(&pane, "btnAdd"), Qt::LeftButton);
@@ -475,7 +478,8 @@ TEST_F(PackPane, AddTakesFilesAndFoldersFromOnePanel)
     QTest::mouseClick(panel->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
                           ->button(QDialogButtonBox::Open),
                       Qt::LeftButton);
-    QTRY_COMPARE(pane.filesArray(), (QStringList{photos, report}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.destinationPanel() == nullptr; }));
+    EXPECT_EQ(pane.filesArray(), (QStringList{photos, report}));
 }
 
 TEST_F(PackPane, ANameTypedWithTheKindsExtensionLosesIt)

@@ -119,7 +119,8 @@ protected:
     void answerPanel(const QString &path)
     {
         QFileDialog *panel = nullptr;
-        QTRY_VERIFY((panel = pane->window()->findChild<QFileDialog *>()) != nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (panel = pane->window()->findChild<QFileDialog *>()) != nullptr; }));
         panel->selectFile(path);
         QMetaObject::invokeMethod(panel, "accept");
     }
@@ -284,14 +285,14 @@ TEST_F(WinmailPane, PreviewOpenAndClear)
     // The button shows the shared preview window; Space closes it again.
     QTest::mouseClick(child<QPushButton>("btnQuick"), Qt::LeftButton);
     ORPreviewWindow *preview = ORPreviewWindow::shared();
-    QTRY_VERIFY(preview->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }));
     EXPECT_EQ(preview->title(), QString::fromUtf8("Grüße"));
     EXPECT_EQ(preview->currentPage(), ORPreviewWindow::TextPage);
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Space);
-    QTRY_VERIFY(!preview->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->isVisible(); }));
     QTest::keyClick(tree, Qt::Key_Space);
-    QTRY_VERIFY(preview->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }));
     preview->close();
 
     // The row's own preview button.
@@ -302,12 +303,12 @@ TEST_F(WinmailPane, PreviewOpenAndClear)
     const QRect cell = tree->visualRect(csv.siblingAtColumn(ORWinmailTreeModel::PreviewColumn));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                       ORPreviewButtonDelegate::buttonRect(cell).center());
-    QTRY_VERIFY(preview->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }));
     EXPECT_EQ(preview->title(), QStringLiteral("budget"));
     // Pressed again, it closes the preview; folder rows have none.
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                       ORPreviewButtonDelegate::buttonRect(cell).center());
-    QTRY_VERIFY(!preview->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->isVisible(); }));
     const QRect folderCell =
         tree->visualRect(budgetFolder.siblingAtColumn(ORWinmailTreeModel::PreviewColumn));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
@@ -326,12 +327,12 @@ TEST_F(WinmailPane, PreviewOpenAndClear)
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(alert()->informativeText(), QStringLiteral("Are you sure to remove all files?"));
     clickAlertButton(QStringLiteral("No"));
-    QTRY_COMPARE(alert(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alert() == nullptr; }));
     EXPECT_EQ(pane->state(), ORWinmailViewController::Listing);
     pane->toggleClearAll();
     ASSERT_NE(alert(), nullptr);
     clickAlertButton(QStringLiteral("Yes"));
-    QTRY_COMPARE(pane->state(), ORWinmailViewController::Empty);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->state() == ORWinmailViewController::Empty; }));
     EXPECT_TRUE(child<QWidget>("dropColorView")->isVisible());
 }
 
@@ -389,7 +390,7 @@ TEST_F(WinmailPane, AFileHandedOverWhileDecodingWaitsItsTurn)
     QSignalSpy finished(pane.get(), &ORWinmailViewController::decodeFinished);
     pane->getFilePath(first);
     pane->getFilePath(second);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, 20000));
     EXPECT_EQ(pane->srcPath(), second);
     EXPECT_EQ(topNames(), QStringList{"b.txt"});
 }
