@@ -3,10 +3,15 @@
 #include "platform/ORProcessIdentity.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -218,8 +223,39 @@ void ORPrefsDefault::setOrphanedTempDirectories(const QStringList &paths)
     settings.sync();
 }
 
-// Remembering and forgetting read, change and write back the list: one at a time.
+// Remembering and forgetting read, change and write back the list: one at a time, also
+// across programs (jobs of several programs may start and end together).
 static QMutex tempDirectoriesLock;
+
+namespace {
+
+class TempDirectoriesFileLock
+{
+public:
+    TempDirectoriesFileLock()
+    {
+        const QString dir =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/tarnvale");
+        QDir().mkpath(dir);
+        m_fd = ::open(QFile::encodeName(dir + QStringLiteral("/temp-folders.lock")).constData(),
+                      O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX);
+    }
+    ~TempDirectoriesFileLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    TempDirectoriesFileLock(const TempDirectoriesFileLock &) = delete;
+    TempDirectoriesFileLock &operator=(const TempDirectoriesFileLock &) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace
 
 QList<ORPrefsDefault::TempDirectory> ORPrefsDefault::tempDirectories()
 {
@@ -251,6 +287,7 @@ static void storeTempDirectories(const QList<ORPrefsDefault::TempDirectory> &lis
 void ORPrefsDefault::rememberTempDirectory(const QString &path)
 {
     QMutexLocker locker(&tempDirectoriesLock);
+    const TempDirectoriesFileLock fileLock;
     QList<TempDirectory> list = tempDirectories();
     list.append({path, ORProcessIdentity::currentToken()});
     storeTempDirectories(list);
@@ -264,6 +301,7 @@ void ORPrefsDefault::forgetTempDirectory(const QString &path)
 void ORPrefsDefault::forgetTempDirectory(const QString &path, const QString &owner)
 {
     QMutexLocker locker(&tempDirectoriesLock);
+    const TempDirectoriesFileLock fileLock;
     QList<TempDirectory> list = tempDirectories();
     list.removeIf(
         [&](const TempDirectory &entry) { return entry.path == path && entry.owner == owner; });

@@ -13,12 +13,6 @@
 
 namespace {
 
-bool pathExists(const QByteArray &path)
-{
-    struct stat st;
-    return ::lstat(path.constData(), &st) == 0 || errno != ENOENT;
-}
-
 // Whether another number must be tried for path: only when an item really holds the
 // name. Any other failure (the folder is a file, cannot be searched, the name is too
 // long) is the same for every number, so the caller gets the name and then the
@@ -228,23 +222,58 @@ bool copyFile(const QString &source, const QString &target)
                       QFile::encodeName(target).constData());
 }
 
+int renameNoReplace(const QByteArray &source, const QByteArray &target)
+{
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without the flag. A hard link fails just as well on a taken name.
+    struct stat st;
+    if (::lstat(source.constData(), &st) != 0)
+        return errno;
+    if (!S_ISDIR(st.st_mode)) {
+        if (::link(source.constData(), target.constData()) == 0)
+            return ::unlink(source.constData()) == 0 ? 0 : errno;
+        if (errno == EEXIST || (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP))
+            return errno;
+    }
+    // Neither: the name is taken with a placeholder that only one writer can make, and the
+    // rename replaces that placeholder alone (a folder replaces only an empty folder).
+    if (S_ISDIR(st.st_mode)) {
+        if (::mkdir(target.constData(), 0700) != 0)
+            return errno;
+    } else {
+        const int fd =
+            ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return errno;
+        ::close(fd);
+    }
+    if (::rename(source.constData(), target.constData()) == 0)
+        return 0;
+    const int error = errno;
+    if (S_ISDIR(st.st_mode))
+        ::rmdir(target.constData());
+    else
+        ::unlink(target.constData());
+    return error;
+}
+
 bool moveItem(const QString &source, const QString &target)
 {
     const QByteArray from = QFile::encodeName(source);
     const QByteArray to = QFile::encodeName(target);
     if (from.isEmpty() || to.isEmpty())
         return false;
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    const int error = renameNoReplace(from, to);
+    if (error == 0)
         return true;
-    if (errno == EINVAL || errno == ENOSYS) {
-        // The file system cannot refuse to replace by itself.
-        if (pathExists(to))
-            return false;
-        if (::rename(from.constData(), to.constData()) == 0)
-            return true;
-    }
-    if (errno != EXDEV)
+    if (error != EXDEV) {
+        errno = error;
         return false;
+    }
 
     // Across file systems: copy into a private folder beside the target, give the copy the
     // target's name from there (refused if the name was taken meanwhile), then delete the source.
@@ -275,6 +304,27 @@ bool moveItem(const QString &source, const QString &target)
     if (toDir >= 0)
         ::close(toDir);
     return ok;
+}
+
+QString moveToFreeName(const QString &source, const QString &folder, const QString &name)
+{
+    const QByteArray from = QFile::encodeName(source);
+    for (int n = 1;; ++n) {
+        const QString candidate = folder + QLatin1Char('/') + numberedName(name, n);
+        const int error = renameNoReplace(from, QFile::encodeName(candidate));
+        if (error == 0)
+            return candidate;
+        if (error == EEXIST || error == ENOTEMPTY)
+            continue;
+        if (error != EXDEV)
+            return QString();
+        // Another file system: copied, under a name that is free now (the copy itself
+        // never replaces either).
+        if (moveItem(source, candidate))
+            return candidate;
+        if (!nameTaken(QFile::encodeName(candidate)))
+            return QString();
+    }
 }
 
 bool removeItem(const QString &path)

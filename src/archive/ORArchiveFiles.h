@@ -15,9 +15,18 @@ QString numberedName(const QString &name, int n);
 // Copies a regular file's data, permissions and dates to a new file at target (links are
 // not followed, an existing target is never replaced). False with errno set on failure.
 bool copyFile(const QString &source, const QString &target);
+// Renames source to target on the same file system without ever replacing what is there,
+// also where the file system cannot refuse by itself (then a hard link, or a placeholder
+// made with O_EXCL or mkdir that the rename takes over). 0, or the errno: EEXIST when the
+// name is taken.
+int renameNoReplace(const QByteArray &source, const QByteArray &target);
 // Renames source to target (same file system) or copies and then removes the source.
 // Never replaces an existing target. True on success.
 bool moveItem(const QString &source, const QString &target);
+// Moves source into folder under name, or under the first free name after it
+// (numberedName), taking the next number whenever another program takes a name first.
+// The path it got, or empty on failure.
+QString moveToFreeName(const QString &source, const QString &folder, const QString &name);
 // Deletes a file or a folder tree (links are removed, never followed). True on success
 // or when nothing was there.
 bool removeItem(const QString &path);

@@ -17,22 +17,6 @@ namespace {
 // Private-use characters U+F780 .. U+F7FF stand for the bytes 0x80 .. 0xFF.
 constexpr char16_t byteBase = 0xF700;
 
-bool renameNoReplace(const QByteArray &from, const QByteArray &to)
-{
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL)
-        return false;
-    // A file system without the flag: only this extraction writes here, so a look first
-    // serves.
-    struct stat st;
-    if (::lstat(to.constData(), &st) == 0) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(from.constData(), to.constData()) == 0;
-}
-
 } // namespace
 
 QString ORProvisionalNames::provisional(const QByteArray &raw)
@@ -100,13 +84,14 @@ QString ORProvisionalNames::fixItem(const QByteArray &parent, const QString &nam
         for (int n = 1; n < 100000; ++n) {
             const QString candidate = ORArchiveFiles::numberedName(wanted, n);
             const QByteArray target = parent + '/' + QFile::encodeName(candidate);
-            if (renameNoReplace(path, target)) {
+            const int error = ORArchiveFiles::renameNoReplace(path, target);
+            if (error == 0) {
                 renamed->append({path, target});
                 path = target;
                 now = candidate;
                 break;
             }
-            if (errno != EEXIST)
+            if (error != EEXIST)
                 break;
         }
     }

@@ -236,17 +236,16 @@ void ORArchiveManageController::runWithFinishAction(const QByteArray &selector, 
         m_view->setCancelAction("archiveTaskViewCancelled", this);
     m_workerView = m_view;
     m_extracting = true;
-
-    // A folder of that name that is already there is someone else's: never extract into
-    // it, and never delete it afterwards. Take the next number instead.
-    const QDir destination(m_destination);
-    do {
-        // Absolute, as the start-up clean-up deletes only absolute paths.
-        m_tmpdest = destination.absoluteFilePath(
-            QStringLiteral(".Tarnvale%1").arg(temporaryFolderCounter++));
-    } while (itemExists(m_tmpdest));
+    m_tmpdest = nextTemporaryFolder();
 
     std::thread([self = shared_from_this()] { self->extract(); }).detach();
+}
+
+QString ORArchiveManageController::nextTemporaryFolder() const
+{
+    // Absolute, as the start-up clean-up deletes only absolute paths.
+    return QDir(m_destination)
+        .absoluteFilePath(QStringLiteral(".Tarnvale%1").arg(temporaryFolderCounter++));
 }
 
 void ORArchiveManageController::archiveTaskViewCancelled(QObject *)
@@ -352,12 +351,24 @@ void ORArchiveManageController::extract()
     else
         m_reader->setRemovesEnclosingDirectoryForSoloItems(mode != 2);
     // Listed before anything is written, so that a run that ends abruptly leaves
-    // nothing behind that the next start does not clean up.
-    ORPrefsDefault::rememberTempDirectory(m_tmpdest);
-    if (::mkdir(QFile::encodeName(m_tmpdest).constData(), 0777) != 0) {
-        const int error = errno;
-        // Whatever holds that name now is not this job's: never delete it.
+    // nothing behind that the next start does not clean up. The folder is this job's only
+    // if this job made it: a name that is taken (another program's job, or anything else)
+    // is never used nor deleted, and the next number is tried.
+    int error = 0;
+    for (;;) {
+        ORPrefsDefault::rememberTempDirectory(m_tmpdest);
+        if (::mkdir(QFile::encodeName(m_tmpdest).constData(), 0777) == 0) {
+            error = 0;
+            break;
+        }
+        error = errno;
         ORPrefsDefault::forgetTempDirectory(m_tmpdest);
+        if (error != EEXIST)
+            break;
+        m_tmpdest = nextTemporaryFolder();
+        m_reader->setDestination(m_tmpdest);
+    }
+    if (error != 0) {
         const QString why =
             error == ENOENT || error == ENOTDIR
                 ? tr("The destination folder \"%1\" does not exist.")
@@ -610,14 +621,11 @@ bool ORArchiveManageController::placeEveryItem(QString *firstPlaced)
     // Each top-level item of the temporary folder goes to a free name in the destination.
     for (const QString &name : itemsIn(m_tmpdest)) {
         const QString item = QDir(m_tmpdest).filePath(name);
-        QString target = ORArchiveFiles::uniquePath(QDir(m_destination).filePath(name));
-        // The name may be taken between the test and the move: one more try.
-        if (!ORArchiveFiles::moveItem(item, target)) {
-            target = ORArchiveFiles::uniquePath(QDir(m_destination).filePath(name));
-            if (!ORArchiveFiles::moveItem(item, target)) {
-                keepTemporaryFolder(target, m_tmpdest);
-                return false;
-            }
+        // Another program may take the same names at the same time: never replaced.
+        const QString target = ORArchiveFiles::moveToFreeName(item, m_destination, name);
+        if (target.isEmpty()) {
+            keepTemporaryFolder(QDir(m_destination).filePath(name), m_tmpdest);
+            return false;
         }
         if (firstPlaced && firstPlaced->isEmpty())
             *firstPlaced = target;
@@ -661,9 +669,9 @@ void ORArchiveManageController::extractFinished()
             if (!m_reader->wasSoloItem() && isRealFolder(item) &&
                 ORFilePackage::isFilePackage(item))
                 name = QFileInfo(name).completeBaseName();
-            finalPath = ORArchiveFiles::uniquePath(QDir(m_destination).filePath(name));
-            if (!ORArchiveFiles::moveItem(item, finalPath)) {
-                keepTemporaryFolder(finalPath, item);
+            finalPath = ORArchiveFiles::moveToFreeName(item, m_destination, name);
+            if (finalPath.isEmpty()) {
+                keepTemporaryFolder(QDir(m_destination).filePath(name), item);
                 return;
             }
         }

@@ -142,6 +142,8 @@ private:
     explicit ORArchiveManageController(const QString &path);
 
     void extract();
+    // The next ".TarnvaleN" name in the destination (absolute).
+    QString nextTemporaryFolder() const;
     void postFinished();
     void postFailed();
     // Worker thread: the row's questions, or their unattended answers.

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -344,6 +346,70 @@ TEST_F(Program, WhatSevenZipUnpackedForAKilledJobGoesAtTheNextStart)
     EXPECT_EQ(run({"--batch", "--no-questions", "--extract-here", "later/one.zip"}), 0);
     EXPECT_EQ(entries(work("out")), QStringList());
     EXPECT_EQ(entries(work("later")), (QStringList{"one.txt", "one.zip"}));
+}
+
+// Eight programs extracting at once into one folder, ten rounds: every job succeeds, every
+// result gets a name of its own, and nothing that was there is replaced.
+TEST_F(Program, JobsOfSeveralProgramsIntoOneFolderNeverCollide)
+{
+    writeFile("one/a.txt", "a\n");
+    tool("zip", {"-q", "-j", "one.zip", "one/a.txt"});
+    writeFile("several/b.txt", "b\n");
+    writeFile("several/c.txt", "c\n");
+    tool("zip", {"-q", "-j", "several.zip", "several/b.txt", "several/c.txt"});
+    const QString out = work("out");
+    QDir(out).mkpath(".");
+    writeFile("out/a.txt", "precious\n");
+    writeFile("out/several", "precious\n");
+    // A solo file, a folder named after the archive, and the items themselves (mode 3).
+    const QList<QStringList> jobs = {
+        {"--mode", "1", "one.zip", out},
+        {"--mode", "1", "several.zip", out},
+        {"--mode", "3", "one.zip", out},
+        {"--mode", "2", "one.zip", out},
+    };
+    constexpr int programs = 8, rounds = 10;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (int i = 0; i < programs; ++i) {
+            auto process = std::make_unique<QProcess>();
+            process->setProcessEnvironment(environment);
+            process->setWorkingDirectory(work());
+            process->start(EXTRACT_JOB, jobs.at(i % jobs.size()));
+            running.push_back(std::move(process));
+        }
+        for (auto &process : running) {
+            ASSERT_TRUE(process->waitForFinished(60000));
+            EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+        }
+    }
+    const QStringList names = entries(out);
+    // Per round: four a.txt (one per mode 1 and 3 job), two folders "several", two folders
+    // "one" (mode 2); plus what was there.
+    EXPECT_EQ(names.size(), rounds * programs + 2) << names.join(' ').toStdString();
+    int files = 0, folders = 0, enclosing = 0;
+    for (const QString &name : names) {
+        const QString path = out + "/" + name;
+        if (name.startsWith("a")) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            EXPECT_EQ(file.readAll(), name == "a.txt" ? "precious\n" : "a\n");
+            ++files;
+        } else if (name.startsWith("several ")) {
+            EXPECT_EQ(entries(path), (QStringList{"b.txt", "c.txt"})) << name.toStdString();
+            ++folders;
+        } else if (name.startsWith("one")) {
+            EXPECT_EQ(entries(path), QStringList{"a.txt"}) << name.toStdString();
+            ++enclosing;
+        } else {
+            EXPECT_EQ(name, "several");
+        }
+    }
+    EXPECT_EQ(files, 1 + rounds * programs / 2);
+    EXPECT_EQ(folders, rounds * programs / 4);
+    EXPECT_EQ(enclosing, rounds * programs / 4);
+    QSettings settings(home.filePath("config/tarnvale/tarnvale.conf"), QSettings::IniFormat);
+    EXPECT_TRUE(settings.value("orphanedTempDirectories").toStringList().isEmpty());
 }
 
 TEST_F(Program, QtOptionsAndRelativePathsAreAccepted)

@@ -15,30 +15,6 @@
 
 namespace {
 
-// Renames without replacing: EEXIST when target is taken.
-int renameNoReplace(const QByteArray &source, const QByteArray &target)
-{
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
-        0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    // A file system without the flag: a hard link fails just as well on a taken name.
-    if (::link(source.constData(), target.constData()) == 0) {
-        ::unlink(source.constData());
-        return 0;
-    }
-    if (errno == EEXIST)
-        return EEXIST;
-    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)
-        return errno;
-    // Neither: look first, then rename (a name taken in between could be replaced).
-    struct stat st;
-    if (::lstat(target.constData(), &st) == 0 || errno != ENOENT)
-        return EEXIST;
-    return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
-}
-
 ORArchiveOutput::FolderRecorder &folderRecorder()
 {
     static ORArchiveOutput::FolderRecorder recorder;
@@ -86,7 +62,7 @@ ORWriteResult ORArchiveOutput::commit(QString *path)
     for (int n = 1;; ++n) {
         const QString candidate =
             QDir(m_destination).filePath(ORArchiveFiles::numberedName(m_fileName, n));
-        const int error = renameNoReplace(source, QFile::encodeName(candidate));
+        const int error = ORArchiveFiles::renameNoReplace(source, QFile::encodeName(candidate));
         if (error == EEXIST)
             continue;
         if (error != 0)

@@ -253,11 +253,13 @@ TEST_F(ControllerTest, FolderThatTakesTheTemporaryNameMeanwhileIsLeftAlone)
     // While the user is asked, something else makes a folder under the job's name.
     row.onError = [&] { writeFile(dest + "/.Tarnvale0/precious.txt", "keep"); };
     auto job = ORArchiveManageController::initWithFilename(archive);
-    EXPECT_FALSE(run(job, row));
-    ASSERT_EQ(job->tmpdest(), dest + "/.Tarnvale0");
+    // The job takes the next name instead, and goes on as it would have.
+    EXPECT_TRUE(run(job, row));
+    ASSERT_EQ(job->tmpdest(), dest + "/.Tarnvale1");
     EXPECT_EQ(row.errors().size(), 1);
-    EXPECT_EQ(row.openErrors().size(), 1);
+    EXPECT_TRUE(row.openErrors().isEmpty());
     EXPECT_EQ(contents(dest + "/.Tarnvale0/precious.txt"), "keep");
+    EXPECT_FALSE(QFileInfo::exists(dest + "/.Tarnvale1"));
     EXPECT_TRUE(ORPrefsDefault::orphanedTempDirectories().isEmpty());
 }
 
