@@ -36,6 +36,8 @@ ENGLISH = {
         "Could not extract \u201c%1\u201d from \u201c%2\u201d. %3",
     "The extracted items could not be moved to \"%1\". They were kept in \"%2\".":
         "The extracted items could not be moved to \u201c%1\u201d. They were kept in \u201c%2\u201d.",
+    "this StuffIt X archive cannot be read: the format is not publicly documented":
+        "This StuffIt X archive cannot be read: the format is not publicly documented.",
     "%1 (+%n more)": ["%1 and %n more volume", "%1 and %n more volumes"],
     "Preparing to extract \"%1\"": "Preparing to extract \u201c%1\u201d\u2026",
     "Extracting \"%1\"": "Extracting \u201c%1\u201d",

@@ -432,6 +432,10 @@
             <source>The archive unpacks to far more than it could plausibly hold. It may be meant to fill the disk.</source>
             <translation>The archive unpacks to far more than it could plausibly hold. It may be meant to fill the disk.</translation>
         </message>
+        <message>
+            <source>this StuffIt X archive cannot be read: the format is not publicly documented</source>
+            <translation>This StuffIt X archive cannot be read: the format is not publicly documented.</translation>
+        </message>
     </context>
     <context>
         <name>ORArchiveManageController</name>

@@ -10,6 +10,9 @@
 #include "archive/backends/ORNitroBackend.h"
 #include "archive/backends/ORNscripterBackend.h"
 #include "archive/backends/ORRefusedBackend.h"
+#include "archive/backends/ORStuffItX.h"
+
+#include <QFile>
 
 std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes::Set &volumes)
 {
@@ -44,6 +47,11 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
     }
     if (auto sevenZip = OR7zipBackend::open(volumes, libarchive != nullptr))
         return sevenZip;
+    if (!libarchive) {
+        QFile file(volumes.first);
+        if (file.open(QIODevice::ReadOnly) && ORStuffItX::recognises(file.read(8)))
+            return std::make_unique<ORRefusedBackend>(volumes, ORArchiveError::UndocumentedFormat);
+    }
     if (!libarchive && !missing.program.isEmpty())
         return std::make_unique<ORRefusedBackend>(volumes, ORArchiveError::MissingProgram,
                                                   missing.program, missing.package);

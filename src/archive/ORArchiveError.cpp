@@ -77,6 +77,10 @@ QString describe(int code)
         return text(QT_TRANSLATE_NOOP("ORArchiveError",
                                       "The archive unpacks to far more than it could plausibly "
                                       "hold. It may be meant to fill the disk."));
+    case UndocumentedFormat:
+        return text(QT_TRANSLATE_NOOP(
+            "ORArchiveError",
+            "this StuffIt X archive cannot be read: the format is not publicly documented"));
     default:
         return text(QT_TRANSLATE_NOOP("ORArchiveError", "An unknown error occurred."));
     }

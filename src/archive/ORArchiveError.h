@@ -30,7 +30,8 @@ enum Code : int {
     LinkTargetMissing = 20,     // a hard link whose target was not extracted
     MissingProgram = 21,        // only a program that is not installed reads the format
     UnsupportedVersion = 22,    // a version of the format that no decoder here reads
-    TooLarge = 23, // a decoder run on opening wrote more than the expansion limit allows
+    TooLarge = 23,           // a decoder run on opening wrote more than the expansion limit allows
+    UndocumentedFormat = 24, // StuffIt X: recognised, but its format has no public description
 };
 
 // English description of the code (the controller passes it through tr()).

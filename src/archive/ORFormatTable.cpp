@@ -34,7 +34,7 @@ constexpr std::array table = {
     Format{"MacBinary", "bin", "", false, decoder, "macunpack", "macutils", reads, "the data fork, and StuffIt inside; raw CD images (.bin) through `iat` (iat)"},
     Format{"MacBinary", "macbin", "application/x-macbinary", true, decoder, "macunpack", "macutils", reads, "the data fork, and StuffIt inside"},
     Format{"StuffIt", "sit", "application/x-stuffit", true, decoder, "macunpack", "macutils", reads, "the data forks; the methods of StuffIt before 4.5 (method 13 and StuffIt 5 not read)"},
-    Format{"StuffIt X", "sitx", "application/x-stuffitx", true, nobody, "", "", none, "no decoder"},
+    Format{"StuffIt X", "sitx", "application/x-stuffitx", true, nobody, "", "", none, "recognised, not read: the format is not publicly documented, and the job says so"},
     Format{"AppleSingle", "as", "application/x-applix-spreadsheet", false, itself, "tarnvale", "", reads, "the data fork, and the resource fork as NAME.rsrc; AppleDouble too"},
     Format{"gzip", "gz gzip", "application/gzip", true, libarchive, "", "", reads, "one decompressed file"},
     Format{"tar + gzip", "tgz tar-gz", "application/x-compressed-tar", true, libarchive, "", "", reads, ""},

@@ -670,6 +670,27 @@ TEST_F(ControllerTest, ProgramThatIsNotInstalledIsNamedWithItsPackage)
     expectNoTemporaryLeft();
 }
 
+TEST_F(ControllerTest, StuffItXSaysItsFormatIsUndocumented)
+{
+    // Recognised by its signature whatever it is called; no decoder could read it.
+    for (const char *name : {"testfile.stuffit7_dlx.mac9.sitx", "renamed.bin"}) {
+        SCOPED_TRACE(name);
+        const QString archive = src + "/" + QString::fromLatin1(name);
+        ASSERT_TRUE(
+            QFile::copy(fixtures + "/../formats/sitx/testfile.stuffit7_dlx.mac9.sitx", archive));
+        ScriptedTaskRow row;
+        row.errorAnswers = {false};
+        EXPECT_FALSE(run(archive, row));
+        const QString all = (row.errors() + row.openErrors()).join("\n");
+        EXPECT_TRUE(all.contains(
+            "this StuffIt X archive cannot be read: the format is not publicly documented"))
+            << all.toStdString();
+        EXPECT_FALSE(all.contains("not supported")) << all.toStdString();
+        EXPECT_TRUE(entries(dest).isEmpty());
+        expectNoTemporaryLeft();
+    }
+}
+
 TEST_F(ControllerTest, ArchiveWithPassedOverErrorsIsNotTrashed)
 {
     ORPrefsDefault::setRemoveArchive(true);
