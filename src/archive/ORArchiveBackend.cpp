@@ -3,10 +3,12 @@
 #include "archive/ORArchiveError.h"
 #include "archive/backends/OR7zipBackend.h"
 #include "archive/backends/ORAppleSingleBackend.h"
+#include "archive/backends/ORBinHexBackend.h"
 #include "archive/backends/ORCommandLineBackend.h"
 #include "archive/backends/ORCpmPackedBackend.h"
 #include "archive/backends/ORLbrBackend.h"
 #include "archive/backends/ORLibarchiveBackend.h"
+#include "archive/backends/ORMacBinaryBackend.h"
 #include "archive/backends/ORNitroBackend.h"
 #include "archive/backends/ORNscripterBackend.h"
 #include "archive/backends/ORRefusedBackend.h"
@@ -36,6 +38,10 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
     if (!libarchive) {
         if (auto apple = ORAppleSingleBackend::open(volumes))
             return apple;
+        if (auto macBinary = ORMacBinaryBackend::open(volumes))
+            return macBinary;
+        if (auto binHex = ORBinHexBackend::open(volumes))
+            return binHex;
         if (auto library = ORLbrBackend::open(volumes))
             return library;
         if (auto packed = ORCpmPackedBackend::open(volumes))

@@ -12,7 +12,6 @@ constexpr quint32 appleDoubleMagic = 0x00051607;
 constexpr int headerSize = 26;
 constexpr int entrySize = 12;
 constexpr quint16 maximumEntries = 256;
-constexpr qint64 blockSize = 256 * 1024;
 
 // Entry IDs.
 constexpr quint32 dataFork = 1;
@@ -38,7 +37,7 @@ QByteArray fallbackName(const QString &path)
 } // namespace
 
 ORAppleSingleBackend::ORAppleSingleBackend(const ORArchiveVolumes::Set &volumes)
-    : m_volumes(volumes), m_file(volumes.first)
+    : ORForkFileBackend(volumes)
 {
 }
 
@@ -46,7 +45,7 @@ std::unique_ptr<ORAppleSingleBackend>
 ORAppleSingleBackend::open(const ORArchiveVolumes::Set &volumes)
 {
     std::unique_ptr<ORAppleSingleBackend> backend(new ORAppleSingleBackend(volumes));
-    if (!backend->m_file.open(QIODevice::ReadOnly) || !backend->readDirectory())
+    if (!backend->openFile() || !backend->readDirectory())
         return nullptr;
     return backend;
 }
@@ -110,78 +109,17 @@ bool ORAppleSingleBackend::readDirectory()
             }
         }
     }
-    // A name is one item: a folder separator in it is no folder.
-    name.replace('/', '_');
-    name.replace('\0', '_');
-    if (name.isEmpty() || name == "." || name == "..")
+    name = itemName(name);
+    if (name.isEmpty())
         name = fallbackName(m_volumes.first);
 
-    for (const Span &span : std::as_const(spans)) {
-        if (span.id != dataFork && !(span.id == resourceFork && span.length > 0))
-            continue;
-        Fork fork;
-        fork.offset = span.offset;
-        fork.entry.name = span.id == dataFork ? name : name + ".rsrc";
-        fork.entry.size = span.length;
-        fork.entry.hasModificationTime = hasTime;
-        fork.entry.modificationSeconds = time;
-        m_forks.append(fork);
-    }
     // The data fork first, whatever the order of the table.
-    std::stable_sort(m_forks.begin(), m_forks.end(), [](const Fork &a, const Fork &b) {
-        return !a.entry.name.endsWith(".rsrc") && b.entry.name.endsWith(".rsrc");
-    });
-    return !m_forks.isEmpty();
-}
-
-int ORAppleSingleBackend::rewind()
-{
-    m_index = -1;
-    m_done = 0;
-    m_fatal = false;
-    return ORArchiveError::NoError;
-}
-
-int ORAppleSingleBackend::nextEntry(ORBackendEntry *entry)
-{
-    ++m_index;
-    m_done = 0;
-    if (m_index >= m_forks.size())
-        return End;
-    *entry = m_forks.at(m_index).entry;
-    return ORArchiveError::NoError;
-}
-
-int ORAppleSingleBackend::readBlock(const char **data, size_t *size, qint64 *offset)
-{
-    if (m_index < 0 || m_index >= m_forks.size())
-        return End;
-    const Fork &fork = m_forks.at(m_index);
-    const qint64 left = fork.entry.size - m_done;
-    if (left <= 0)
-        return End;
-    if (!m_file.seek(fork.offset + m_done)) {
-        m_fatal = true;
-        return ORArchiveError::OpenFailed;
+    for (const quint32 id : {dataFork, resourceFork}) {
+        for (const Span &span : std::as_const(spans)) {
+            if (span.id == id && (id == dataFork || span.length > 0))
+                addFork(id == dataFork ? name : name + ".rsrc", span.offset, span.length, hasTime,
+                        time);
+        }
     }
-    m_buffer = m_file.read(qMin(left, blockSize));
-    if (m_buffer.isEmpty()) {
-        // The file shrank since it was opened.
-        m_fatal = true;
-        return ORArchiveError::DamagedData;
-    }
-    *data = m_buffer.constData();
-    *size = size_t(m_buffer.size());
-    *offset = m_done;
-    m_done += m_buffer.size();
-    return ORArchiveError::NoError;
-}
-
-qint64 ORAppleSingleBackend::bytesConsumed() const
-{
-    if (m_index < 0)
-        return 0;
-    if (m_index >= m_forks.size())
-        return m_file.size();
-    return qMin(m_file.size(), m_forks.at(m_index).offset + m_done);
+    return hasForks();
 }

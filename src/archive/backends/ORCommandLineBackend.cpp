@@ -4,7 +4,6 @@
 #include "archive/ORExtractionLimits.h"
 #include "archive/backends/ORAncientDecoder.h"
 #include "archive/backends/ORConvertedBackend.h"
-#include "archive/backends/ORHexbinDecoder.h"
 #include "archive/backends/ORIatDecoder.h"
 #include "archive/backends/ORLhasaDecoder.h"
 #include "archive/backends/ORMacunpackDecoder.h"
@@ -72,11 +71,11 @@ bool mayExtractAll(const QList<ORBackendEntry> &entries)
 const QList<ORCommandLineDecoder> &ORCommandLineBackend::decoders()
 {
     static const QList<ORCommandLineDecoder> list = {
-        ORLhasaDecoder::decoder(),     ORNomarchDecoder::decoder(), ORUnalzDecoder::decoder(),
-        ORUnadfDecoder::decoder(),     ORHexbinDecoder::decoder(),  ORMacunpackDecoder::decoder(),
-        ORXdmsDecoder::decoder(),      ORUnaceDecoder::decoder(),   ORAncientDecoder::decoder(),
-        ORPdfimagesDecoder::decoder(), ORNrg2isoDecoder::decoder(), ORMdf2isoDecoder::decoder(),
-        ORIatDecoder::decoder(),       ORNulib2Decoder::decoder()};
+        ORLhasaDecoder::decoder(),   ORNomarchDecoder::decoder(),   ORUnalzDecoder::decoder(),
+        ORUnadfDecoder::decoder(),   ORMacunpackDecoder::decoder(), ORXdmsDecoder::decoder(),
+        ORUnaceDecoder::decoder(),   ORAncientDecoder::decoder(),   ORPdfimagesDecoder::decoder(),
+        ORNrg2isoDecoder::decoder(), ORMdf2isoDecoder::decoder(),   ORIatDecoder::decoder(),
+        ORNulib2Decoder::decoder()};
     return list;
 }
 

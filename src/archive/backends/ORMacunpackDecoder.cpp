@@ -1,31 +1,12 @@
 #include "archive/backends/ORMacunpackDecoder.h"
 
+#include "archive/backends/ORMacBinaryBackend.h"
+
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace {
-
-quint32 bigEndian32(const QByteArray &bytes, int offset)
-{
-    return (quint32(quint8(bytes.at(offset))) << 24) |
-           (quint32(quint8(bytes.at(offset + 1))) << 16) |
-           (quint32(quint8(bytes.at(offset + 2))) << 8) | quint32(quint8(bytes.at(offset + 3)));
-}
-
-// A MacBinary header: zero bytes at 0, 74 and 82, a name of 1 to 63 printable bytes and
-// forks of less than 8 MB each (as MacBinary readers check).
-bool isMacBinary(const QByteArray &head)
-{
-    if (head.size() < 128 || head.at(0) != 0 || head.at(74) != 0 || head.at(82) != 0)
-        return false;
-    const int nameLength = quint8(head.at(1));
-    if (nameLength < 1 || nameLength > 63)
-        return false;
-    for (int i = 0; i < nameLength; ++i) {
-        if (quint8(head.at(2 + i)) < 0x20)
-            return false;
-    }
-    return bigEndian32(head, 83) < 0x800000 && bigEndian32(head, 87) < 0x800000;
-}
 
 bool recognises(const QByteArray &head, bool libarchiveReads)
 {
@@ -38,7 +19,10 @@ bool recognises(const QByteArray &head, bool libarchiveReads)
     // PackIt: "PMag" (or "PMa1" to "PMa6") at the start.
     if (head.startsWith("PMa"))
         return true;
-    return isMacBinary(head);
+    // A MacBinary file of such an archive, whose entries it gives; the program reads the
+    // forks of other MacBinary files itself.
+    return ORMacBinaryBackend::isHeader(head, std::numeric_limits<qint64>::max()) &&
+           ORMacBinaryBackend::holdsClassicArchive(head);
 }
 
 } // namespace

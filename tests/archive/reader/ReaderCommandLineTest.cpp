@@ -8,7 +8,6 @@
 #include "archive/ORArchiveExtractor.h"
 #include "archive/ORBackendExtractor.h"
 #include "archive/backends/ORCommandLineBackend.h"
-#include "archive/backends/ORHexbinDecoder.h"
 #include "archive/backends/ORLhasaDecoder.h"
 #include "archive/backends/ORNomarchDecoder.h"
 #include "archive/backends/ORUnadfDecoder.h"
@@ -40,7 +39,6 @@ TEST(ReaderCommandLineSamples, ExtractLikeTheirDecoder)
         {"arc/t.arc", {"nomarch"}, "t2.txt"},
         {"alz/t.alz", {"unalz"}, "t/t.txt"},
         {"adf/t.adf", {"unadf", "-r"}, "arexx.dox"},
-        {"hqx/sources.dd377.dda.dd.hqx", {"hexbin", "-d"}, "sources.dd377.dda.dd.data"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sample);
@@ -175,15 +173,6 @@ TEST(ReaderCommandLineListing, NomarchAndUnalz)
     // Listed as the image says, so that the runner refuses to let unadf write it.
     EXPECT_EQ(entries[3].name, QByteArray("../x"));
     EXPECT_FALSE(ORUnadfDecoder::parseListing("Can't mount the dump device 'x'.\n", &entries));
-
-    ASSERT_TRUE(ORHexbinDecoder::parseListing(
-        "This file is in \"hqx\" format.\n"
-        "name=\"a, b.dd\", type=DDAR, author=DDAP, data=7153, rsrc=12\n",
-        &entries));
-    ASSERT_EQ(entries.size(), 1);
-    EXPECT_EQ(entries[0].name, QByteArray("a, b.dd.data"));
-    EXPECT_EQ(entries[0].size, 7153);
-    EXPECT_FALSE(ORHexbinDecoder::parseListing("unexpected EOF\n", &entries));
 
     // unalz on a file that is no ALZip: "corrupted", an empty table, exit 0.
     EXPECT_FALSE(ORUnalzDecoder::parseListing(

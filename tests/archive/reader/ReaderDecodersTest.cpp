@@ -11,6 +11,7 @@
 #include "archive/backends/ORMacunpackDecoder.h"
 #include "archive/backends/ORNulib2Decoder.h"
 #include "archive/backends/ORUnaceDecoder.h"
+#include "archive/backends/ORXmodemCrc.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,9 +73,7 @@ TEST(ReaderDecoders, SamplesExtractLikeTheirDecoderUnderAnyName)
         // DMS is unpacked to its disk image, whose files unadf gives.
         {"dms/t.dms", "xdms -q u \"$1\" +disk.adf && unadf -r disk.adf >/dev/null && rm disk.adf",
          "c/SetPatch"},
-        {"macbin/Text_File_II.macbin", "macunpack -d \"$1\"", "Text_File.data"},
         {"sit/macbinary2.sit", "macunpack -d \"$1\"", "MacBinary.doc.data"},
-        {"bin/testfile.stuffit7_dlx.macx1.sit.bin", "macunpack -d \"$1\"", "sources.sit.data"},
         // One decompressed file, named after the packed one.
         {"pp/test_C1.pp", "ancient decompress \"$1\" renamed", "renamed"},
         {"pdf/two-images.pdf", "pdfimages -all \"$1\" renamed", "renamed-001.png"},
@@ -293,7 +292,7 @@ TEST(ReaderDecoders, ContentThatNeedsAMissingProgramSaysWhichPackageHasIt)
         {"dms/t.dms", "xdms", "xdms"},
         {"pdf/two-images.pdf", "pdfimages", "poppler-utils"},
         {"pp/test_C1.pp", "ancient", "ancient"},
-        {"macbin/Text_File_II.macbin", "macunpack", "macutils"},
+        {"sit/macbinary2.sit", "macunpack", "macutils"},
     };
     const QByteArray path = qgetenv("PATH");
     for (const Case &c : cases) {
@@ -346,6 +345,175 @@ QByteArray appleFile(quint32 magic, const QList<QPair<quint32, QByteArray>> &ent
         offset += entries[i].second.size();
     }
     return file + data;
+}
+
+TEST(ReaderDecoders, MacBinaryAndBinHexGiveTheirForksUnderTheStoredName)
+{
+    // The forks are those that macunpack and hexbin write as NAME.data and NAME.rsrc (with
+    // the names they make up); the names are the ones stored in the header.
+    struct Case
+    {
+        const char *sample;
+        const char *tool;
+        const char *toolName;
+        const char *storedName;
+    };
+    const Case cases[] = {
+        {"macbin/Text_File_II.macbin", "macunpack", "Text_File", "Text File"},
+        {"bin/MCUS_Free_Software_Disk.img.bin", "macunpack", "MCUS__Free_Software_Disk.img",
+         "MCUS  Free Software Disk.img"},
+        // An empty resource fork is no file.
+        {"bin/testfile.stuffit7_dlx.macx1.sit.bin", "macunpack", "sources.sit", "sources.sit"},
+        {"hqx/sources.dd377.dda.dd.hqx", "hexbin", "sources.dd377.dda.dd", "sources.dd377.dda.dd"},
+        {"sea/sources.ddpro411.dd1.sea.hqx", "hexbin", "sources.ddpro11.dd1.sea",
+         "sources.ddpro11.dd1.sea"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sample);
+        QTemporaryDir work;
+        const QString byHand = work.filePath(QStringLiteral("by-hand"));
+        QDir().mkpath(byHand);
+        run(QString::fromLatin1(c.tool), {QStringLiteral("-3"), formatSample(c.sample)}, byHand);
+        const QString toolName = byHand + QLatin1Char('/') + QString::fromLatin1(c.toolName);
+        QMap<QString, QByteArray> wanted;
+        wanted.insert(QString::fromUtf8(c.storedName), readFile(toolName + ".data"));
+        const QByteArray resource = readFile(toolName + ".rsrc");
+        if (!resource.isEmpty())
+            wanted.insert(QString::fromUtf8(c.storedName) + ".rsrc", resource);
+        ASSERT_FALSE(wanted.first().isEmpty());
+
+        // Under a name that says nothing of the format.
+        const QString archive = work.filePath(QStringLiteral("renamed.zip"));
+        ASSERT_TRUE(QFile::copy(formatSample(c.sample), archive));
+        RecordingDelegate delegate;
+        const QString out = work.filePath(QStringLiteral("out"));
+        const Extraction result = extract(archive, out, &delegate, true);
+        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+        EXPECT_EQ(result.code, ORArchiveError::NoError);
+        EXPECT_TRUE(delegate.errorCodes().isEmpty());
+        EXPECT_EQ(snapshot(out).keys(), wanted.keys());
+        for (auto it = wanted.begin(); it != wanted.end(); ++it)
+            EXPECT_EQ(readFile(out + QLatin1Char('/') + it.key()), it.value())
+                << it.key().toStdString();
+    }
+}
+
+// A BinHex 4.0 text of the stream bytes (run-length coding left to the caller).
+QByteArray binHexText(const QByteArray &stream)
+{
+    static const char alphabet[] =
+        "!\"#$%&'()*+,-012345689@ABCDEFGHIJKLMNPQRSTUVXYZ[`abcdefhijklmpqr";
+    QByteArray text = "(This file must be converted with BinHex 4.0)\r:";
+    quint32 bits = 0;
+    int count = 0;
+    for (const char c : stream) {
+        bits = (bits << 8) | quint8(c);
+        count += 8;
+        while (count >= 6) {
+            count -= 6;
+            text += alphabet[(bits >> count) & 63];
+            if (text.size() % 65 == 64)
+                text += '\r';
+        }
+    }
+    if (count > 0)
+        text += alphabet[(bits << (6 - count)) & 63];
+    return text + ":\r";
+}
+
+// The BinHex stream of one file: header, data fork, resource fork, each with its CRC.
+QByteArray binHexStream(const QByteArray &name, const QByteArray &data, const QByteArray &resource)
+{
+    auto withCrc = [](QByteArray bytes) {
+        char crc[2];
+        qToBigEndian<quint16>(ORXmodemCrc::crc16(bytes), crc);
+        return bytes + QByteArray(crc, 2);
+    };
+    QByteArray header(1, char(name.size()));
+    header += name;
+    header += QByteArray(1, '\0') + "TEXTttxt" + QByteArray(2, '\0');
+    char lengths[8];
+    qToBigEndian<quint32>(quint32(data.size()), lengths);
+    qToBigEndian<quint32>(quint32(resource.size()), lengths + 4);
+    header += QByteArray(lengths, 8);
+    return withCrc(header) + withCrc(data) + withCrc(resource);
+}
+
+TEST(ReaderDecoders, DamagedBinHexAndMacBinaryAreReportedAsDamaged)
+{
+    const QByteArray good = binHexStream("notes", "data fork", "resource fork");
+    QByteArray badData = good;
+    badData[good.indexOf("data fork")] = 'D';
+    QByteArray badResource = good;
+    badResource[good.indexOf("resource fork")] = 'R';
+    // 0x90 runs: "aaaa" as 'a' 0x90 4, and 0x90 itself as 0x90 0x00.
+    const QByteArray runs = binHexStream("runs", QByteArray("aaaa\x90", 5), "");
+    QByteArray coded = runs;
+    coded.replace(runs.indexOf("aaaa"), 5, QByteArray("a\x90\x04\x90\x00", 5));
+    const QByteArray text = binHexText(good);
+    struct Case
+    {
+        const char *name;
+        QByteArray contents;
+        int parseCode;
+        QList<int> errors;               // entry errors, in order
+        QMap<QString, QByteArray> whole; // files written whole
+    };
+    const Case cases[] = {
+        {"good.hqx",
+         binHexText(good),
+         ORArchiveError::NoError,
+         {},
+         {{"notes", "data fork"}, {"notes.rsrc", "resource fork"}}},
+        {"runs.hqx", binHexText(coded), ORArchiveError::NoError, {}, {{"runs", "aaaa\x90"}}},
+        // A fork whose CRC does not match: that fork alone is damaged.
+        {"data.hqx",
+         binHexText(badData),
+         ORArchiveError::NoError,
+         {ORArchiveError::DamagedData},
+         {{"notes.rsrc", "resource fork"}}},
+        {"resource.hqx",
+         binHexText(badResource),
+         ORArchiveError::NoError,
+         {ORArchiveError::DamagedData},
+         {{"notes", "data fork"}}},
+        // Cut in the resource fork.
+        {"cut.hqx",
+         text.left(text.size() - 12),
+         ORArchiveError::NoError,
+         {ORArchiveError::DamagedData},
+         {{"notes", "data fork"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QString::fromLatin1(c.name));
+        makeFile(file, c.contents);
+        RecordingDelegate delegate;
+        const QString out = folder.filePath(QStringLiteral("out"));
+        const Extraction result = extract(file, out, &delegate, true);
+        EXPECT_EQ(result.parseCode, c.parseCode);
+        if (c.parseCode != ORArchiveError::NoError)
+            continue;
+        EXPECT_EQ(delegate.errorCodes(), c.errors);
+        for (auto it = c.whole.begin(); it != c.whole.end(); ++it)
+            EXPECT_EQ(readFile(out + QLatin1Char('/') + it.key()), it.value())
+                << it.key().toStdString();
+    }
+
+    // A BinHex header whose CRC does not match is no BinHex header.
+    QTemporaryDir folder;
+    const QString header = folder.filePath(QStringLiteral("header.hqx"));
+    makeFile(header, binHexText("\x05nxtes" + good.mid(6)));
+    EXPECT_FALSE(ORArchiveExtractor::open(header));
+
+    // MacBinary II: the same for a header whose CRC does not match.
+    QByteArray macBinary = readFile(formatSample("macbin/Text_File_II.macbin"));
+    ASSERT_FALSE(macBinary.isEmpty());
+    macBinary[3] = 'E';
+    const QString file = folder.filePath(QStringLiteral("changed.macbin"));
+    makeFile(file, macBinary);
+    EXPECT_FALSE(ORArchiveExtractor::open(file));
 }
 
 TEST(ReaderDecoders, AppleSingleAndAppleDoubleGiveTheirForks)

@@ -104,7 +104,6 @@ const QMap<QString, QStringList> &referenceRuns()
         {"nomarch", {"nomarch"}},
         {"unalz", {"unalz"}},
         {"unadf", {"unadf", "-r"}},
-        {"hexbin", {"hexbin", "-d"}},
         {"macunpack", {"macunpack", "-d"}},
         {"xdms",
          {"sh", "-c", "xdms -q u \"$1\" +disk.adf && unadf -r disk.adf >/dev/null && rm disk.adf",
