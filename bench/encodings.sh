@@ -81,7 +81,7 @@ def uchardet_right(set_id, answer):
     with open(os.path.join(work, set_id + ".names"), "rb") as f:
         raw = f.read().splitlines()
     name = answer.strip().lower()
-    if name in ("ascii", "unknown", ""):
+    if name in ("unknown", ""):
         return False
     try:
         codecs.lookup(name)

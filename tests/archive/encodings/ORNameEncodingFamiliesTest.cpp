@@ -69,6 +69,14 @@ Listing listRawZip(const QString &folder, const char *charset, const QStringList
     return out;
 }
 
+QStringList texts(const std::vector<const char *> &names)
+{
+    QStringList out;
+    for (const char *name : names)
+        out.append(QString::fromUtf8(name));
+    return out;
+}
+
 std::string nameOf(quint32 encoding)
 {
     const OREncodings::Info *info = OREncodings::find(encoding);
@@ -170,9 +178,7 @@ TEST_F(NameEncodingFamilies, NamesOfEachCodePageReadRightWithoutAsking)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.charset) + ": " + c.label);
-        QStringList expected;
-        for (const char *name : c.names)
-            expected.append(QString::fromUtf8(name));
+        const QStringList expected = texts(c.names);
         const Listing listing = listRawZip(dir.path(), c.charset, expected);
         ASSERT_EQ(listing.raw.size(), expected.size());
         EXPECT_EQ(listing.names, expected) << "read as " << nameOf(listing.raw[0].encoding());
@@ -205,9 +211,7 @@ TEST_F(NameEncodingFamilies, MembersThatTheNamesCannotTellApartAreAskedAboutFirs
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.charset) + ": " + c.label);
-        QStringList expected;
-        for (const char *name : c.names)
-            expected.append(QString::fromUtf8(name));
+        const QStringList expected = texts(c.names);
         const Listing listing = listRawZip(dir.path(), c.charset, expected);
         ASSERT_EQ(listing.raw.size(), expected.size());
         const ORRawName &raw = listing.raw[0];
