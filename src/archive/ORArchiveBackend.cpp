@@ -13,6 +13,7 @@
 #include "archive/backends/ORNscripterBackend.h"
 #include "archive/backends/ORRefusedBackend.h"
 #include "archive/backends/ORStuffItX.h"
+#include "archive/backends/ORZooBackend.h"
 
 #include <QFile>
 
@@ -46,6 +47,8 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
             return library;
         if (auto packed = ORCpmPackedBackend::open(volumes))
             return packed;
+        if (auto zoo = ORZooBackend::open(volumes))
+            return zoo;
         if (auto rom = ORNitroBackend::open(volumes))
             return rom;
         if (auto nscripter = ORNscripterBackend::open(volumes))

@@ -58,7 +58,7 @@ constexpr std::array table = {
     Format{"PAK", "pak", "application/x-pak", true, decoder, "nomarch", "nomarch", reads, "members packed with the methods of ARC"},
     Format{"ARC", "arc", "application/x-arc", true, decoder, "nomarch", "nomarch", reads, ""},
     Format{"Spark", "spk", "application/x-spark", true, decoder, "nomarch", "nomarch", reads, "its folders come out as .arc files"},
-    Format{"Zoo", "zoo", "application/x-zoo", true, nobody, "", "", none, "no decoder"},
+    Format{"Zoo", "zoo", "application/x-zoo", true, itself, "tarnvale", "", reads, "stored, LZW and LZH members, with long names and folders; CRC checked"},
     Format{"CP/M library (LBR)", "lbr", "application/x-lbr", true, itself, "tarnvale", "", reads, "squeezed and crunched members decoded under their original names, the others as stored; CRC checked"},
     Format{"CP/M squeezed file", "lqr", "application/x-squeeze", true, itself, "tarnvale", "", reads, "any .?Q? file, under its original name; checksum checked"},
     Format{"CP/M crunched file", "lzr", "application/x-crunch", true, itself, "tarnvale", "", reads, "any .?Z? file of Crunch 2.x up to the size that fills its code table (some ten kilobytes); Crunch 1.x and larger files not read"},

@@ -7,6 +7,9 @@
 
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveHandle.h"
+#include "archive/backends/codecs/ORChecksums.h"
+#include "archive/backends/codecs/ORInputBytes.h"
+#include "archive/backends/codecs/ORLzhDecoder.h"
 
 #include <QtEndian>
 
@@ -204,6 +207,138 @@ TEST(ReaderOldFormats, PackedCpmFilesAreCheckedByTheirChecksum)
         EXPECT_EQ(snapshot(out).keys(),
                   c.code == ORArchiveError::NoError ? QStringList{c.name} : QStringList());
     }
+}
+
+// The LZH data of an archive that LHA wrote (-lh5-, level 1 header, no extended headers):
+// its packed bytes, original size and CRC-16.
+struct Lh5Data
+{
+    QByteArray packed;
+    qint64 size = 0;
+    quint16 crc = 0;
+};
+
+Lh5Data lh5Sample()
+{
+    const QByteArray lzh = readFile(fixturesDir() + QStringLiteral("/formats/lzh/lh5.lzh"));
+    Lh5Data data;
+    const int headerSize = quint8(lzh.at(0)) + 2;
+    const int nameLength = quint8(lzh.at(21));
+    data.packed = lzh.mid(headerSize, qFromLittleEndian<quint32>(lzh.constData() + 7));
+    data.size = qFromLittleEndian<quint32>(lzh.constData() + 11);
+    data.crc = qFromLittleEndian<quint16>(lzh.constData() + 22 + nameLength);
+    return data;
+}
+
+TEST(ReaderOldFormats, LzhCodesReadWhatLhaWrote)
+{
+    const Lh5Data data = lh5Sample();
+    const auto handle =
+        ORArchiveHandle::open(fixturesDir() + QStringLiteral("/formats/lzh/lh5.lzh"));
+    ASSERT_TRUE(handle);
+    const QByteArray expected = handle->entryContents(0); // libarchive's
+    ASSERT_EQ(expected.size(), data.size);
+
+    ORInputBytes input(data.packed);
+    ORLzhDecoder decoder(&input, 13, data.size);
+    QByteArray out;
+    int code = ORArchiveError::NoError;
+    while (code == ORArchiveError::NoError)
+        code = decoder.decode(&out);
+    EXPECT_EQ(code, ORDecoder::End);
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(ORChecksums::crc16(out), data.crc);
+
+    // Cut short, the same data is damaged.
+    ORInputBytes cut(data.packed.left(data.packed.size() / 2));
+    ORLzhDecoder shortDecoder(&cut, 13, data.size);
+    out.clear();
+    code = ORArchiveError::NoError;
+    while (code == ORArchiveError::NoError)
+        code = shortDecoder.decode(&out);
+    EXPECT_EQ(code, ORArchiveError::DamagedData);
+}
+
+struct ZooMember
+{
+    QByteArray name;
+    QByteArray folder;
+    int method;
+    QByteArray packed;
+    qint64 size;
+    quint16 crc;
+    bool deleted = false;
+};
+
+QByteArray le(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+// A Zoo 2.x archive with one 2.x directory entry a member, each followed by its data.
+QByteArray zooArchive(const QList<ZooMember> &members)
+{
+    QByteArray archive = QByteArray("ZOO 2.10 Archive.\x1a").leftJustified(20, '\0');
+    archive += le(0xfdc4a7dc, 4) + le(34, 4) + le(quint32(-34), 4) + char(2) + char(0);
+    for (const ZooMember &m : members) {
+        QByteArray variable;
+        variable += char(m.name.size() + 1);
+        variable += char(m.folder.size());
+        variable += m.name + '\0' + m.folder + QByteArray(9, '\0');
+        const qint64 entryAt = archive.size();
+        const qint64 dataAt = entryAt + 56 + variable.size();
+        const qint64 next = dataAt + m.packed.size();
+        QByteArray e = le(0xfdc4a7dc, 4) + char(2) + char(m.method) + le(quint32(next), 4) +
+                       le(quint32(dataAt), 4) + le(0x5521, 2) + le(0x6000, 2) + le(m.crc, 2) +
+                       le(quint32(m.size), 4) + le(quint32(m.packed.size()), 4) + char(2) +
+                       char(1) + char(m.deleted ? 1 : 0) + char(0) + le(0, 4) + le(0, 2);
+        e += m.name.left(12).leftJustified(13, '\0');
+        e += le(quint32(variable.size()), 2) + char(127) + le(0, 2);
+        archive += e + variable + m.packed;
+    }
+    // The chain ends with an entry that points nowhere.
+    archive += le(0xfdc4a7dc, 4) + QByteArray(52, '\0');
+    return archive;
+}
+
+TEST(ReaderOldFormats, ZooMembersOfEachMethod)
+{
+    const Lh5Data lh5 = lh5Sample();
+    const QByteArray text = "stored in a zoo\n";
+    const QList<ZooMember> members = {
+        {"plain.txt", "", 0, text, text.size(), ORChecksums::crc16(text)},
+        {"GPL-2", "docs/licences", 2, lh5.packed, lh5.size, lh5.crc},
+        {"gone.txt", "", 0, text, text.size(), ORChecksums::crc16(text), true},
+        {"wrong.txt", "", 0, text, text.size(), quint16(ORChecksums::crc16(text) ^ 1)},
+        {"later.txt", "", 7, text, text.size(), ORChecksums::crc16(text)},
+        {"up.txt", "../..", 0, text, text.size(), ORChecksums::crc16(text)},
+    };
+    QTemporaryDir folder;
+    const QString archive = folder.filePath(QStringLiteral("t.zoo"));
+    makeFile(archive, zooArchive(members));
+    RecordingDelegate delegate;
+    const QString out = folder.filePath(QStringLiteral("out"));
+    const Extraction result = extract(archive, out, &delegate, true);
+    ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+    QMap<QString, int> codes;
+    for (const RecordingDelegate::Done &done : delegate.done)
+        codes[done.name] = done.code;
+    EXPECT_EQ(codes, (QMap<QString, int>{{"plain.txt", ORArchiveError::NoError},
+                                         {"docs/licences/GPL-2", ORArchiveError::NoError},
+                                         {"wrong.txt", ORArchiveError::DamagedData},
+                                         {"later.txt", ORArchiveError::UnsupportedMethod},
+                                         {"../../up.txt", ORArchiveError::UnsafePath}}));
+    EXPECT_EQ(readFile(out + "/plain.txt"), text);
+    const auto handle =
+        ORArchiveHandle::open(fixturesDir() + QStringLiteral("/formats/lzh/lh5.lzh"));
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(readFile(out + "/docs/licences/GPL-2"), handle->entryContents(0));
+    EXPECT_EQ(snapshot(out).keys(),
+              QStringList({"docs", "docs/licences", "docs/licences/GPL-2", "plain.txt"}));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("up.txt"))));
 }
 
 } // namespace
