@@ -71,8 +71,10 @@ TEST(SafeNames, EscapingAndWindowsPaths)
         {WIN, "docs\\tab\there", "docs%5Ctab%09here"},
         {WIN, "dir\\100%", "dir/100%25"},
         {WIN | tnef::FLAG_ESCAPE_SHELL, "my dir\\my file.txt", "my dir/my%20file.txt"},
-        {0, ".", "."},
-        {0, "..", ".."},
+        // The folder itself or its parent: no name (file_write gives the default one).
+        {0, ".", "<none>"},
+        {0, "..", "<none>"},
+        {WIN, "sub\\..", "sub/tnef-tmp"},
         {0, "", "<none>"},
         {0, "my file (1).txt", "my file (1).txt"},
         {tnef::FLAG_ESCAPE_SHELL, "my file (1).txt", "my%20file%20%281%29.txt"},
@@ -188,14 +190,25 @@ TEST(OutputFiles, NeverWritesThroughALink)
     EXPECT_EQ(read_file(dir / "a.txt"), "new");
 }
 
-TEST(OutputFiles, DotNamesNameExistingFolders)
+// "." and ".." would name the output folder or its parent: such an attachment is written
+// under the default name, as a folder of that name would be.
+TEST(OutputFiles, DotNamesGetTheDefaultName)
 {
+    for (const char *name : {".", ".."}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        DecodeRun run = decode_bytes(stream({attachment(name, "x")}), dir.path());
+        EXPECT_EQ(run.rc, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(files_in(dir.path()), (std::map<std::string, Bytes>{{"tnef-tmp", "x"}}));
+    }
+    // In a Windows path too: the folder stays, the name is the default one.
     TempDir dir;
-    DecodeRun run = decode_bytes(stream({attachment(".", "x"), attachment("..", "y")}), dir.path());
+    fs::create_directory(dir / "sub");
+    DecodeRun run = decode_bytes(stream({attachment("sub\\..", "y")}), dir.path(),
+                                 with_flags(tnef::FLAG_WINDOWS_PATHS));
     EXPECT_EQ(run.rc, 0);
-    EXPECT_EQ(run.err, "tnef: " + (dir / ".") + ": Could not create file: File exists\n" +
-                           "tnef: " + (dir / "..") + ": Could not create file: File exists\n");
-    EXPECT_TRUE(files_in(dir.path()).empty());
+    EXPECT_EQ(files_in(dir.path()), (std::map<std::string, Bytes>{{"sub/tnef-tmp", "y"}}));
 }
 
 TEST(OutputFiles, DefaultNameAndEmptyData)

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 using namespace tnef_test;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -206,4 +209,76 @@ TEST(Samples, TruncatedChecksumSample)
     auto files = files_in(dir.path());
     ASSERT_EQ(files.count("MailBody.html"), 1u) << "PR_BODY_HTML is in the stream";
     EXPECT_THAT(files["MailBody.html"], HasSubstr("<html"));
+}
+
+namespace {
+
+// Where each attribute of a well-formed stream begins, and where the last one ends:
+// after the signature and key, each attribute is its level (1 byte), its tag (4), its
+// length (4), its data and a checksum (2).
+std::vector<size_t> attribute_boundaries(const Bytes &stream)
+{
+    std::vector<size_t> at;
+    size_t position = 6;
+    while (position + 11 <= stream.size()) {
+        at.push_back(position);
+        const auto *p = reinterpret_cast<const unsigned char *>(stream.data()) + position + 5;
+        uint32_t length = p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+        position += 11 + length;
+    }
+    at.push_back(position);
+    return at;
+}
+
+} // namespace
+
+// A stream cut anywhere but between two attributes is incomplete: the decoder says so and
+// its result is 1, also three bytes into an attribute's header, where only a few bytes
+// are left. A cut between attributes is a shorter whole stream; bytes after the last
+// attribute that begin no attribute are garbage, as before.
+TEST(Samples, EveryCutPointIsAnIncompleteStream)
+{
+    const struct
+    {
+        const char *file;
+        uint32_t flags;
+        bool every; // every cut point; else those near the attributes' edges
+    } samples[] = {
+        {"minimal_attachment.tnef", tnef::FLAG_SAVE_BODY, true},
+        {"umlaut.tnef", tnef::FLAG_SAVE_BODY, false},
+    };
+    for (const auto &sample : samples) {
+        const Bytes whole = read_file(SAMPLES + "/" + sample.file);
+        const std::vector<size_t> boundaries = attribute_boundaries(whole);
+        ASSERT_GT(boundaries.size(), 2u);
+        const size_t end = boundaries.back(); // of the last attribute
+        ASSERT_LE(end, whole.size());
+        std::set<size_t> cuts;
+        for (size_t cut = 0; cut < whole.size(); ++cut) {
+            bool near = cut < 64;
+            for (size_t boundary : boundaries) {
+                // The last bytes before an attribute (its predecessor's checksum) and its
+                // header.
+                near = near || (cut + 3 >= boundary && cut <= boundary + 11);
+            }
+            if (sample.every || near) {
+                cuts.insert(cut);
+            }
+        }
+        for (size_t cut : cuts) {
+            SCOPED_TRACE(std::string(sample.file) + " cut at " + std::to_string(cut));
+            const bool between = cut >= 6 && std::count(boundaries.begin(), boundaries.end(), cut);
+            TempDir dir;
+            DecodeRun run =
+                decode_bytes(whole.substr(0, cut), dir.path(), with_flags(sample.flags));
+            if (between || cut > end) {
+                EXPECT_EQ(run.rc, 0);
+                EXPECT_THAT(run.err, testing::Not(HasSubstr("Unexpected end")));
+            } else {
+                EXPECT_EQ(run.rc, 1);
+                EXPECT_THAT(run.err, HasSubstr("Unexpected end of input: "));
+                EXPECT_THAT(run.err, testing::Not(HasSubstr("garbage")));
+            }
+        }
+    }
 }

@@ -454,6 +454,14 @@ char *make_safe_name(const char *name)
     }
     owned_text escaped(escape_base(base));
     fit_name_length(escaped.p);
+    // "." and ".." would name the folder itself or its parent: such a file gets the
+    // default name, as folders do.
+    if (strcmp(escaped.p, ".") == 0 || strcmp(escaped.p, "..") == 0) {
+        if (folder.p == nullptr) {
+            return nullptr;
+        }
+        escaped.reset(xstrdup(DEFAULT_FILE_NAME));
+    }
     char *result = join_path(folder.p, escaped.p);
     if (result != nullptr && *result == '\0') {
         free(result);

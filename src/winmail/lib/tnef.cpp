@@ -129,13 +129,18 @@ bool stream_has_more(FILE *stream)
         return true;
     }
     // 1 to 7 bytes: too few for another attribute (11 bytes at least).
+    int c = fgetc(stream);
+    if (c == EOF) {
+        fprintf(stderr, "ERROR: confused beyond all redemption.\n");
+        stop_decoding();
+    }
+    ungetc(c, stream);
+    // A level byte begins an attribute that the stream cuts off: the stream is
+    // incomplete, not followed by garbage.
+    if (c == LVL_MESSAGE || c == LVL_ATTACHMENT) {
+        unexpected_end(stream);
+    }
     if ((decoder_flags & FLAG_TRAILING_CRLF) && remaining == 2) {
-        int c = fgetc(stream);
-        if (c == EOF) {
-            fprintf(stderr, "ERROR: confused beyond all redemption.\n");
-            stop_decoding();
-        }
-        ungetc(c, stream);
         if (c == '\r') {
             if (decoder_flags & FLAG_WARN) {
                 fprintf(stderr, "WARNING: garbage at end of file (ignored)\n");
