@@ -79,8 +79,18 @@ ENGLISH = {
         "%n item could not be written.", "%n items could not be written."],
     "Extracted %n item(s) into \"%1\".": [
         "Extracted %n item into \u201c%1\u201d.", "Extracted %n items into \u201c%1\u201d."],
-    "DO NOT support this format or FILE CORRUPTION!":
-        "The file is not in a supported format, or it is damaged.",
+    "DO NOT support the format of \"%1\" or FILE CORRUPTION!":
+        "\u201c%1\u201d is not in a supported format, or it is damaged.",
+    "\"%1\" is damaged: %n of its files failed their checksum and may be incomplete: %2. "
+    "They are marked in the list.": [
+        "\u201c%1\u201d is damaged: the file %2 failed its checksum and may be incomplete. "
+        "It is marked in the list.",
+        "\u201c%1\u201d is damaged: %n of its files failed their checksum and may be "
+        "incomplete: %2. They are marked in the list."],
+    "%n item(s) could not be saved.": [
+        "%n item could not be saved.", "%n items could not be saved."],
+    "Saved %n item(s) into \"%1\".": [
+        "Saved %n item into \u201c%1\u201d.", "Saved %n items into \u201c%1\u201d."],
     "Are you sure to remove all files?":
         "Clear the list? Only the list is emptied: no file is deleted from the disk.",
     "Stop all jobs? %n job(s) have not finished yet.": [

@@ -1236,17 +1236,13 @@
             <source>Size</source>
             <translation>Size</translation>
         </message>
+        <message>
+            <source>"%1" failed its checksum: it may be damaged.</source>
+            <translation>“%1” failed its checksum: it may be damaged.</translation>
+        </message>
     </context>
     <context>
         <name>ORWinmailViewController</name>
-        <message>
-            <source>DO NOT support this format or FILE CORRUPTION!</source>
-            <translation>The file is not in a supported format, or it is damaged.</translation>
-        </message>
-        <message>
-            <source>This mail holds no winmail.dat attachment.</source>
-            <translation>This mail holds no winmail.dat attachment.</translation>
-        </message>
         <message>
             <source>Are you sure to remove all files?</source>
             <translation>Clear the list? Only the list is emptied: no file is deleted from the disk.</translation>
@@ -1312,10 +1308,6 @@
             <translation>Clear</translation>
         </message>
         <message>
-            <source>No private folder can be made for the decoded files.</source>
-            <translation>No private folder can be made for the decoded files.</translation>
-        </message>
-        <message>
             <source>Decoding %1…</source>
             <translation>Decoding %1…</translation>
         </message>
@@ -1352,6 +1344,55 @@
 %1</source>
             <translation>These items could not be saved:
 %1</translation>
+        </message>
+        <message>
+            <source>No private folder can be made for the files of "%1".</source>
+            <translation>No private folder can be made for the files of “%1”.</translation>
+        </message>
+        <message>
+            <source>The mail "%1" holds no winmail.dat attachment.</source>
+            <translation>The mail “%1” holds no winmail.dat attachment.</translation>
+        </message>
+        <message>
+            <source>DO NOT support the format of "%1" or FILE CORRUPTION!</source>
+            <translation>“%1” is not in a supported format, or it is damaged.</translation>
+        </message>
+        <message>
+            <source>Parts of "%1" failed their checksum; the listed files are not among them, but the message's details may be wrong.</source>
+            <translation>Parts of “%1” failed their checksum; the listed files are not among them, but the message's details may be wrong.</translation>
+        </message>
+        <message numerus="yes">
+            <source>"%1" is damaged: %n of its files failed their checksum and may be incomplete: %2. They are marked in the list.</source>
+            <translation>
+                <numerusform>“%1” is damaged: the file %2 failed its checksum and may be incomplete. It is marked in the list.</numerusform>
+                <numerusform>“%1” is damaged: %n of its files failed their checksum and may be incomplete: %2. They are marked in the list.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No application is set up to open "%1" (%2).</source>
+            <translation>No application is set up to open “%1” (%2).</translation>
+        </message>
+        <message>
+            <source>Opened "%1".</source>
+            <translation>Opened “%1”.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n item(s) could not be saved.</source>
+            <translation>
+                <numerusform>%n item could not be saved.</numerusform>
+                <numerusform>%n items could not be saved.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Saved as "%1".</source>
+            <translation>Saved as “%1”.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Saved %n item(s) into "%1".</source>
+            <translation>
+                <numerusform>Saved %n item into “%1”.</numerusform>
+                <numerusform>Saved %n items into “%1”.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

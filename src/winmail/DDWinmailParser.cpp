@@ -14,7 +14,10 @@
 
 namespace {
 
-constexpr uint32_t PANE_FLAGS = tnef::FLAG_SAVE_BODY | tnef::FLAG_NUMBER_NEW | tnef::FLAG_EMBEDDED;
+// What can be read of a damaged stream is kept: a checksum that fails marks what was
+// made from its attribute.
+constexpr uint32_t PANE_FLAGS = tnef::FLAG_SAVE_BODY | tnef::FLAG_NUMBER_NEW | tnef::FLAG_EMBEDDED |
+                                tnef::FLAG_LENIENT_CHECKSUM;
 
 QString text(const char *utf8)
 {
@@ -70,7 +73,21 @@ bool DDWinmailParser::isWinmailFile(const QString &path)
     return path.endsWith(QStringLiteral(".eml"), Qt::CaseInsensitive);
 }
 
-DDWinmailParser::Result DDWinmailParser::decodeFile(const QString &path, const QString &folder)
+DDWinmailParser::Result DDWinmailParser::decodeFile(const QString &path, const QString &folder,
+                                                    Damage *damage)
+{
+    tnef::DecodeReport report;
+    const Result result = decodeInto(path, folder, &report);
+    if (damage) {
+        damage->badChecksums = report.bad_checksums;
+        for (const std::string &file : report.damaged_files)
+            damage->files << QFile::decodeName(QByteArray::fromStdString(file));
+    }
+    return result;
+}
+
+DDWinmailParser::Result DDWinmailParser::decodeInto(const QString &path, const QString &folder,
+                                                    tnef::DecodeReport *report)
 {
     if (!QFileInfo::exists(folder))
         QDir().mkpath(folder);
@@ -80,15 +97,16 @@ DDWinmailParser::Result DDWinmailParser::decodeFile(const QString &path, const Q
         if (!file.open(QIODevice::ReadOnly))
             return Failed;
         const QByteArray mail = file.readAll();
-        const int rc = tnef::decode_mail(bytes(mail), static_cast<uint64_t>(mail.size()),
-                                         destination.constData(), "MailBody", "all", PANE_FLAGS);
+        const int rc =
+            tnef::decode_mail(bytes(mail), static_cast<uint64_t>(mail.size()),
+                              destination.constData(), "MailBody", "all", PANE_FLAGS, report);
         return rc == 0 ? Decoded : rc == tnef::MAIL_NO_TNEF ? NoWinmailPart : Failed;
     }
     FILE *stream = fopen(QFile::encodeName(path).constData(), "rb");
     if (stream == nullptr)
         return Failed;
-    const int result =
-        tnef::decode_tnef_stream(stream, destination.constData(), "MailBody", "all", PANE_FLAGS);
+    const int result = tnef::decode_tnef_stream(stream, destination.constData(), "MailBody", "all",
+                                                PANE_FLAGS, report);
     fclose(stream);
     return result == 0 ? Decoded : Failed;
 }

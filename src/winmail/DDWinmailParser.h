@@ -2,7 +2,12 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+
+namespace tnef {
+struct DecodeReport;
+}
 
 // The winmail pane's entry into the TNEF decoder.
 class DDWinmailParser
@@ -30,9 +35,18 @@ public:
     // stream.
     static bool extractWinmailFromURL(const QUrl &fromUrl, const QUrl &toUrl);
 
+    // What a decode read past: attributes whose checksum failed are kept, and
+    // the files made from them are named.
+    struct Damage
+    {
+        quint64 badChecksums = 0;
+        QStringList files; // full paths
+    };
+
     // The same for a winmail file or a mail (.eml) that carries winmail.dat
-    // parts, with the reason of a failure.
-    static Result decodeFile(const QString &path, const QString &folder);
+    // parts, with the reason of a failure. An attribute whose checksum fails
+    // does not stop the decode: damage, when given, learns of it.
+    static Result decodeFile(const QString &path, const QString &folder, Damage *damage = nullptr);
 
     // Subject, sender and date of a winmail file, or of a mail's header (its
     // first winmail.dat part fills what the header lacks).
@@ -43,4 +57,8 @@ public:
     // Whether the program opens the file in the winmail pane rather than as an archive:
     // a TNEF stream (whatever its name), or a mail file (.eml).
     static bool isWinmailFile(const QString &path);
+
+private:
+    static Result decodeInto(const QString &path, const QString &folder,
+                             tnef::DecodeReport *report);
 };

@@ -9,7 +9,8 @@ struct ORWinmailNode
 {
     QString path;
     bool folder = false;
-    qint64 size = 0; // a file's size, or the sum below a folder
+    qint64 size = 0;      // a file's size, or the sum below a folder
+    bool damaged = false; // made from data that failed its checksum
     ORWinmailNode *parent = nullptr;
     std::vector<std::unique_ptr<ORWinmailNode>> children;
 

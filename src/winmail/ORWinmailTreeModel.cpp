@@ -3,7 +3,9 @@
 #include "app/ORUtilities.h"
 #include "platform/ORFileIcons.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QStyle>
 
 ORWinmailTreeModel::ORWinmailTreeModel(QObject *parent) : QAbstractItemModel(parent) {}
 
@@ -100,6 +102,8 @@ QVariant ORWinmailTreeModel::data(const QModelIndex &index, int role) const
         return node->path;
     case FolderRole:
         return node->folder;
+    case DamagedRole:
+        return node->damaged;
     case Qt::DisplayRole:
         if (index.column() == NameColumn)
             return node == rootNode.get() && !rootTitle.isEmpty() ? rootTitle : node->name();
@@ -110,12 +114,18 @@ QVariant ORWinmailTreeModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole:
         if (index.column() == NameColumn && node == rootNode.get())
             return QIcon(QStringLiteral(":/icons/email.svg"));
+        if (index.column() == NameColumn && node->damaged)
+            return QIcon::fromTheme(
+                QStringLiteral("dialog-warning"),
+                QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
         if (index.column() == NameColumn)
             return ORFileIcons::iconForPath(node->path);
         return QVariant();
     case Qt::ToolTipRole:
         if (index.column() == PreviewColumn && !node->folder)
             return tr("Preview");
+        if (node->damaged)
+            return tr("\"%1\" failed its checksum: it may be damaged.").arg(node->name());
         return index.column() == NameColumn ? data(index, Qt::DisplayRole) : QVariant();
     case Qt::TextAlignmentRole:
         if (index.column() == SizeColumn)

@@ -14,7 +14,7 @@ class ORWinmailTreeModel : public QAbstractItemModel
     Q_OBJECT
 public:
     enum Column { NameColumn, SizeColumn, PreviewColumn, ColumnCount };
-    enum Role { PathRole = Qt::UserRole + 1, FolderRole };
+    enum Role { PathRole = Qt::UserRole + 1, FolderRole, DamagedRole };
 
     explicit ORWinmailTreeModel(QObject *parent = nullptr);
     ~ORWinmailTreeModel() override;

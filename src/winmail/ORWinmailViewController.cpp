@@ -22,6 +22,7 @@
 #include <QFutureWatcher>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeDatabase>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
@@ -57,6 +58,7 @@ int copyItem(const QString &source, const QString &target)
 struct ORWinmailViewController::Outcome
 {
     DDWinmailParser::Result result = DDWinmailParser::Failed;
+    DDWinmailParser::Damage damage;
     std::unique_ptr<ORWinmailNode> tree;
     DDWinmailParser::Message message;
     QString folder;
@@ -168,7 +170,8 @@ void ORWinmailViewController::getFilePath(const QString &path)
     m_srcPath = path;
     m_destPath = ORWinmailOutputFolder::make();
     if (m_destPath.isEmpty()) {
-        showAlert(tr("No private folder can be made for the decoded files."));
+        showAlert(tr("No private folder can be made for the files of \"%1\".")
+                      .arg(QFileInfo(path).fileName()));
         emit decodeFinished(false);
         return;
     }
@@ -178,9 +181,11 @@ void ORWinmailViewController::getFilePath(const QString &path)
     hud->setLabel(tr("Decoding %1…").arg(QFileInfo(path).fileName()));
     hud->run(
         [outcome, source](ORProgressOverlay::Progress &) {
-            outcome->result = DDWinmailParser::decodeFile(source, outcome->folder);
+            outcome->result =
+                DDWinmailParser::decodeFile(source, outcome->folder, &outcome->damage);
             if (outcome->result == DDWinmailParser::Decoded) {
                 outcome->tree = generateTreeFromPath(outcome->folder);
+                markDamaged(outcome->tree.get(), outcome->damage.files);
                 outcome->message = DDWinmailParser::readMessage(source);
             }
         },
@@ -191,6 +196,7 @@ void ORWinmailViewController::showOutcome(const std::shared_ptr<Outcome> &outcom
 {
     if (outcome->folder != m_destPath)
         return; // cleared meanwhile
+    const QString file = QFileInfo(m_srcPath).fileName();
     switch (outcome->result) {
     case DDWinmailParser::Decoded:
         m_message = outcome->message;
@@ -209,12 +215,14 @@ void ORWinmailViewController::showOutcome(const std::shared_ptr<Outcome> &outcom
                                    ? ORUtilities::stringLongFromDate(m_message.date.toLocalTime())
                                    : QString());
         ui->bodyTextView->setPlainText(ORMailBodyText::bodyTextInFolder(outcome->folder));
+        if (outcome->damage.badChecksums > 0)
+            showDamage(outcome->damage);
         break;
     case DDWinmailParser::NoWinmailPart:
-        showAlert(tr("This mail holds no winmail.dat attachment."));
+        showAlert(tr("The mail \"%1\" holds no winmail.dat attachment.").arg(file));
         break;
     case DDWinmailParser::Failed:
-        showAlert(tr("DO NOT support this format or FILE CORRUPTION!"));
+        showAlert(tr("DO NOT support the format of \"%1\" or FILE CORRUPTION!").arg(file));
         break;
     }
     reloadDData();
@@ -229,6 +237,57 @@ void ORWinmailViewController::showOutcome(const std::shared_ptr<Outcome> &outcom
 void ORWinmailViewController::showAlert(const QString &text)
 {
     ORAlert::beginSheet(window(), text);
+}
+
+void ORWinmailViewController::markDamaged(ORWinmailNode *node, const QStringList &damaged)
+{
+    if (!node)
+        return;
+    node->damaged = damaged.contains(node->path);
+    for (const auto &child : node->children)
+        markDamaged(child.get(), damaged);
+}
+
+void ORWinmailViewController::showDamage(const DDWinmailParser::Damage &damage)
+{
+    const QString file = QFileInfo(m_srcPath).fileName();
+    // The names as listed: a damaged file that was left out (empty) is not named.
+    QStringList names;
+    for (const QString &path : damage.files) {
+        if (QFileInfo(path).size() > 0)
+            names << QStringLiteral("\u201c%1\u201d").arg(QFileInfo(path).fileName());
+    }
+    if (names.isEmpty()) {
+        showAlert(tr("Parts of \"%1\" failed their checksum; the listed files are not among "
+                     "them, but the message's details may be wrong.")
+                      .arg(file));
+        return;
+    }
+    showAlert(tr("\"%1\" is damaged: %n of its files failed their checksum and may be "
+                 "incomplete: %2. They are marked in the list.",
+                 nullptr, int(names.size()))
+                  .arg(file, names.join(QStringLiteral(", "))));
+}
+
+void ORWinmailViewController::setNote(const QString &note)
+{
+    ui->noteLine->setText(note);
+    ui->noteLine->setToolTip(note);
+}
+
+void ORWinmailViewController::openWithApplication(const QString &path)
+{
+    ORDesktop *desktop = ORDesktop::instance();
+    if (!desktop->canOpenFile(path)) {
+        const QString text =
+            tr("No application is set up to open \"%1\" (%2).")
+                .arg(QFileInfo(path).fileName(), QMimeDatabase().mimeTypeForFile(path).comment());
+        setNote(text);
+        showAlert(text);
+        return;
+    }
+    desktop->openFile(path);
+    setNote(tr("Opened \"%1\".").arg(QFileInfo(path).fileName()));
 }
 
 void ORWinmailViewController::reloadDData()
@@ -279,6 +338,7 @@ void ORWinmailViewController::clearAllFiles()
     ui->bodyTextView->clear();
     m_srcPath.clear();
     m_destPath.clear();
+    setNote(QString());
     reloadDData();
     setBtnEnable(false);
 }
@@ -322,10 +382,13 @@ void ORWinmailViewController::previewItem(const QModelIndex &index)
     lastPreviewPath = path;
     const QString name = QFileInfo(path).fileName();
     auto *watcher = new QFutureWatcher<ORPreviewContent>(this);
-    connect(watcher, &QFutureWatcher<ORPreviewContent>::finished, this, [watcher, path] {
+    connect(watcher, &QFutureWatcher<ORPreviewContent>::finished, this, [this, watcher, path] {
         watcher->deleteLater();
-        ORPreviewWindow::shared()->showContent(watcher->result(),
-                                               [path] { ORDesktop::instance()->openFile(path); });
+        ORPreviewWindow::shared()->showContent(
+            watcher->result(), [self = QPointer<ORWinmailViewController>(this), path] {
+                if (self)
+                    self->openWithApplication(path);
+            });
     });
     watcher->setFuture(
         QtConcurrent::run([path, name] { return ORPreviewLoader::load(path, name); }));
@@ -340,7 +403,7 @@ void ORWinmailViewController::openItem(const QModelIndex &index)
         ui->ddOutlineView->setExpanded(first, !ui->ddOutlineView->isExpanded(first));
         return;
     }
-    ORDesktop::instance()->openFile(first.data(ORWinmailTreeModel::PathRole).toString());
+    openWithApplication(first.data(ORWinmailTreeModel::PathRole).toString());
 }
 
 QStringList ORWinmailViewController::selectedPaths() const
@@ -442,23 +505,36 @@ void ORWinmailViewController::executeSaveOperation(const QList<QPair<QString, QS
     if (copies.isEmpty() || hud->isRunning())
         return;
     auto failures = std::make_shared<QStringList>();
+    auto saved = std::make_shared<QStringList>();
     hud->setLabel(tr("Saving…"));
     hud->run(
-        [copies, failures](ORProgressOverlay::Progress &) {
+        [copies, failures, saved](ORProgressOverlay::Progress &) {
             for (const auto &copy : copies) {
                 int error = EEXIST;
+                QString target;
                 // A free name that something took meanwhile is looked for again.
-                for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt)
-                    error = copyItem(copy.first, ORArchiveFiles::uniquePath(copy.second));
-                if (error != 0)
+                for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+                    target = ORArchiveFiles::uniquePath(copy.second);
+                    error = copyItem(copy.first, target);
+                }
+                if (error == 0)
+                    saved->append(target);
+                else
                     failures->append(
                         QStringLiteral("%1: %2").arg(QFileInfo(copy.second).fileName(),
                                                      QString::fromLocal8Bit(std::strerror(error))));
             }
         },
-        [this, failures](bool) {
-            if (!failures->isEmpty())
+        [this, failures, saved, copies](bool) {
+            if (!failures->isEmpty()) {
+                setNote(tr("%n item(s) could not be saved.", nullptr, int(failures->size())));
                 showAlert(tr("These items could not be saved:\n%1").arg(failures->join('\n')));
+            } else if (saved->size() == 1) {
+                setNote(tr("Saved as \"%1\".").arg(saved->constFirst()));
+            } else {
+                setNote(tr("Saved %n item(s) into \"%1\".", nullptr, int(saved->size()))
+                            .arg(QFileInfo(copies.constFirst().second).absolutePath()));
+            }
             emit saveFinished(*failures);
         });
 }

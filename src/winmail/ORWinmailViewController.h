@@ -10,6 +10,7 @@
 #include <memory>
 
 class ORWinmailTreeModel;
+struct ORWinmailNode;
 class QModelIndex;
 class QTreeView;
 namespace Ui {
@@ -82,6 +83,14 @@ private:
     void setDropViewHidden(bool hidden);
     void setViewHidden(bool hidden);
     void showAlert(const QString &text);
+    // Marks the nodes of the files named in damaged, below node.
+    static void markDamaged(ORWinmailNode *node, const QStringList &damaged);
+    // Says which files failed their checksum.
+    void showDamage(const DDWinmailParser::Damage &damage);
+    // A line beside the buttons that says what the last action did.
+    void setNote(const QString &note);
+    // Opens a file with its application, or says that the desktop has none.
+    void openWithApplication(const QString &path);
     void showOutcome(const std::shared_ptr<Outcome> &outcome);
     void updateButtons();
     void openItem(const QModelIndex &index);

@@ -49,13 +49,23 @@ TEST(DDWinmailParser, FailsForOtherFilesAndMissingOnes)
     EXPECT_FALSE(DDWinmailParser::extractWinmailFromURL(url(temp / "missing.dat"), url(dest)));
 }
 
-TEST(DDWinmailParser, StoppedDecodeIsAFailure)
+TEST(DDWinmailParser, ChecksumFaultsAreReadPastAndReported)
 {
     TempDir temp;
-    // The sample's attribute checksums are wrong: the program's flags stop.
-    EXPECT_FALSE(DDWinmailParser::extractWinmailFromURL(url(SAMPLES + "/IPM-DistList.tnef"),
-                                                        url(temp.path())));
-    EXPECT_TRUE(files_in(temp.path()).empty());
+    {
+        // Two of the sample's attribute checksums are wrong (its embedded messages add
+        // more): what can be read is decoded, and the faults are counted.
+        TempDir dist;
+        DDWinmailParser::Damage damage;
+        EXPECT_EQ(
+            DDWinmailParser::decodeFile(QString::fromStdString(SAMPLES + "/IPM-DistList.tnef"),
+                                        QString::fromStdString(dist.path()), &damage),
+            DDWinmailParser::Decoded);
+        EXPECT_GE(damage.badChecksums, 2u);
+        EXPECT_FALSE(files_in(dist.path()).empty());
+        for (const QString &file : damage.files)
+            EXPECT_TRUE(fs::exists(file.toStdString())) << file.toStdString();
+    }
     // A second decode into the same folder never replaces what is there: the
     // new file takes a numbered name.
     ASSERT_TRUE(DDWinmailParser::extractWinmailFromURL(url(SAMPLES + "/minimal_attachment.tnef"),

@@ -86,6 +86,7 @@ struct DecodeOptions
     const char *body_name = "MailBody";
     bool through_pipe = false; // a stream without a size
     bool capture = true;       // false: the output goes to the real streams
+    tnef::DecodeReport *report = nullptr;
 };
 
 // Decodes `input` into `dir` (which may be null) with captured output.
@@ -125,8 +126,8 @@ inline DecodeRun decode_bytes(const Bytes &input, const char *dir,
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
     }
-    run.rc =
-        tnef::decode_tnef_stream(stream, dir, options.body_name, options.body_pref, options.flags);
+    run.rc = tnef::decode_tnef_stream(stream, dir, options.body_name, options.body_pref,
+                                      options.flags, options.report);
     fflush(nullptr);
     if (options.capture) {
         run.out = testing::internal::GetCapturedStdout();

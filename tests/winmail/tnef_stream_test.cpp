@@ -191,13 +191,54 @@ TEST(TnefStream, ChecksumMismatchIsFatalUnlessLenient)
     }
     {
         TempDir dir;
-        DecodeRun run =
-            decode_bytes(input, dir.path(), with_flags(PANE_FLAGS | tnef::FLAG_LENIENT_CHECKSUM));
+        tnef::DecodeReport report;
+        DecodeOptions lenient = with_flags(PANE_FLAGS | tnef::FLAG_LENIENT_CHECKSUM);
+        lenient.report = &report;
+        DecodeRun run = decode_bytes(input, dir.path(), lenient);
         EXPECT_EQ(run.rc, 0);
         EXPECT_EQ(run.err, "WARNING: invalid checksum, input file may be corrupted\n");
         auto files = files_in(dir.path());
         EXPECT_EQ(files["a.txt"], "first");
         EXPECT_EQ(files["b.txt"], "second");
+        // The report names the file made from the attribute that failed, and only it.
+        EXPECT_EQ(report.bad_checksums, 1u);
+        EXPECT_EQ(report.damaged_files, std::vector<std::string>{dir / "b.txt"});
+    }
+}
+
+TEST(TnefStream, ABodyOrADetailThatFailsItsChecksumIsReported)
+{
+    struct Case
+    {
+        const char *what;
+        Bytes stream;
+        uint64_t bad;
+        std::vector<std::string> damaged; // names in the output folder
+    };
+    const Case cases[] = {
+        {"text body",
+         stream({attribute(1, 0x0002, 0x800C, "Hello there", +3), attachment("a.txt", "fine")}),
+         1,
+         {"MailBody.txt"}},
+        {"subject only",
+         stream({attribute(1, 0x0001, 0x8004, Bytes("Hi\0", 3), -1), attachment("a.txt", "fine")}),
+         1,
+         {}},
+        {"nothing wrong", stream({att_body("Hello"), attachment("a.txt", "fine")}), 0, {}},
+    };
+    for (const Case &c : cases) {
+        TempDir dir;
+        tnef::DecodeReport report;
+        DecodeOptions lenient = with_flags(PANE_FLAGS | tnef::FLAG_LENIENT_CHECKSUM);
+        lenient.report = &report;
+        DecodeRun run = decode_bytes(c.stream, dir.path(), lenient);
+        EXPECT_EQ(run.rc, 0) << c.what;
+        EXPECT_EQ(report.bad_checksums, c.bad) << c.what;
+        std::vector<std::string> damaged;
+        for (const std::string &name : c.damaged)
+            damaged.push_back(dir / name);
+        EXPECT_EQ(report.damaged_files, damaged) << c.what;
+        EXPECT_EQ(files_in(dir.path())["a.txt"], "fine") << c.what;
     }
 }
 

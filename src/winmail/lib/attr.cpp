@@ -103,6 +103,10 @@ TnefAttribute *attr_read(FILE *stream)
             }
             if (decoder_flags & FLAG_LENIENT_CHECKSUM) {
                 fprintf(stderr, "WARNING: invalid checksum, input file may be corrupted\n");
+                attr->bad_checksum = true;
+                if (DecodeReport *report = current_report()) {
+                    ++report->bad_checksums;
+                }
             } else {
                 fprintf(stderr, "ERROR: invalid checksum, input file may be corrupted\n");
                 stop_decoding();

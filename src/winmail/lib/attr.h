@@ -35,6 +35,7 @@ struct TnefAttribute
     uint32_t tag;
     uint64_t len;
     unsigned char *data; // exactly len bytes, no terminating zero
+    bool bad_checksum;   // kept under FLAG_LENIENT_CHECKSUM although its checksum failed
 };
 
 // The texts point into the attribute's data and are not zero-terminated: the

@@ -321,6 +321,9 @@ const char *date_without_weekday(const TnefDate *date)
 void file_add_attr(OutputFile *file, TnefAttribute *attr)
 {
     TNEF_ASSERT(file && attr);
+    if (attr->bad_checksum) {
+        file->damaged = true;
+    }
     switch (attr->tag) {
     case ATT_ATTACH_DATA:
         free(file->data);
@@ -388,6 +391,11 @@ void file_write(OutputFile *file, const char *directory)
             full.reset(renamed);
         }
         write_data(full.p, file);
+        if (file->damaged) {
+            if (DecodeReport *report = current_report()) {
+                report->damaged_files.emplace_back(full.p);
+            }
+        }
     }
     if (decoder_flags & (FLAG_WARN | FLAG_LIST_ONLY)) {
         if ((decoder_flags & FLAG_WARN) && list_only) {

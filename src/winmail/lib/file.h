@@ -23,6 +23,9 @@ struct OutputFile
     // an 8-bit long file name), converted to UTF-8 when the file is written.
     bool name_8bit;
     uint32_t attach_method; // PR_ATTACH_METHOD, 0 when the stream gives none
+    // Made from an attribute whose checksum failed: file_write names it in the
+    // decode's report.
+    bool damaged;
 };
 
 // Used whenever no name or path can be made.

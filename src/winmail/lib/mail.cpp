@@ -125,7 +125,7 @@ bool header_line_start(const unsigned char *head, size_t n)
 
 // Runs a decode of one TNEF part held in memory.
 int decode_part(const MailPart &part, const char *directory, const char *body_name,
-                const char *body_pref, uint32_t flags)
+                const char *body_pref, uint32_t flags, DecodeReport *report)
 {
     if (part.len == 0) {
         // fmemopen takes no empty buffer; an empty part is no TNEF stream.
@@ -138,7 +138,7 @@ int decode_part(const MailPart &part, const char *directory, const char *body_na
         report_system_error("fmemopen", errno);
         return 1;
     }
-    int rc = decode_tnef_stream(stream, directory, body_name, body_pref, flags);
+    int rc = decode_tnef_stream(stream, directory, body_name, body_pref, flags, report);
     fclose(stream);
     return rc;
 }
@@ -248,7 +248,7 @@ void mail_free(MailContents *contents)
 }
 
 int decode_mail(const unsigned char *data, uint64_t len, const char *directory,
-                const char *body_name, const char *body_pref, uint32_t flags)
+                const char *body_name, const char *body_pref, uint32_t flags, DecodeReport *report)
 {
     MailContents mail;
     if (!mail_read(data, len, &mail)) {
@@ -262,7 +262,7 @@ int decode_mail(const unsigned char *data, uint64_t len, const char *directory,
     }
     int result = 0;
     if (mail.count == 1) {
-        result = decode_part(mail.parts[0], directory, body_name, body_pref, flags);
+        result = decode_part(mail.parts[0], directory, body_name, body_pref, flags, report);
     } else {
         for (uint64_t i = 0; i < mail.count; ++i) {
             char *folder = part_folder(mail.parts[i], directory, flags);
@@ -270,7 +270,7 @@ int decode_mail(const unsigned char *data, uint64_t len, const char *directory,
                 result = 1;
                 continue;
             }
-            if (decode_part(mail.parts[i], folder, body_name, body_pref, flags) != 0) {
+            if (decode_part(mail.parts[i], folder, body_name, body_pref, flags, report) != 0) {
                 result = 1;
             }
             free(folder);

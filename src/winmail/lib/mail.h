@@ -4,6 +4,7 @@
 #pragma once
 
 #include "winmail/lib/message.h"
+#include "winmail/lib/tnef.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,7 @@ void mail_free(MailContents *contents);
 // MAIL_NO_TNEF (with a report on standard error) when there is none, 1 when
 // the mail can't be read or a part failed.
 int decode_mail(const unsigned char *data, uint64_t len, const char *directory,
-                const char *body_name, const char *body_pref, uint32_t flags);
+                const char *body_name, const char *body_pref, uint32_t flags,
+                DecodeReport *report = nullptr);
 
 } // namespace tnef

@@ -202,6 +202,7 @@ BodyBuffer *copy_body(const unsigned char *bytes, uint64_t len)
 // The body settings of the running decode, for nested messages too.
 const char *current_body_name = nullptr;
 const char *current_body_pref = nullptr;
+DecodeReport *running_report = nullptr;
 
 int run_decode(FILE *stream, const char *directory, int depth);
 
@@ -247,6 +248,7 @@ struct decode_state
                 if (prop->id == MAPI_RTF_COMPRESSED) {
                     rtf.replace(nullptr, 0);
                     rtf.replace(extract_rtf_bodies(prop), prop->num_values);
+                    mark_damaged(rtf);
                 } else if (prop->id == MAPI_INTERNET_CPID && prop->type == szMAPI_INT &&
                            prop->num_values > 0) {
                     set_internet_codepage(prop->values[0].data.bytes4);
@@ -262,6 +264,7 @@ struct decode_state
                         const unsigned char *bytes = mapi_value_bytes(prop, value, scratch, &len);
                         entries[j] = copy_body(bytes, len);
                     }
+                    mark_damaged(html);
                 }
             }
         } catch (...) {
@@ -269,6 +272,16 @@ struct decode_state
             throw;
         }
         mapi_props_free(list);
+    }
+
+    // Bodies read from the current attribute share its checksum's verdict.
+    void mark_damaged(const body_list &list) const
+    {
+        for (uint64_t i = 0; attr->bad_checksum && i < list.count; ++i) {
+            if (list.entries[i] != nullptr) {
+                list.entries[i]->damaged = true;
+            }
+        }
     }
 
     void write_attachment()
@@ -413,6 +426,7 @@ struct decode_state
                     auto **entries = static_cast<BodyBuffer **>(xcalloc(2, sizeof(BodyBuffer *)));
                     text.replace(entries, 1);
                     entries[0] = copy_body(attr->data, attr->len);
+                    mark_damaged(text);
                 }
             } else {
                 fprintf(stderr, "Invalid lvl type on attribute: %d\n", attr->lvl_type);
@@ -475,6 +489,7 @@ struct decode_state
                     file.len = body->len;
                     file.data = static_cast<unsigned char *>(xmalloc(body->len ? body->len : 1));
                     memcpy(file.data, body->data, body->len);
+                    file.damaged = body->damaged;
                     file_write(&file, directory);
                 } catch (...) {
                     file_free(&file);
@@ -515,8 +530,13 @@ int run_decode(FILE *stream, const char *directory, int depth)
 
 } // namespace
 
+DecodeReport *current_report()
+{
+    return running_report;
+}
+
 int decode_tnef_stream(FILE *stream, const char *directory, const char *body_name,
-                       const char *body_pref, uint32_t flags)
+                       const char *body_pref, uint32_t flags, DecodeReport *report)
 {
     // The flags word, the allocation limit and the name buffers are shared by
     // the whole process: one decode at a time.
@@ -525,12 +545,14 @@ int decode_tnef_stream(FILE *stream, const char *directory, const char *body_nam
     restore_codepage_state({0, 0});
     current_body_name = body_name;
     current_body_pref = body_pref;
+    running_report = report;
     int result = 1;
     try {
         result = run_decode(stream, directory, 0);
     } catch (const decode_stop &) {
         result = 1;
     }
+    running_report = nullptr;
     fflush(stdout);
     return result;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace tnef {
 
@@ -45,13 +47,26 @@ struct BodyBuffer
 {
     uint64_t len;
     unsigned char *data;
+    bool damaged; // read from an attribute whose checksum failed
+};
+
+// What a decode read past: with FLAG_LENIENT_CHECKSUM an attribute whose checksum
+// fails is kept, and the files made from such attributes are named here.
+struct DecodeReport
+{
+    uint64_t bad_checksums = 0;
+    std::vector<std::string> damaged_files; // full paths as written
 };
 
 // Decodes a whole stream into `directory`. Returns 0 when the stream was a TNEF
 // stream read to its end, 1 when it was not one or decoding stopped on a fatal
 // condition. Only one decode runs at a time in a process: a second caller waits.
+// report, when given, receives what was read past (it is added to, not emptied).
 int decode_tnef_stream(FILE *stream, const char *directory, const char *body_name,
-                       const char *body_pref, uint32_t flags);
+                       const char *body_pref, uint32_t flags, DecodeReport *report = nullptr);
+
+// The report of the decode in progress, or null (read by the modules of the decoder).
+DecodeReport *current_report();
 
 // Reading primitives; a short read stops the decoding.
 void read_exact(FILE *stream, void *buffer, size_t n);

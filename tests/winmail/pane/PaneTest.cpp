@@ -36,7 +36,9 @@ public:
     void openFolder(const QString &) override {}
     void revealItem(const QString &) override {}
     void openFile(const QString &path) override { opened << path; }
+    bool canOpenFile(const QString &) override { return openable; }
     QStringList opened;
+    bool openable = true;
 };
 
 class WinmailPane : public ::testing::Test
@@ -227,7 +229,7 @@ TEST_F(WinmailPane, EmptyDecodingListingAndFailedStates)
     EXPECT_EQ(pane->state(), ORWinmailViewController::Empty);
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(alert()->informativeText(),
-              QStringLiteral("DO NOT support this format or FILE CORRUPTION!"));
+              QStringLiteral("DO NOT support the format of \"notes.dat\" or FILE CORRUPTION!"));
     closeAlerts();
 
     // A mail without a winmail.dat part says so.
@@ -235,7 +237,7 @@ TEST_F(WinmailPane, EmptyDecodingListingAndFailedStates)
         write(QStringLiteral("plain.eml"), mail("Subject: hi\r\n", {text_part("no attachment")}))));
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(alert()->informativeText(),
-              QStringLiteral("This mail holds no winmail.dat attachment."));
+              QStringLiteral("The mail \"plain.eml\" holds no winmail.dat attachment."));
     closeAlerts();
 
     // A mail with one: its header names the message.
@@ -342,15 +344,20 @@ TEST_F(WinmailPane, SavingUsesFreeNamesAndReportsFailures)
     QTreeView *tree = pane->outlineView();
     QTemporaryDir target;
     const QString one = target.filePath(QStringLiteral("one.txt"));
+    auto *note = child<QLabel>("noteLine");
 
-    // One selected file, twice to the same name: the second takes a free name.
+    // One selected file, twice to the same name: the second takes a free name, and the
+    // pane says where each went.
     tree->setCurrentIndex(rowNamed(QStringLiteral("Untitled Attachment")));
     EXPECT_TRUE(save([&] { pane->toggleSave(); }, one).isEmpty());
     EXPECT_EQ(read_file(one.toStdString()), "one");
+    EXPECT_EQ(note->text(), QStringLiteral("Saved as \"%1\".").arg(one));
     tree->setCurrentIndex(rowNamed(QStringLiteral("Untitled Attachment.1")));
     EXPECT_TRUE(save([&] { pane->toggleSave(); }, one).isEmpty());
     EXPECT_EQ(read_file(one.toStdString()), "one") << "never replaced";
     EXPECT_EQ(read_file(target.filePath(QStringLiteral("one 2.txt")).toStdString()), "two");
+    EXPECT_EQ(note->text(),
+              QStringLiteral("Saved as \"%1\".").arg(target.filePath(QStringLiteral("one 2.txt"))));
 
     // Nothing selected: the whole message as one folder.
     tree->clearSelection();
@@ -365,6 +372,7 @@ TEST_F(WinmailPane, SavingUsesFreeNamesAndReportsFailures)
     QTemporaryDir all;
     write_file(all.filePath(QStringLiteral("MailBody.txt")).toStdString(), "mine");
     EXPECT_TRUE(save([&] { pane->toggleSaveAll(); }, all.path()).isEmpty());
+    EXPECT_EQ(note->text(), QStringLiteral("Saved 5 item(s) into \"%1\".").arg(all.path()));
     EXPECT_EQ(read_file(all.filePath(QStringLiteral("MailBody.txt")).toStdString()), "mine");
     EXPECT_EQ(read_file(all.filePath(QStringLiteral("MailBody 2.txt")).toStdString()),
               "Hello,\r\nthe figures are attached.\r\n");
@@ -380,6 +388,54 @@ TEST_F(WinmailPane, SavingUsesFreeNamesAndReportsFailures)
         << failures.first().toStdString();
     ASSERT_NE(alert(), nullptr);
     EXPECT_TRUE(alert()->informativeText().contains(QStringLiteral("one.txt")));
+    EXPECT_EQ(note->text(), QStringLiteral("1 item(s) could not be saved."));
+}
+
+TEST_F(WinmailPane, AChecksumFaultIsReadPastAndWhatFailedIsMarked)
+{
+    Bytes bytes = message_stream({"Damaged",
+                                  "",
+                                  "",
+                                  "text",
+                                  {{"good.txt", "all right"}, {"broken.txt", "BROKEN DATA"}},
+                                  {}});
+    // One byte of the second attachment's data changes: its checksum no longer holds.
+    const size_t at = bytes.find("BROKEN DATA");
+    ASSERT_NE(at, Bytes::npos);
+    bytes[at] = 'b';
+    ASSERT_TRUE(open(write(QStringLiteral("winmail.dat"), bytes)));
+    EXPECT_EQ(topNames(), (QStringList{"broken.txt", "good.txt", "MailBody.txt"}));
+    const QModelIndex broken = rowNamed(QStringLiteral("broken.txt"));
+    EXPECT_TRUE(broken.data(ORWinmailTreeModel::DamagedRole).toBool());
+    EXPECT_FALSE(
+        rowNamed(QStringLiteral("good.txt")).data(ORWinmailTreeModel::DamagedRole).toBool());
+    EXPECT_FALSE(broken.data(Qt::ToolTipRole).toString().isEmpty());
+    EXPECT_EQ(read_file(broken.data(ORWinmailTreeModel::PathRole).toString().toStdString()),
+              "bROKEN DATA");
+    // The message names the opened file and the file that failed.
+    ASSERT_NE(alert(), nullptr);
+    const QString text = alert()->informativeText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\"winmail.dat\" is damaged")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("“broken.txt”"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("good.txt"))) << text.toStdString();
+}
+
+TEST_F(WinmailPane, OpeningATypeNoApplicationTakesSaysSo)
+{
+    ASSERT_TRUE(open(write(QStringLiteral("winmail.dat"), message_stream(quarterly()))));
+    desktop.openable = false;
+    QTreeView *tree = pane->outlineView();
+    const QModelIndex text = rowNamed(QString::fromUtf8("Grüße.txt"));
+    const QRect row = tree->visualRect(text);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_TRUE(alert()->informativeText().startsWith(
+        QString::fromUtf8("No application is set up to open \"Grüße.txt\"")))
+        << alert()->informativeText().toStdString();
+    EXPECT_EQ(child<QLabel>("noteLine")->text(), alert()->informativeText());
 }
 
 TEST_F(WinmailPane, AFileHandedOverWhileDecodingWaitsItsTurn)
