@@ -5,6 +5,7 @@
 #include "archive/backends/ORAppleSingleBackend.h"
 #include "archive/backends/ORBinHexBackend.h"
 #include "archive/backends/ORCommandLineBackend.h"
+#include "archive/backends/ORCompactProBackend.h"
 #include "archive/backends/ORCpmPackedBackend.h"
 #include "archive/backends/ORLbrBackend.h"
 #include "archive/backends/ORLibarchiveBackend.h"
@@ -43,6 +44,8 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
             return macBinary;
         if (auto binHex = ORBinHexBackend::open(volumes))
             return binHex;
+        if (auto compactPro = ORCompactProBackend::open(volumes))
+            return compactPro;
         if (auto library = ORLbrBackend::open(volumes))
             return library;
         if (auto packed = ORCpmPackedBackend::open(volumes))

@@ -67,7 +67,7 @@ constexpr std::array table = {
     Format{"Debian package", "deb", "application/vnd.debian.binary-package", true, libarchive, "", "", reads, ""},
     Format{"ALZip", "alz", "application/x-alz", true, decoder, "unalz", "unalz", reads, ""},
     Format{"DiskDoubler", "dd", "application/x-diskdoubler", true, nobody, "", "", none, "no decoder"},
-    Format{"Compact Pro", "cpt", "application/mac-compactpro", true, nobody, "", "", none, ""},
+    Format{"Compact Pro", "cpt", "application/mac-compactpro", true, itself, "tarnvale", "", reads, "the folders, the data forks under the stored names, the resource forks as NAME.rsrc; RLE and LZH; CRC-32 checked; encrypted files not read"},
     Format{"PackIt", "pit", "application/x-packit", true, decoder, "macunpack", "macutils", reads, "the data forks"},
     Format{"Now Compress", "now", "application/x-now-compress", true, nobody, "", "", none, "no decoder"},
     Format{"Self-extracting Macintosh archive", "sea", "application/x-sea", true, decoder, "macunpack", "macutils", reads, "StuffIt data forks, as `.sit`; one in BinHex or MacBinary gives its forks; ShrinkIt (NuFX, also .shk, .sdk, .bxy) through `nulib2` (nulib2)"},

@@ -9,6 +9,7 @@
 #include "archive/ORArchiveHandle.h"
 #include "archive/ORFormatTable.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -262,7 +263,27 @@ TEST_P(ReaderManifest, ReadLikeTheReferenceOrFailCleanly)
         const QString folder = QFileInfo(sample.path).path();
         const QString expected = fixtureFolder + QLatin1Char('/') + folder +
                                  QStringLiteral("/expected/") + QFileInfo(sample.path).fileName();
-        if (QFileInfo(expected).isDir()) {
+        if (QFile::exists(expected + QStringLiteral("/md5sums.txt"))) {
+            // What the source's tests hold it to: the MD5 of each file ("HASH  ./PATH").
+            const QList<QByteArray> lines =
+                readFile(expected + QStringLiteral("/md5sums.txt")).split('\n');
+            int checked = 0;
+            for (const QByteArray &line : lines) {
+                if (line.trimmed().isEmpty())
+                    continue;
+                const QByteArray hash = line.left(32);
+                QString path = QString::fromUtf8(line.mid(34));
+                if (path.startsWith(QLatin1String("./")))
+                    path = path.mid(2);
+                EXPECT_EQ(QCryptographicHash::hash(readFile(out + QLatin1Char('/') + path),
+                                                   QCryptographicHash::Md5)
+                              .toHex(),
+                          hash)
+                    << path.toStdString();
+                ++checked;
+            }
+            EXPECT_EQ(checked, files.size());
+        } else if (QFileInfo(expected).isDir()) {
             EXPECT_EQ(difference(snapshot(out), snapshot(expected)), "");
         }
     } else if (!demanded) {

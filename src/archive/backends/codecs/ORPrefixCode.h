@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QtGlobal>
+
+// A canonical prefix code given by its code lengths, the shorter codes first and, within a
+// length, the smaller symbols first (as deflate, LHA and Compact Pro build theirs), read
+// with the first bit the most significant.
+class ORPrefixCode
+{
+public:
+    static constexpr int maximumLength = 16;
+
+    // Builds the code from one length per symbol (0: the symbol does not occur); false when
+    // the lengths describe no prefix code (too many codes of some length, or one too long).
+    bool build(const quint8 *lengths, int count);
+    // True when no symbol has a code.
+    bool isEmpty() const { return m_symbols.isEmpty(); }
+
+    // The next symbol read through nextBit (a callable giving 0 or 1), or -1 when the bits
+    // are no code.
+    template <typename NextBit> int decode(NextBit &&nextBit) const
+    {
+        int code = 0;
+        int first = 0;
+        int index = 0;
+        for (int length = 1; length <= maximumLength; ++length) {
+            code |= nextBit();
+            const int count = m_counts[length];
+            if (code - first < count)
+                return m_symbols.at(index + code - first);
+            index += count;
+            first = (first + count) << 1;
+            code <<= 1;
+        }
+        return -1;
+    }
+
+private:
+    int m_counts[maximumLength + 1] = {};
+    QList<int> m_symbols; // by length, then by value
+};

@@ -1,0 +1,189 @@
+// The Macintosh archives that the program decodes itself, on archives made here to show what
+// the shared samples do not: a fork whose data does not match the stored CRC, data cut
+// short, an encrypted file, and names that would lead outside the destination.
+
+#include "ReaderTestSupport.h"
+
+#include "archive/ORArchiveError.h"
+
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace ReaderTest;
+
+namespace {
+
+QByteArray be16(int value)
+{
+    char bytes[2];
+    qToBigEndian<quint16>(quint16(value), bytes);
+    return QByteArray(bytes, 2);
+}
+
+// CRC-32 (the polynomial of zip), without the final inversion, as Compact Pro stores it.
+quint32 compactProCrc(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
+    }
+    return crc;
+}
+
+QByteArray be32(quint32 value)
+{
+    char bytes[4];
+    qToBigEndian<quint32>(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+// A file of a Compact Pro archive, its forks stored with run-length coding only (data
+// without 0x81 reads as itself).
+struct CompactProFile
+{
+    QByteArray name;
+    QByteArray data;
+    QByteArray resource;
+    int flags = 0;       // 1: encrypted
+    QByteArray folder;   // the folder it is in (one level), or empty
+    bool badCrc = false; // store a CRC that does not match
+};
+
+QByteArray compactPro(const QList<CompactProFile> &files)
+{
+    QByteArray body;
+    QByteArray entries;
+    int count = 0;
+    QByteArray currentFolder;
+    QByteArray folderEntries;
+    int folderCount = 0;
+    auto closeFolder = [&] {
+        if (currentFolder.isEmpty())
+            return;
+        entries +=
+            char(0x80 | currentFolder.size()) + currentFolder + be16(folderCount) + folderEntries;
+        count += 1 + folderCount;
+        currentFolder.clear();
+        folderEntries.clear();
+        folderCount = 0;
+    };
+    for (const CompactProFile &file : files) {
+        if (file.folder != currentFolder) {
+            closeFolder();
+            currentFolder = file.folder;
+        }
+        const quint32 offset = quint32(8 + body.size());
+        body += file.resource + file.data;
+        const QByteArray both = file.resource + file.data;
+        quint32 crc = compactProCrc(both);
+        if (file.badCrc)
+            crc ^= 1;
+        QByteArray entry = char(file.name.size()) + file.name;
+        entry += char(1) + be32(offset) + "TEXTttxt" + be32(0) + be32(3000000000u) + be16(0) +
+                 be32(crc) + be16(file.flags) + be32(quint32(file.resource.size())) +
+                 be32(quint32(file.data.size())) + be32(quint32(file.resource.size())) +
+                 be32(quint32(file.data.size()));
+        if (file.folder.isEmpty()) {
+            entries += entry;
+            ++count;
+        } else {
+            folderEntries += entry;
+            ++folderCount;
+        }
+    }
+    closeFolder();
+    const QByteArray directory = be32(0) + be16(count) + char(0) + entries;
+    return QByteArray("\x01\x01\x00\x00", 4) + be32(quint32(8 + body.size())) + body + directory;
+}
+
+TEST(ReaderMacArchives, CompactProForksCrcsAndNames)
+{
+    const CompactProFile plain{"notes", "data fork", "resource fork", 0, ""};
+    CompactProFile bad = plain;
+    bad.name = "bad";
+    bad.badCrc = true;
+    CompactProFile encrypted = plain;
+    encrypted.name = "secret";
+    encrypted.flags = 1;
+    CompactProFile inFolder{"inner", "inside", "", 0, "docs"};
+    // '/' is a character of a Mac name; ".." no folder above.
+    const CompactProFile slash{"a/b", "slash", "", 0, ""};
+    const CompactProFile up{"..", "up", "", 0, ".."};
+    struct Case
+    {
+        const char *name;
+        QByteArray archive;
+        QList<int> errors;
+        QMap<QString, QByteArray> written;
+    };
+    const QByteArray good = compactPro({plain, inFolder, slash, up});
+    const Case cases[] = {
+        {"good.cpt",
+         good,
+         {},
+         {{"notes", "data fork"},
+          {"notes.rsrc", "resource fork"},
+          {"docs/inner", "inside"},
+          {"a_b", "slash"},
+          {"_/_", "up"}}},
+        // A CRC that does not match: neither fork of that file is written, the others are.
+        {"crc.cpt",
+         compactPro({plain, bad}),
+         {ORArchiveError::DamagedData, ORArchiveError::DamagedData},
+         {{"notes", "data fork"}, {"notes.rsrc", "resource fork"}}},
+        {"encrypted.cpt",
+         compactPro({encrypted, plain}),
+         {ORArchiveError::UnsupportedEncryption, ORArchiveError::UnsupportedEncryption},
+         {{"notes", "data fork"}, {"notes.rsrc", "resource fork"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QString::fromLatin1(c.name));
+        makeFile(file, c.archive);
+        RecordingDelegate delegate;
+        const QString out = folder.filePath(QStringLiteral("out"));
+        const Extraction result = extract(file, out, &delegate, true);
+        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+        EXPECT_EQ(delegate.errorCodes(), c.errors);
+        for (auto it = c.written.begin(); it != c.written.end(); ++it)
+            EXPECT_EQ(readFile(out + QLatin1Char('/') + it.key()), it.value())
+                << it.key().toStdString();
+        QStringList files;
+        const QMap<QString, QString> items = snapshot(out);
+        for (auto it = items.begin(); it != items.end(); ++it) {
+            if (!it.value().startsWith(QLatin1String("dir")))
+                files << it.key();
+        }
+        EXPECT_EQ(files, QStringList(c.written.keys()));
+    }
+
+    // The LZH sample with one compressed byte changed: that file alone fails its CRC.
+    QByteArray sample = readFile(fixturesDir() + "/formats/cpt/testfile.compact_pro_152.cpt");
+    ASSERT_FALSE(sample.isEmpty());
+    // The data of the last file but one (test_textlike.bin at the top), in its middle.
+    sample[193375 + 3000] = char(sample.at(193375 + 3000) ^ 0x10);
+    QTemporaryDir folder;
+    const QString changed = folder.filePath(QStringLiteral("changed.cpt"));
+    makeFile(changed, sample);
+    RecordingDelegate delegate;
+    const Extraction result =
+        extract(changed, folder.filePath(QStringLiteral("out")), &delegate, true);
+    ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+    EXPECT_EQ(delegate.errorCodes(), QList<int>{ORArchiveError::DamagedData});
+    EXPECT_EQ(snapshot(folder.filePath(QStringLiteral("out/Folder1/Folder2"))).size(), 9);
+
+    // Cut inside the data: what the directory promises is not there, so it is no archive
+    // (the directory is at the end).
+    QByteArray cut = readFile(fixturesDir() + "/formats/cpt/testfile.compact_pro_152.cpt");
+    cut.truncate(100000);
+    const QString shortFile = folder.filePath(QStringLiteral("short.cpt"));
+    makeFile(shortFile, cut);
+    EXPECT_NE(extract(shortFile, folder.filePath(QStringLiteral("out2")), nullptr, true).parseCode,
+              ORArchiveError::NoError);
+}
+
+} // namespace
