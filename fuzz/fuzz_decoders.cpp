@@ -4,6 +4,7 @@
 // entry's data is read to its end. scripts/fuzz runs it once for each decoder.
 #include "archive/ORArchiveBackend.h"
 #include "archive/ORArchiveError.h"
+#include "archive/backends/ORArcBackend.h"
 #include "archive/backends/ORCpmPackedBackend.h"
 #include "archive/backends/ORLbrBackend.h"
 #include "archive/backends/ORNitroBackend.h"
@@ -41,6 +42,8 @@ std::unique_ptr<ORArchiveBackend> openBackend(const ORArchiveVolumes::Set &volum
         return ORLbrBackend::open(volumes);
     if (decoder_name == "zoo")
         return ORZooBackend::open(volumes);
+    if (decoder_name == "arc")
+        return ORArcBackend::open(volumes);
     abort(); // a name this target does not know
 }
 

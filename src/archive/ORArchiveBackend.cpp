@@ -3,6 +3,7 @@
 #include "archive/ORArchiveError.h"
 #include "archive/backends/OR7zipBackend.h"
 #include "archive/backends/ORAppleSingleBackend.h"
+#include "archive/backends/ORArcBackend.h"
 #include "archive/backends/ORBinHexBackend.h"
 #include "archive/backends/ORCommandLineBackend.h"
 #include "archive/backends/ORCompactProBackend.h"
@@ -31,6 +32,11 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
     std::unique_ptr<ORArchiveBackend> libarchive = ORLibarchiveBackend::open(volumes);
     // An outside decoder made for the content (LHA of any method, PMarc, Amiga disks, …)
     // before 7-Zip's broader reading.
+    // Spark and PAK archives, which the program reads itself, before nomarch takes ARC's.
+    if (!libarchive) {
+        if (auto arc = ORArcBackend::open(volumes))
+            return arc;
+    }
     ORCommandLineBackend::Missing missing;
     if (auto decoder =
             ORCommandLineBackend::open(volumes, libarchive != nullptr, conversions, &missing))

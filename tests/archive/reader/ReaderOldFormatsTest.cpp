@@ -341,4 +341,21 @@ TEST(ReaderOldFormats, ZooMembersOfEachMethod)
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("up.txt"))));
 }
 
+TEST(ReaderOldFormats, SparkMembersAreCheckedByTheirCrc)
+{
+    // The crunched member of a Spark archive, one bit of its data changed: damaged, and its
+    // folder still made.
+    QByteArray bytes = readFile(fixturesDir() + QStringLiteral("/formats/spk/spkcrunch,ddc"));
+    bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x01);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("changed"));
+    makeFile(file, bytes);
+    RecordingDelegate delegate;
+    const QString out = folder.filePath(QStringLiteral("out"));
+    const Extraction result = extract(file, out, &delegate, true);
+    ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+    EXPECT_EQ(delegate.errorCodes(), QList<int>{ORArchiveError::DamagedData});
+    EXPECT_EQ(snapshot(out).keys(), QStringList{"archive"});
+}
+
 } // namespace

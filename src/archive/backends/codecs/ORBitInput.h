@@ -37,7 +37,12 @@ public:
             return quint32(m_buffer & ((quint64(1) << count) - 1));
         return quint32((m_buffer >> (m_count - count)) & ((quint64(1) << count) - 1));
     }
-    void skip(int count) { bits(count); }
+    void skip(int count)
+    {
+        for (; count > 16; count -= 16)
+            bits(16);
+        bits(count);
+    }
     // Drops the bits left of the current byte.
     void alignToByte()
     {
