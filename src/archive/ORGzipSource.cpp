@@ -2,10 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <isa-l/igzip_lib.h>
 #include <limits>
-#include <unistd.h>
 
 namespace {
 
@@ -18,16 +16,12 @@ constexpr unsigned char gzipStart[] = {0x1f, 0x8b, 0x08};
 } // namespace
 
 ORGzipSource::ORGzipSource(const QList<QByteArray> &paths)
-    : m_paths(paths), m_input(new unsigned char[inputCapacity]), m_state(new inflate_state)
+    : m_volumes(paths), m_input(new unsigned char[inputCapacity]), m_state(new inflate_state)
 {
     isal_inflate_init(m_state.get());
 }
 
-ORGzipSource::~ORGzipSource()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
+ORGzipSource::~ORGzipSource() = default;
 
 bool ORGzipSource::isGzip(const QByteArray &start)
 {
@@ -50,36 +44,18 @@ bool ORGzipSource::refill()
         std::memmove(m_input.get(), m_input.get() + m_inputStart, size_t(m_inputSize));
         m_inputStart = 0;
     }
-    while (m_inputSize < inputCapacity) {
-        if (m_fd < 0) {
-            if (m_nextPath >= m_paths.size()) {
-                m_inputEnded = true;
-                return false;
-            }
-            const QByteArray &path = m_paths.at(m_nextPath++);
-            m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-            if (m_fd < 0) {
-                fail(errno, "Failed to open '" + path + "': " + std::strerror(errno));
-                return false;
-            }
-        }
-        const ssize_t n =
-            ::read(m_fd, m_input.get() + m_inputSize, size_t(inputCapacity - m_inputSize));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            fail(errno, QByteArray("Read error: ") + std::strerror(errno));
-            return false;
-        }
-        if (n == 0) {
-            ::close(m_fd);
-            m_fd = -1;
-            continue;
-        }
-        m_inputSize += n;
-        m_fileBytes += n;
+    if (m_inputSize == inputCapacity)
         return true;
+    const qint64 n = m_volumes.read(m_input.get() + m_inputSize, inputCapacity - m_inputSize);
+    if (n < 0) {
+        fail(m_volumes.error().number, m_volumes.error().message);
+        return false;
     }
+    if (n == 0) {
+        m_inputEnded = true;
+        return false;
+    }
+    m_inputSize += n;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ORStreamSource.h"
+#include "archive/ORVolumeInput.h"
 
 struct inflate_state;
 
@@ -17,7 +18,7 @@ public:
     static bool isGzip(const QByteArray &start);
 
     qint64 read(char *buffer, qint64 capacity) override;
-    qint64 consumed() const override { return m_fileBytes - m_inputSize; }
+    qint64 consumed() const override { return m_volumes.bytesRead() - m_inputSize; }
 
 private:
     // Reads more of the volumes behind what is left of the input. False at the end of the
@@ -25,10 +26,7 @@ private:
     bool refill();
     qint64 fail(int number, const QByteArray &message);
 
-    QList<QByteArray> m_paths;
-    qsizetype m_nextPath = 0;
-    int m_fd = -1;
-    qint64 m_fileBytes = 0; // read from the volumes so far
+    ORVolumeInput m_volumes;
 
     std::unique_ptr<unsigned char[]> m_input;
     qint64 m_inputStart = 0; // unused bytes begin here …

@@ -1,7 +1,9 @@
 #include "archive/ORStreamSource.h"
 
+#include "archive/ORBzip2Source.h"
 #include "archive/ORFilterSource.h"
 #include "archive/ORGzipSource.h"
+#include "archive/ORXzSource.h"
 
 #include <QFile>
 
@@ -34,10 +36,14 @@ std::unique_ptr<ORStreamSource> ORStreamSource::open(const QList<QByteArray> &pa
     QFile file(QFile::decodeName(paths.first()));
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    const QByteArray start = file.read(8);
+    const QByteArray start = file.read(16);
     file.close();
     if (ORGzipSource::isGzip(start))
         return std::make_unique<ORGzipSource>(paths);
+    if (ORXzSource::isXz(start))
+        return std::make_unique<ORXzSource>(paths);
+    if (ORBzip2Source::isBzip2(start))
+        return std::make_unique<ORBzip2Source>(paths);
     if (isFilteredStream(start))
         return ORFilterSource::open(paths);
     return nullptr;

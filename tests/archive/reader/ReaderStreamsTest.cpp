@@ -5,6 +5,7 @@
 #include "ReaderTestSupport.h"
 
 #include "archive/ORArchiveError.h"
+#include "archive/ORBzip2Source.h"
 #include "archive/ORGzipSource.h"
 #include "archive/ORStreamPump.h"
 
@@ -146,7 +147,18 @@ const StreamCase tarCases[] = {
     {"zeros_behind", "payload.tar.gz",
      "gzip -c \"$TAR\" > \"$OUT\" && head -c 4096 /dev/zero >> \"$OUT\""},
     {"xz", "payload.tar.xz", "xz -0 -c \"$TAR\" > \"$OUT\""},
+    // Blocks that the threaded decoder decodes side by side.
+    {"xz_blocks", "payload.tar.xz", "xz -0 -T2 --block-size=300KiB -c \"$TAR\" > \"$OUT\""},
+    {"xz_two_streams", "payload.tar.xz",
+     "head -c 1000003 \"$TAR\" | xz -0 -c > \"$OUT\" && tail -c +1000004 \"$TAR\" | xz -1 "
+     "--check=sha256 -c >> \"$OUT\""},
     {"bzip2", "payload.tar.bz2", "bzip2 -1 -c \"$TAR\" > \"$OUT\""},
+    {"bzip2_large_blocks", "payload.tar.bz2", "bzip2 -9 -c \"$TAR\" > \"$OUT\""},
+    // Streams of other block sizes in a row, an empty one among them; zeros behind.
+    {"bzip2_streams", "payload.tar.bz2",
+     "head -c 1000003 \"$TAR\" | bzip2 -9 -c > \"$OUT\" && bzip2 -c /dev/null >> \"$OUT\" && "
+     "tail -c +1000004 \"$TAR\" | bzip2 -2 -c >> \"$OUT\" && head -c 1000 /dev/zero >> "
+     "\"$OUT\""},
     {"zstd", "payload.tar.zst", "zstd -q -c \"$TAR\" > \"$OUT\""},
     {"lz4", "payload.tar.lz4", "lz4 -q -c \"$TAR\" > \"$OUT\""},
 };
@@ -274,6 +286,8 @@ const FilterCase filterCases[] = {
     {"gzip", ".gz", "gzip -1 -c \"$IN\" > \"$OUT\""},
     {"xz", ".xz", "xz -0 -c \"$IN\" > \"$OUT\""},
     {"xz_sha256", ".xz", "xz -0 --check=sha256 -c \"$IN\" > \"$OUT\""},
+    // Blocks that the threaded decoder decodes side by side.
+    {"xz_blocks", ".xz", "xz -0 -T2 --block-size=64KiB -c \"$IN\" > \"$OUT\""},
     {"lzma", ".lzma", "xz --format=lzma -0 -c \"$IN\" > \"$OUT\""},
     // Blocks of 100 kB: several of them, each with its CRC.
     {"bzip2", ".bz2", "bzip2 -1 -c \"$IN\" > \"$OUT\""},
@@ -435,6 +449,72 @@ TEST_F(ReaderDamagedFilters, CompressCodeBeyondItsTableIsDamage)
         EXPECT_EQ(result.code, ORArchiveError::DamagedData);
         EXPECT_EQ(filesUnder(destination), 0) << difference(snapshot(destination), {});
     }
+}
+
+// Everything a source gives, and whether it ended well.
+std::pair<QByteArray, bool> readAll(ORStreamSource &source)
+{
+    QByteArray all;
+    QByteArray buffer(300 << 10, '\0');
+    qint64 n;
+    while ((n = source.read(buffer.data(), buffer.size())) > 0)
+        all.append(buffer.constData(), n);
+    return {all, n == 0};
+}
+
+// bzip2 blocks are found by a magic number that can stand anywhere in the data as well.
+// Where it does, the pieces cut there fail their CRCs and are joined again: the data comes
+// out whole, and damage is still damage.
+TEST_F(ReaderStreams, Bzip2BlocksCutAtFalseMagicNumbersAreJoinedAgain)
+{
+    const QString archive =
+        make(QStringLiteral("payload.tar.bz2"), QStringLiteral("bzip2 -1 -c \"$TAR\" > \"$OUT\""));
+    const QList<QByteArray> paths{QFile::encodeName(archive)};
+    const QByteArray tar = readFile(s_tar);
+    const qint64 bits = QFileInfo(archive).size() * 8;
+    QList<qint64> blocks, ends;
+    for (qint64 bit = 40001; bit < bits - 200; bit += 70001)
+        (bit % 3 ? blocks : ends).append(bit);
+    ASSERT_GT(ends.size(), 20);
+    {
+        ORBzip2Source source(paths);
+        source.addFalseBoundaries(blocks, ends);
+        const auto [data, ended] = readAll(source);
+        EXPECT_TRUE(ended) << source.error().message.constData();
+        EXPECT_TRUE(data == tar) << data.size() << " bytes of " << tar.size();
+    }
+
+    // A byte of a block changed: joined as often as may be, it stays damaged.
+    QByteArray damaged = readFile(archive);
+    damaged[damaged.size() / 3] = char(damaged.at(damaged.size() / 3) ^ 0x01);
+    makeFile(archive, damaged);
+    {
+        ORBzip2Source source(paths);
+        source.addFalseBoundaries(blocks, ends);
+        const auto [data, ended] = readAll(source);
+        EXPECT_FALSE(ended);
+        EXPECT_LT(data.size(), tar.size());
+        // As with libarchive's own reading, the damaged block's data may go out before
+        // its CRC fails it (a level 1 block holds 100,000 bytes); all before is right.
+        EXPECT_TRUE(tar.startsWith(data.chopped(qMin<qsizetype>(data.size(), 100000))));
+    }
+}
+
+TEST_F(ReaderStreams, Bzip2StreamCrcIsChecked)
+{
+    // The stream's combined CRC ends one byte before the last at the latest: the last
+    // byte may hold padding.
+    const QString archive =
+        make(QStringLiteral("payload.tar.bz2"), QStringLiteral("bzip2 -1 -c \"$TAR\" > \"$OUT\""));
+    QByteArray data = readFile(archive);
+    data[data.size() - 2] = char(data.at(data.size() - 2) ^ 0x04);
+    makeFile(archive, data);
+    ASSERT_NE(tryRun(QStringLiteral("bzip2"), {QStringLiteral("-t"), archive}), 0);
+    ORBzip2Source source({QFile::encodeName(archive)});
+    const auto [plain, ended] = readAll(source);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(source.error().message.contains("CRC")) << source.error().message.constData();
+    EXPECT_EQ(plain.size(), readFile(s_tar).size()) << "every block itself is whole";
 }
 
 TEST_F(ReaderStreams, PumpGivesTheWholeStreamAndStopsWhenDropped)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "archive/ORStreamSource.h"
+#include "archive/ORVolumeInput.h"
+
+#include <lzma.h>
+
+// xz data (one stream or several in a row, with their padding) decoded by liblzma's
+// threaded decoder: the blocks of a file written in blocks (xz -T, pixz …) are decoded on
+// several cores at once, a file of one block on one. Every block's check (CRC32, CRC64 or
+// SHA-256) and every stream's index are verified; data that ends early is damaged.
+class ORXzSource : public ORStreamSource
+{
+public:
+    explicit ORXzSource(const QList<QByteArray> &paths);
+    ~ORXzSource() override;
+
+    // True when data begins like an xz stream.
+    static bool isXz(const QByteArray &start);
+
+    qint64 read(char *buffer, qint64 capacity) override;
+    qint64 consumed() const override { return m_volumes.bytesRead() - qint64(m_stream.avail_in); }
+
+private:
+    qint64 fail(int number, const QByteArray &message);
+
+    ORVolumeInput m_volumes;
+    std::unique_ptr<uint8_t[]> m_input;
+    lzma_stream m_stream = LZMA_STREAM_INIT;
+    bool m_inputEnded = false;
+    bool m_finished = false;
+    bool m_failed = false;
+};
