@@ -15,9 +15,27 @@
 #include "archive/backends/ORNscripterBackend.h"
 #include "archive/backends/ORRefusedBackend.h"
 #include "archive/backends/ORStuffItX.h"
+#include "archive/backends/ORZipBackend.h"
 #include "archive/backends/ORZooBackend.h"
 
 #include <QFile>
+
+int ORArchiveBackend::seekEntry(int index, ORBackendEntry *entry)
+{
+    if (index < 0)
+        return ORArchiveError::UnknownError;
+    int code = rewind();
+    if (code != ORArchiveError::NoError)
+        return code;
+    for (int i = 0; i <= index; ++i) {
+        code = nextEntry(entry);
+        if (code == End)
+            return ORArchiveError::DamagedData;
+        if (code != ORArchiveError::NoError && (isFatal() || i == index))
+            return code;
+    }
+    return ORArchiveError::NoError;
+}
 
 std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes::Set &volumes)
 {
@@ -27,6 +45,9 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
 std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes::Set &volumes,
                                                          bool conversions)
 {
+    // A zip of plain entries alone is read by the program itself, from its directory.
+    if (auto zip = ORZipBackend::open(volumes))
+        return zip;
     // libarchive reads most formats in-process; 7-Zip takes encrypted 7z, which libarchive
     // cannot decrypt, and what libarchive does not recognise.
     std::unique_ptr<ORArchiveBackend> libarchive = ORLibarchiveBackend::open(volumes);

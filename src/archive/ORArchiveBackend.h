@@ -116,6 +116,19 @@ public:
     // On while an extraction pass reads every entry's data in order: a backend may then
     // decompress the next entries ahead on another thread. Off stops that work.
     virtual void setReadsAhead(bool on) { (void)on; }
+    // Backends that hold every header in memory (a zip's central directory) answer these
+    // without a pass over the archive: the number of entries (-1 when they cannot) and one
+    // entry's header (a symbolic link's target may be left out: it is read with the data).
+    virtual int indexedEntryCount() const { return -1; }
+    virtual bool indexedEntry(int index, ORBackendEntry *entry) const
+    {
+        (void)index;
+        (void)entry;
+        return false;
+    }
+    // Makes entry index the current one, its data next to be read, and gives its header;
+    // an ORArchiveError code. By default a new pass up to the entry.
+    virtual int seekEntry(int index, ORBackendEntry *entry);
     // For content that only a program that is not installed reads: that program and its
     // Debian package (empty otherwise).
     virtual QString neededProgram() const { return QString(); }

@@ -29,6 +29,19 @@ public:
     virtual qint64 entrySize(int index) const = 0; // -1 when unknown
     virtual QDateTime entryModificationDate(int index) const = 0;
     virtual bool entryIsEncrypted(int index) const = 0;
+    // What a listing shows of an entry, at once.
+    struct EntryInfo
+    {
+        QString name;
+        bool isDirectory = false;
+        qint64 size = -1;
+        QDateTime modified;
+    };
+    virtual EntryInfo entryInfo(int index) const
+    {
+        return {entryName(index), entryIsDirectory(index), entrySize(index),
+                entryModificationDate(index)};
+    }
 
     // The entry's whole uncompressed data, or empty when it cannot be read
     // (for example with a wrong password).

@@ -27,56 +27,130 @@ ORBackendHandle::ORBackendHandle(const ORArchiveVolumes::Set &volumes,
     readHeaders();
 }
 
+ORBackendHandle::Entry ORBackendHandle::entryFor(const ORBackendEntry &header)
+{
+    Entry entry;
+    entry.name = header.name;
+    entry.nameIsUnicode = header.nameIsUnicode;
+    entry.isDirectory = header.type == ORBackendEntry::Directory;
+    entry.isEncrypted = header.encrypted;
+    entry.isHardlink = header.type == ORBackendEntry::Hardlink && header.size <= 0;
+    entry.backslashSeparates = header.backslashSeparates;
+    if (entry.isHardlink)
+        entry.linkTarget = header.linkTarget;
+    entry.size = header.type == ORBackendEntry::File || header.type == ORBackendEntry::Hardlink
+                     ? header.size
+                     : 0;
+    entry.hasModificationTime = header.hasModificationTime;
+    entry.seconds = header.modificationSeconds;
+    entry.nanoseconds = header.modificationNanoseconds;
+    return entry;
+}
+
+ORBackendHandle::Entry ORBackendHandle::entry(int index) const
+{
+    if (m_indexed) {
+        ORBackendEntry header;
+        m_backend->indexedEntry(index, &header);
+        return entryFor(header);
+    }
+    const Record &record = m_records[size_t(index)];
+    Entry entry;
+    entry.name = QByteArray::fromRawData(m_names.constData() + record.nameOffset,
+                                         qsizetype(record.nameLength));
+    entry.nameIsUnicode = record.flags & NameIsUnicode;
+    entry.isDirectory = record.flags & IsDirectory;
+    entry.isEncrypted = record.flags & IsEncrypted;
+    entry.isHardlink = record.flags & IsHardlink;
+    entry.backslashSeparates = record.flags & BackslashSeparates;
+    entry.hasModificationTime = record.flags & HasModificationTime;
+    if (entry.isHardlink)
+        entry.linkTarget = m_linkTargets.value(index);
+    entry.size = record.size;
+    entry.seconds = record.seconds;
+    entry.nanoseconds = record.nanoseconds;
+    return entry;
+}
+
 void ORBackendHandle::readHeaders()
 {
-    int code = m_backend->rewind();
-    QList<QByteArray> undeclared;
+    m_records.clear();
+    m_names.clear();
+    m_linkTargets.clear();
+    m_count = 0;
+    m_indexed = false;
     bool anyNonAscii = false;
-    ORBackendEntry header;
-    while (code == ORArchiveError::NoError) {
-        code = m_backend->nextEntry(&header);
-        if (code == ORArchiveBackend::End) {
-            code = ORArchiveError::NoError;
-            break;
+    int code = ORArchiveError::NoError;
+    const int indexed = m_backend->indexedEntryCount();
+    if (indexed >= 0) {
+        // The backend holds every header: nothing is copied.
+        m_indexed = true;
+        m_count = indexed;
+        for (int i = 0; i < m_count; ++i) {
+            const Entry header = entry(i);
+            m_encrypted = m_encrypted || header.isEncrypted;
+            anyNonAscii =
+                anyNonAscii || (!header.nameIsUnicode && !ORArchiveNames::isAscii(header.name));
         }
-        if (code != ORArchiveError::NoError && m_backend->isFatal())
-            break;
-        code = ORArchiveError::NoError; // an unusable header still holds its place
-        Entry entry;
-        entry.name = header.name;
-        entry.nameIsUnicode = header.nameIsUnicode;
-        entry.isDirectory = header.type == ORBackendEntry::Directory;
-        entry.isEncrypted = header.encrypted;
-        entry.isHardlink = header.type == ORBackendEntry::Hardlink && header.size <= 0;
-        entry.backslashSeparates = header.backslashSeparates;
-        if (entry.isHardlink)
-            entry.linkTarget = header.linkTarget;
-        entry.size = header.type == ORBackendEntry::File || header.type == ORBackendEntry::Hardlink
-                         ? header.size
-                         : 0;
-        entry.modificationDate = header.modificationDate();
-        m_encrypted = m_encrypted || header.encrypted;
-        if (!header.nameIsUnicode) {
-            undeclared.append(header.name);
-            anyNonAscii = anyNonAscii || !ORArchiveNames::isAscii(header.name);
+    } else {
+        code = m_backend->rewind();
+        ORBackendEntry header;
+        while (code == ORArchiveError::NoError) {
+            code = m_backend->nextEntry(&header);
+            if (code == ORArchiveBackend::End) {
+                code = ORArchiveError::NoError;
+                break;
+            }
+            if (code != ORArchiveError::NoError && m_backend->isFatal())
+                break;
+            code = ORArchiveError::NoError; // an unusable header still holds its place
+            const Entry entry = entryFor(header);
+            Record record;
+            record.nameOffset = m_names.size();
+            record.nameLength = quint32(entry.name.size());
+            m_names.append(entry.name);
+            record.size = entry.size;
+            record.seconds = entry.seconds;
+            record.nanoseconds = entry.nanoseconds;
+            record.flags =
+                (entry.nameIsUnicode ? NameIsUnicode : 0) | (entry.isDirectory ? IsDirectory : 0) |
+                (entry.isEncrypted ? IsEncrypted : 0) | (entry.isHardlink ? IsHardlink : 0) |
+                (entry.backslashSeparates ? BackslashSeparates : 0) |
+                (entry.hasModificationTime ? HasModificationTime : 0);
+            if (entry.isHardlink)
+                m_linkTargets.insert(int(m_records.size()), entry.linkTarget);
+            m_records.push_back(record);
+            m_encrypted = m_encrypted || header.encrypted;
+            anyNonAscii =
+                anyNonAscii || (!header.nameIsUnicode && !ORArchiveNames::isAscii(header.name));
         }
-        m_entries.append(entry);
+        m_names.squeeze();
+        m_records.shrink_to_fit();
+        m_count = int(m_records.size());
     }
     m_lastError = code;
     // Without the right password an archive with encrypted names lists nothing.
-    if (m_entries.isEmpty() &&
+    if (m_count == 0 &&
         (code == ORArchiveError::NeedsPassword || code == ORArchiveError::WrongPassword)) {
         m_namesEncrypted = true;
         m_encrypted = true;
     }
-    if (anyNonAscii)
+    if (anyNonAscii) {
+        // All names that the archive does not declare as Unicode, in entry order.
+        QList<QByteArray> undeclared;
+        for (int i = 0; i < m_count; ++i) {
+            const Entry header = entry(i);
+            if (!header.nameIsUnicode)
+                undeclared.append(header.name);
+        }
         m_detection = ORNameEncodingDetector::detect(undeclared);
+    }
     setNameEncoding(m_encoding);
 }
 
 bool ORBackendHandle::validIndex(int index) const
 {
-    return index >= 0 && index < m_entries.size();
+    return index >= 0 && index < m_count;
 }
 
 quint32 ORBackendHandle::decodingFor(const Entry &entry) const
@@ -114,7 +188,8 @@ void ORBackendHandle::setNameEncoding(quint32 encoding)
     m_commonTop.clear();
     QString top;
     bool holdsMore = false;
-    for (const Entry &entry : m_entries) {
+    for (int i = 0; i < m_count; ++i) {
+        const Entry entry = this->entry(i);
         QStringList components;
         if (!ORArchiveNames::cleanComponents(decodedName(entry), &components))
             return;
@@ -132,44 +207,63 @@ void ORBackendHandle::setNameEncoding(quint32 encoding)
 
 int ORBackendHandle::entryCount() const
 {
-    return int(m_entries.size());
+    return m_count;
 }
 
 QString ORBackendHandle::entryName(int index) const
 {
     if (!validIndex(index))
         return QString();
-    return decodedName(m_entries.at(index));
+    return decodedName(entry(index));
 }
 
 ORRawName ORBackendHandle::entryRawName(int index) const
 {
     if (!validIndex(index))
         return ORRawName();
-    const Entry &entry = m_entries.at(index);
-    if (entry.nameIsUnicode)
-        return ORRawName(entry.name, OREncodings::UTF8, 1.0f);
-    return ORRawName(entry.name, m_detection.encoding, m_detection.confidence, m_detection.likely);
+    const Entry header = entry(index);
+    // The raw name keeps its bytes: a copy, not a view into the buffer.
+    const QByteArray bytes(header.name.constData(), header.name.size());
+    if (header.nameIsUnicode)
+        return ORRawName(bytes, OREncodings::UTF8, 1.0f);
+    return ORRawName(bytes, m_detection.encoding, m_detection.confidence, m_detection.likely);
 }
 
 bool ORBackendHandle::entryIsDirectory(int index) const
 {
-    return validIndex(index) && m_entries.at(index).isDirectory;
+    return validIndex(index) && entry(index).isDirectory;
 }
 
 qint64 ORBackendHandle::entrySize(int index) const
 {
-    return validIndex(index) ? m_entries.at(index).size : -1;
+    return validIndex(index) ? entry(index).size : -1;
 }
 
 QDateTime ORBackendHandle::entryModificationDate(int index) const
 {
-    return validIndex(index) ? m_entries.at(index).modificationDate : QDateTime();
+    return validIndex(index) ? dateOf(entry(index)) : QDateTime();
+}
+
+QDateTime ORBackendHandle::dateOf(const Entry &entry)
+{
+    if (!entry.hasModificationTime)
+        return QDateTime();
+    // An instant in UTC: a date in local time would look up the time zone for every entry.
+    return QDateTime::fromMSecsSinceEpoch(entry.seconds * 1000 + entry.nanoseconds / 1000000,
+                                          Qt::UTC);
+}
+
+ORArchiveHandle::EntryInfo ORBackendHandle::entryInfo(int index) const
+{
+    if (!validIndex(index))
+        return {};
+    const Entry header = entry(index);
+    return {decodedName(header), header.isDirectory, header.size, dateOf(header)};
 }
 
 bool ORBackendHandle::entryIsEncrypted(int index) const
 {
-    return validIndex(index) && m_entries.at(index).isEncrypted;
+    return validIndex(index) && entry(index).isEncrypted;
 }
 
 bool ORBackendHandle::isEncrypted() const
@@ -186,7 +280,7 @@ void ORBackendHandle::setPassword(const QString &password)
 {
     m_password = password;
     m_hasPassword = true;
-    if (m_namesEncrypted && m_entries.isEmpty()) {
+    if (m_namesEncrypted && m_count == 0) {
         // The names come with the password, or stay hidden when it is wrong.
         m_passwordTried = false;
         readHeaders();
@@ -216,28 +310,21 @@ int ORBackendHandle::seek(int index, ORBackendEntry *entry)
 {
     if (!validIndex(index))
         return ORArchiveError::UnknownError;
-    int code = m_backend->rewind();
+    const int code = m_backend->seekEntry(index, entry);
     if (code != ORArchiveError::NoError)
         return code;
-    for (int i = 0; i <= index; ++i) {
-        code = m_backend->nextEntry(entry);
-        if (code == ORArchiveBackend::End)
-            return ORArchiveError::DamagedData;
-        if (code != ORArchiveError::NoError && (m_backend->isFatal() || i == index))
-            return code;
-    }
     m_passwordTried = false;
     return ORArchiveError::NoError;
 }
 
 int ORBackendHandle::dataEntryFor(int index) const
 {
-    const Entry &entry = m_entries.at(index);
-    if (!entry.isHardlink)
+    const Entry link = entry(index);
+    if (!link.isHardlink)
         return index;
     // A hard link's data lies with the entry it links to, earlier in the archive.
     for (int i = index - 1; i >= 0; --i) {
-        if (m_entries.at(i).name == entry.linkTarget)
+        if (entry(i).name == link.linkTarget)
             return i;
     }
     return -1;
@@ -371,7 +458,7 @@ QString ORBackendHandle::extractEntry(int index, const QString &folder)
             code = target.makeDirectory(leaf, metadata, &path);
             break;
         case ORBackendEntry::Symlink: {
-            const QString link = decode(m_entries.at(index), entry.linkTarget);
+            const QString link = decode(this->entry(index), entry.linkTarget);
             code = ORArchiveNames::linkStaysInside(leaf, link)
                        ? target.makeSymlink(leaf, QFile::encodeName(link), metadata, &path)
                        : int(ORArchiveError::UnsafePath);

@@ -1,9 +1,15 @@
 #include "archive/ORZipDirectory.h"
 
 #include "archive/ORArchiveNames.h"
+#include "archive/ORDosTimeConverter.h"
 
 #include <QFile>
 #include <QList>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <zlib.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -93,8 +99,71 @@ private:
 
 } // namespace
 
+namespace {
+
+// Type and permission bits as libarchive derives them from the record's system and
+// external attributes, and from a name that ends in "/".
+quint16 modeFor(int system, quint32 attributes, bool slash)
+{
+    quint32 mode = 0;
+    if (system == 3) { // Unix
+        mode = attributes >> 16;
+    } else if (system == 0) { // MS-DOS: the directory and read-only attributes
+        mode = (attributes & 0x10) ? 0040775 : 0100664;
+        if (attributes & 0x01)
+            mode &= 0555; // and the type goes with the write bits
+    }
+    if (mode == 0)
+        mode = 0100664;
+    if ((mode & 0170000) == 0)
+        mode |= 0100000;
+    if (slash && (mode & 0170000) != 0040000)
+        mode = (mode & 07777) | 0040000 | 0111;
+    return quint16(mode);
+}
+
+} // namespace
+
+QByteArrayView ORZipDirectory::storedName(const Entry &entry) const
+{
+    if (!entry.is(StoredNameFollows))
+        return name(entry);
+    const auto *p =
+        reinterpret_cast<const uchar *>(m_names.constData()) + entry.nameOffset + entry.nameLength;
+    return QByteArrayView(reinterpret_cast<const char *>(p + 2), le16(p));
+}
+
+bool ORZipDirectory::isUnicodeName(const QByteArray &reported) const
+{
+    if (!m_unicodeNamesMade) {
+        m_unicodeNamesMade = true;
+        for (const Entry &entry : m_entries) {
+            if (!entry.is(DeclaredUnicode))
+                continue;
+            const QByteArray bytes = name(entry).toByteArray();
+            if (!ORArchiveNames::isAscii(bytes))
+                m_unicodeNames.insert(bytes);
+            if (entry.is(StoredNameFollows) && !entry.is(FromUnicodeField)) {
+                const QByteArray stored = storedName(entry).toByteArray();
+                if (!ORArchiveNames::isAscii(stored))
+                    m_unicodeNames.insert(stored);
+            }
+        }
+    }
+    return m_unicodeNames.contains(reported);
+}
+
 bool ORZipDirectory::read(const QStringList &volumes)
 {
+    m_entries.clear();
+    m_names.clear();
+    m_unicodeNames.clear();
+    m_unicodeNamesMade = false;
+    m_traditionalEncryption = false;
+    m_encrypted = false;
+    m_endsTheFile = false;
+    m_foreignUnicodeFields = false;
+
     JoinedFiles file(volumes);
     if (!file.ok() || file.size() < 22)
         return false;
@@ -115,32 +184,37 @@ bool ORZipDirectory::read(const QStringList &volumes)
     }
     if (end < 0)
         return false;
+    m_endsTheFile = end + 22 + le16(t + end + 20) == tailLength;
 
     quint64 directorySize = le32(t + end + 12);
     quint64 declaredStart = le32(t + end + 16);
+    quint64 declaredCount = le16(t + end + 10);
     qint64 directoryEnd = tailStart + end; // the directory lies right before the end records
     if (end >= 20 && le32(t + end - 20) == 0x07064b50) {
         // Zip64: the locator points at the zip64 end record, which precedes it.
         const quint64 recordOffset = le64(t + end - 20 + 8);
         QByteArray record;
         const qint64 located = tailStart + end - 20 - 56;
-        if (located >= 0 && file.read(located, 56, &record) &&
-            le32(reinterpret_cast<const uchar *>(record.constData())) == 0x06064b50) {
+        const auto take = [&](qint64 at) {
             const auto *r = reinterpret_cast<const uchar *>(record.constData());
             directorySize = le64(r + 40);
             declaredStart = le64(r + 48);
-            directoryEnd = located;
+            declaredCount = le64(r + 32);
+            directoryEnd = at;
+        };
+        if (located >= 0 && file.read(located, 56, &record) &&
+            le32(reinterpret_cast<const uchar *>(record.constData())) == 0x06064b50) {
+            take(located);
         } else if (recordOffset < quint64(file.size()) &&
                    file.read(qint64(recordOffset), 56, &record) &&
                    le32(reinterpret_cast<const uchar *>(record.constData())) == 0x06064b50) {
-            const auto *r = reinterpret_cast<const uchar *>(record.constData());
-            directorySize = le64(r + 40);
-            declaredStart = le64(r + 48);
-            directoryEnd = qint64(recordOffset);
+            take(qint64(recordOffset));
         }
     }
     if (directorySize > quint64(directoryEnd))
         return false;
+    // Every record takes at least 46 bytes, whatever the end record claims.
+    m_entries.reserve(size_t(qMin<quint64>(declaredCount, directorySize / 46)));
 
     // Walk the directory a block at a time, so that one read brings in many records. The
     // entry count of the end record wraps in archives written without zip64 fields, so the
@@ -162,6 +236,7 @@ bool ORZipDirectory::read(const QStringList &volumes)
         return reinterpret_cast<const uchar *>(block.constData()) + (offset - blockStart);
     };
 
+    ORDosTimeConverter times;
     qint64 position = directoryEnd - qint64(directorySize);
     const qint64 stop = directoryEnd;
     // Offsets count from the start of the zip, which lies further in when something was put
@@ -172,49 +247,62 @@ bool ORZipDirectory::read(const QStringList &volumes)
         if (!h)
             return false;
         if (le32(h) != 0x02014b50)
-            return n > 0;
+            break;
+        const int system = h[5];
         const quint16 flags = le16(h + 8);
-        const quint16 method = le16(h + 10);
         const int nameLength = le16(h + 28);
         const int extraLength = le16(h + 30);
         const int commentLength = le16(h + 32);
         Entry described;
-        described.flags = flags;
-        described.method = method;
+        described.method = le16(h + 10);
         described.crc = le32(h + 16);
         described.compressedSize = le32(h + 20);
         described.size = le32(h + 24);
-        described.disk = le16(h + 34);
+        quint32 disk = le16(h + 34);
+        const quint32 attributes = le32(h + 38);
         described.localHeaderOffset = le32(h + 42);
+        const quint16 dosTime = le16(h + 12);
+        const quint16 dosDate = le16(h + 14);
         const uchar *record = bytesAt(position, 46 + nameLength + extraLength);
         if (!record)
             return false;
-        const auto *name = reinterpret_cast<const char *>(record + 46);
+        const auto *stored = reinterpret_cast<const char *>(record + 46);
         const uchar *extra = record + 46 + nameLength;
         position += 46 + nameLength + extraLength + commentLength;
 
         if (flags & 0x0001) {
+            described.bits |= Encrypted;
             m_encrypted = true;
-            if (method != 99 && !(flags & 0x0040))
+            if (described.method != 99 && !(flags & 0x0040))
                 m_traditionalEncryption = true;
         }
-        described.name = QByteArray(name, nameLength);
-        described.storedName = described.name;
-        if ((flags & 0x0800) && !ORArchiveNames::isAscii(described.name))
-            m_unicodeNames.insert(described.name);
+        if ((flags & 0x0040) || described.method == 99)
+            described.bits |= StrongEncryption;
+        if (flags & 0x0800)
+            described.bits |= DeclaredUnicode;
+        if (flags & 0x0008)
+            described.bits |= DataDescriptor;
+
+        const char *name = stored;
+        int length = nameLength;
+        bool unixTime = false;
+        qint64 modified = 0;
         for (int at = 0; at + 4 <= extraLength;) {
             const quint16 id = le16(extra + at);
             const int size = le16(extra + at + 2);
             if (at + 4 + size > extraLength)
                 break;
+            const uchar *field = extra + at + 4;
             if (id == 0x7075 && size > 5) {
-                const auto *unicode = reinterpret_cast<const char *>(extra + at + 4 + 5);
-                described.name = QByteArray(unicode, size - 5);
-                if (!ORArchiveNames::isAscii(described.name))
-                    m_unicodeNames.insert(described.name);
+                // Info-ZIP Unicode path: version, CRC of the stored name, the UTF-8 name.
+                name = reinterpret_cast<const char *>(field + 5);
+                length = size - 5;
+                described.bits |= FromUnicodeField | DeclaredUnicode;
+                if (le32(field + 1) !=
+                    quint32(crc32(0, reinterpret_cast<const Bytef *>(stored), uInt(nameLength))))
+                    m_foreignUnicodeFields = true;
             } else if (id == 0x0001) {
                 // Only the fields whose short forms are all ones are present, in this order.
-                const uchar *field = extra + at + 4;
                 const uchar *fieldsEnd = field + size;
                 const auto take = [&](quint64 *value) {
                     if (field + 8 <= fieldsEnd) {
@@ -228,13 +316,63 @@ bool ORZipDirectory::read(const QStringList &volumes)
                     take(&described.compressedSize);
                 if (described.localHeaderOffset == 0xFFFFFFFFu)
                     take(&described.localHeaderOffset);
-                if (described.disk == 0xFFFFu && field + 4 <= fieldsEnd)
-                    described.disk = le32(field);
+                if (disk == 0xFFFFu && field + 4 <= fieldsEnd)
+                    disk = le32(field);
+            } else if (id == 0x5455 && size >= 5 && (field[0] & 0x01)) {
+                // Extended timestamp: flags, then the modification time first.
+                modified = le32(field + 1);
+                unixTime = true;
+            } else if (id == 0x5855 && size >= 8) {
+                // The older Info-ZIP Unix field: access time, modification time.
+                modified = le32(field + 4);
+                unixTime = true;
             }
             at += 4 + size;
         }
+        if (disk != 0)
+            described.bits |= OtherDisk;
+        if (unixTime)
+            described.bits |= HasUnixTime;
+        described.modified = unixTime ? modified : times.toSeconds(dosDate, dosTime);
         described.localHeaderOffset += base;
-        m_entries.append(described);
+
+        const bool slash = length > 0 && name[length - 1] == '/';
+        described.mode = modeFor(system, attributes, slash);
+        // libarchive ends the name of every directory with a slash.
+        const bool addSlash = described.isDirectory() && !slash;
+        if (m_names.size() + length + 1 + 2 + nameLength >
+            qsizetype(std::numeric_limits<quint32>::max()))
+            return false;
+        described.nameOffset = quint32(m_names.size());
+        described.nameLength = quint16(qMin(length + (addSlash ? 1 : 0), 0xFFFF));
+        m_names.append(name, qMin(length, int(described.nameLength)));
+        if (addSlash && length < 0xFFFF)
+            m_names.append('/');
+        const bool differs = described.nameLength != nameLength ||
+                             std::memcmp(name, stored, size_t(nameLength)) != 0;
+        if (differs) {
+            described.bits |= StoredNameFollows;
+            m_names.append(char(nameLength & 0xFF));
+            m_names.append(char(nameLength >> 8));
+            m_names.append(stored, nameLength);
+        }
+        m_entries.push_back(described);
     }
-    return true;
+    m_names.squeeze();
+    return !m_entries.empty() || directorySize == 0;
+}
+
+void ORZipDirectory::sortByLocalHeader(bool dropRepeated)
+{
+    std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
+        return a.localHeaderOffset < b.localHeaderOffset;
+    });
+    if (dropRepeated) {
+        m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
+                                    [](const Entry &a, const Entry &b) {
+                                        return a.localHeaderOffset == b.localHeaderOffset;
+                                    }),
+                        m_entries.end());
+    }
+    m_entries.shrink_to_fit();
 }

@@ -45,8 +45,9 @@ bool readAll(int fd, void *out, size_t size, qint64 offset)
 
 bool ORZipEntryInflater::handles(const ORZipDirectory::Entry &entry)
 {
-    // Bit 0: encrypted; bit 6: strong encryption. Entries of a split set start on one disk.
-    if ((entry.flags & 0x0041) || entry.disk != 0)
+    // Entries of a split set start on one disk.
+    if (entry.is(ORZipDirectory::Encrypted) || entry.is(ORZipDirectory::StrongEncryption) ||
+        entry.is(ORZipDirectory::OtherDisk))
         return false;
     if (entry.method == 0)
         return entry.compressedSize == entry.size;
@@ -75,6 +76,16 @@ int ORZipEntryInflater::start()
     if (le32(header) != localHeaderSignature) {
         m_badData = true;
         return ORArchiveError::DamagedData;
+    }
+    // Without a data descriptor the local header repeats the CRC and the sizes (all ones
+    // where a zip64 field holds them): a header that disagrees with the directory is damaged.
+    if (!(le16(header + 6) & 0x0008)) {
+        const quint32 compressed = le32(header + 18);
+        const quint32 size = le32(header + 22);
+        if (le32(header + 14) != m_entry.crc ||
+            (compressed != 0xFFFFFFFFu && compressed != m_entry.compressedSize) ||
+            (size != 0xFFFFFFFFu && size != m_entry.size))
+            return ORArchiveError::DamagedData;
     }
     // The local header's own name and extra field lengths decide where the data starts.
     m_dataOffset = at + localHeaderSize + le16(header + 26) + le16(header + 28);

@@ -24,8 +24,8 @@ constexpr qsizetype matchWindow = 64;
 
 } // namespace
 
-std::unique_ptr<ORZipRawData> ORZipRawData::open(const QString &path,
-                                                 const ORZipDirectory &directory)
+std::unique_ptr<ORZipRawData>
+ORZipRawData::open(const QString &path, const ORZipDirectory &directory, bool emptyFilesAhead)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -35,24 +35,24 @@ std::unique_ptr<ORZipRawData> ORZipRawData::open(const QString &path,
         ::close(fd);
         return nullptr;
     }
-    return std::unique_ptr<ORZipRawData>(new ORZipRawData(fd, qint64(st.st_size), directory));
+    return std::unique_ptr<ORZipRawData>(
+        new ORZipRawData(fd, qint64(st.st_size), directory, emptyFilesAhead));
 }
 
-ORZipRawData::ORZipRawData(int fd, qint64 fileSize, const ORZipDirectory &directory)
-    : m_fd(fd), m_fileSize(fileSize), m_entries(directory.entries())
+ORZipRawData::ORZipRawData(int fd, qint64 fileSize, const ORZipDirectory &directory,
+                           bool emptyFilesAhead)
+    : m_fd(fd), m_fileSize(fileSize), m_directory(directory)
 {
-    // libarchive visits the entries in the order of their local headers.
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const ORZipDirectory::Entry &a, const ORZipDirectory::Entry &b) {
-                         return a.localHeaderOffset < b.localHeaderOffset;
-                     });
-    m_planPositions.reserve(m_entries.size());
-    for (const ORZipDirectory::Entry &entry : std::as_const(m_entries)) {
-        const bool worth =
-            entry.size > 0 && ORZipEntryInflater::handles(entry) && !entry.storedName.endsWith('/');
-        m_planPositions.append(worth ? int(m_plan.size()) : -1);
+    const std::vector<ORZipDirectory::Entry> &entries = directory.entries();
+    m_planPositions.reserve(entries.size());
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const ORZipDirectory::Entry &entry = entries[index];
+        const bool worth = (entry.size > 0 || emptyFilesAhead) &&
+                           ORZipEntryInflater::handles(entry) && !entry.isDirectory() &&
+                           !entry.isSymlink() && !directory.storedName(entry).endsWith('/');
+        m_planPositions.push_back(worth ? int(m_plan.size()) : -1);
         if (worth)
-            m_plan.append(entry);
+            m_plan.push_back(int(index));
     }
 }
 
@@ -85,10 +85,10 @@ bool ORZipRawData::select(const QByteArray &name, qint64 size)
     m_counted = false;
     m_ended = false;
     m_offset = 0;
-    const qsizetype end = qMin(m_entries.size(), m_cursor + matchWindow);
+    const qsizetype end = qMin(qsizetype(m_directory.entries().size()), m_cursor + matchWindow);
     for (qsizetype i = m_cursor; i < end; ++i) {
-        const ORZipDirectory::Entry &entry = m_entries.at(i);
-        if (entry.name != name && entry.storedName != name)
+        const ORZipDirectory::Entry &entry = m_directory.entries()[size_t(i)];
+        if (m_directory.name(entry) != name && m_directory.storedName(entry) != name)
             continue;
         m_cursor = i + 1;
         if (!ORZipEntryInflater::handles(entry) || size < 0 || quint64(size) != entry.size)
@@ -97,6 +97,22 @@ bool ORZipRawData::select(const QByteArray &name, qint64 size)
         return true;
     }
     return false;
+}
+
+bool ORZipRawData::selectEntry(int index)
+{
+    m_inflater.reset();
+    m_current = -1;
+    m_fromReadAhead = false;
+    m_counted = false;
+    m_ended = false;
+    m_offset = 0;
+    if (index < 0 || size_t(index) >= m_directory.entries().size() ||
+        !ORZipEntryInflater::handles(m_directory.entries()[size_t(index)]))
+        return false;
+    m_current = index;
+    m_cursor = index + 1;
+    return true;
 }
 
 int ORZipRawData::readBlock(const char **data, size_t *size, qint64 *offset, bool *fatal)
@@ -112,11 +128,11 @@ int ORZipRawData::readBlock(const char **data, size_t *size, qint64 *offset, boo
 
     constexpr int notRead = ORZipReadAhead::NotAhead;
     int code = notRead;
-    const int position = m_planPositions.at(m_current);
+    const int position = m_planPositions[size_t(m_current)];
     if (!m_inflater && m_readsAhead && position >= 0) {
         if (!m_readAhead) {
-            m_readAhead = std::make_unique<ORZipReadAhead>(m_fd, m_fileSize, m_plan, position,
-                                                           readAheadBudget);
+            m_readAhead = std::make_unique<ORZipReadAhead>(m_fd, m_fileSize, m_directory.entries(),
+                                                           m_plan, position, readAheadBudget);
             m_readAhead->setSharesWork(m_sharesWork);
         }
         code = m_readAhead->read(position, data, size, fatal);
@@ -137,7 +153,7 @@ int ORZipRawData::readBlock(const char **data, size_t *size, qint64 *offset, boo
         }
         if (!m_inflater)
             m_inflater = std::make_unique<ORZipEntryInflater>(
-                m_fd, m_fileSize, m_entries.at(m_current), m_input.get());
+                m_fd, m_fileSize, m_directory.entries()[size_t(m_current)], m_input.get());
         code = m_inflater->read(m_buffer.get(), directBlockSize, size);
         *data = m_buffer.get();
         *fatal = m_inflater->foundBadData();

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class ORZipEntryInflater;
 class ORZipReadAhead;
@@ -17,9 +18,15 @@ class ORZipReadAhead;
 class ORZipRawData
 {
 public:
-    // Null when the archive (a single file) cannot be opened.
-    static std::unique_ptr<ORZipRawData> open(const QString &path, const ORZipDirectory &directory);
+    // Null when the archive (a single file) cannot be opened. directory stays valid while
+    // the object lives, its entries in the order of their local headers (sortByLocalHeader()).
+    // emptyFilesAhead: the data of empty files (their local header and an empty stream)
+    // is read ahead too, for a reader whose every entry comes from here.
+    static std::unique_ptr<ORZipRawData> open(const QString &path, const ORZipDirectory &directory,
+                                              bool emptyFilesAhead = false);
     ~ORZipRawData();
+
+    qint64 fileSize() const { return m_fileSize; }
 
     // A new pass over the entries starts; the read-ahead stops.
     void restart();
@@ -30,6 +37,9 @@ public:
     // The entry that libarchive reports next, by its name and size: true when its data is
     // read here.
     bool select(const QByteArray &name, qint64 size);
+    // Makes the directory's entry at index the one whose data comes from readBlock(); false
+    // when it cannot be read here.
+    bool selectEntry(int index);
     // As ORArchiveBackend::readBlock for the selected entry. *fatal is set when the
     // archive's data cannot be trusted past this point.
     int readBlock(const char **data, size_t *size, qint64 *offset, bool *fatal);
@@ -40,13 +50,13 @@ public:
     int entriesReadAhead() const { return m_entriesReadAhead; }
 
 private:
-    ORZipRawData(int fd, qint64 fileSize, const ORZipDirectory &directory);
+    ORZipRawData(int fd, qint64 fileSize, const ORZipDirectory &directory, bool emptyFilesAhead);
 
     int m_fd;
     qint64 m_fileSize;
-    QList<ORZipDirectory::Entry> m_entries; // by local header offset, as libarchive reads them
-    QList<int> m_planPositions;             // per entry: its place in m_plan, or -1
-    QList<ORZipDirectory::Entry> m_plan;    // the entries worth inflating ahead
+    const ORZipDirectory &m_directory; // in the order of the local headers
+    std::vector<int> m_planPositions;  // per entry: its place in m_plan, or -1
+    std::vector<int> m_plan;           // the entries worth inflating ahead
 
     qsizetype m_cursor = 0; // the first entry not yet matched in this pass
     int m_current = -1;

@@ -4,10 +4,11 @@
 #include "archive/ORArchiveError.h"
 #include "archive/ORZipEntryInflater.h"
 
-ORZipReadAhead::ORZipReadAhead(int fd, qint64 fileSize, QList<ORZipDirectory::Entry> plan,
-                               int first, qint64 budget)
-    : m_fd(fd), m_fileSize(fileSize), m_plan(std::move(plan)), m_budget(budget), m_wanted(first),
-      m_working(first - 1)
+ORZipReadAhead::ORZipReadAhead(int fd, qint64 fileSize,
+                               const std::vector<ORZipDirectory::Entry> &entries,
+                               std::vector<int> plan, int first, qint64 budget)
+    : m_fd(fd), m_fileSize(fileSize), m_entries(entries), m_plan(std::move(plan)), m_budget(budget),
+      m_next(first)
 {
     m_input.reset(new unsigned char[ORZipEntryInflater::inputSize]);
     m_thread = std::thread([this, first] { run(first); });
@@ -23,64 +24,108 @@ ORZipReadAhead::~ORZipReadAhead()
     m_thread.join();
 }
 
-void ORZipReadAhead::release(Block &block)
+int ORZipReadAhead::claim()
 {
-    m_inFlight -= qint64(block.capacity);
-    if (block.data)
-        m_pool.push_back(std::move(block.data));
-    block = Block();
+    const int count = int(m_plan.size());
+    int next = m_next.load();
+    for (;;) {
+        if (next >= count)
+            return count;
+        // The first position that nobody has claimed (the caller may move it on first).
+        if (m_next.compare_exchange_weak(next, next + 1))
+            return next;
+    }
+}
+
+std::unique_ptr<ORZipReadAhead::Batch> ORZipReadAhead::emptyBatch()
+{
+    std::unique_ptr<Batch> batch;
+    {
+        std::unique_lock lock(m_mutex);
+        m_room.wait(
+            lock, [&] { return m_stop || m_held == 0 || m_held + qint64(batchSize) <= m_budget; });
+        if (m_stop)
+            return nullptr;
+        m_held += qint64(batchSize);
+        if (!m_pool.empty()) {
+            batch = std::move(m_pool.back());
+            m_pool.pop_back();
+        }
+    }
+    if (!batch) {
+        batch = std::make_unique<Batch>();
+        batch->data.reset(new (std::nothrow) char[batchSize]);
+        batch->pieces.reserve(piecesPerBatch);
+    }
+    batch->used = 0;
+    batch->pieces.clear();
+    return batch;
+}
+
+void ORZipReadAhead::publish(std::unique_ptr<Batch> &batch)
+{
+    if (!batch || batch->pieces.empty())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_ready.push_back(std::move(batch));
+    }
+    m_produced.notify_one();
+}
+
+void ORZipReadAhead::recycle(std::unique_ptr<Batch> batch)
+{
+    m_held -= qint64(batchSize);
+    if (batch->data)
+        m_pool.push_back(std::move(batch));
 }
 
 void ORZipReadAhead::run(int first)
 {
-    for (int position = first; position < m_plan.size(); ++position) {
-        {
-            std::lock_guard lock(m_mutex);
-            if (m_stop)
-                break;
-            position = qMax(position, m_wanted);
-            if (position >= m_plan.size())
-                break;
-            m_working = position;
-        }
-        ORZipEntryInflater inflater(m_fd, m_fileSize, m_plan.at(position), m_input.get());
+    std::unique_ptr<Batch> batch;
+    bool trusted = true;
+    (void)first; // m_next starts there
+    while (trusted && !m_stop) {
+        const int position = claim();
+        if (position >= int(m_plan.size()))
+            break;
+        ORZipEntryInflater inflater(m_fd, m_fileSize, m_entries[size_t(m_plan[size_t(position)])],
+                                    m_input.get());
         for (;;) {
-            // Every buffer has the same size, so that any of them can be used again.
-            const size_t capacity = inflater.remaining() > 0 ? blockSize : 0;
-            Block block;
-            block.position = position;
-            {
-                std::unique_lock lock(m_mutex);
-                m_room.wait(lock, [&] {
-                    return m_stop || m_wanted > position || capacity == 0 || m_inFlight == 0 ||
-                           m_inFlight + qint64(capacity) <= m_budget;
-                });
-                if (m_stop || m_wanted > position)
-                    break;
-                m_inFlight += qint64(capacity);
-                block.capacity = capacity;
-                if (capacity > 0 && !m_pool.empty()) {
-                    block.data = std::move(m_pool.back());
-                    m_pool.pop_back();
-                }
+            if (!batch && !(batch = emptyBatch()))
+                break; // stopped
+            const size_t room = batchSize - batch->used;
+            if ((inflater.remaining() > 0 && room == 0) || batch->pieces.size() >= piecesPerBatch) {
+                publish(batch);
+                continue;
             }
-            if (capacity > 0 && !block.data)
-                block.data.reset(new (std::nothrow) char[capacity]);
-            if (capacity > 0 && !block.data)
-                block.code = ORArchiveError::OutOfMemory;
+            Piece piece;
+            piece.position = position;
+            piece.offset = batch->used;
+            if (!batch->data)
+                piece.code = ORArchiveError::OutOfMemory;
             else
-                block.code = inflater.read(block.data.get(), capacity, &block.size);
-            block.badData = inflater.foundBadData();
-            const bool last = block.code != ORArchiveError::NoError;
-            {
-                std::lock_guard lock(m_mutex);
-                m_blocks.push_back(std::move(block));
+                piece.code = inflater.read(batch->data.get() + batch->used, qMin(room, pieceSize),
+                                           &piece.size);
+            piece.badData = inflater.foundBadData();
+            if (piece.code == ORArchiveError::NoError)
+                batch->used += piece.size;
+            else
+                piece.size = 0;
+            batch->pieces.push_back(piece);
+            // A caller that waits gets what there is at once.
+            if (m_waiting.load(std::memory_order_relaxed))
+                publish(batch);
+            if (piece.code != ORArchiveError::NoError) {
+                // Past damaged data nothing can be trusted.
+                trusted = !piece.badData;
+                break;
             }
-            m_produced.notify_one();
-            if (last)
+            if (m_stop)
                 break;
         }
     }
+    publish(batch);
     {
         std::lock_guard lock(m_mutex);
         m_finished = true;
@@ -88,53 +133,58 @@ void ORZipReadAhead::run(int first)
     m_produced.notify_one();
 }
 
-void ORZipReadAhead::setSharesWork(bool on)
-{
-    std::lock_guard lock(m_mutex);
-    m_sharesWork = on;
-}
-
 int ORZipReadAhead::read(int position, const char **data, size_t *size, bool *badData)
 {
     *data = nullptr;
     *size = 0;
     *badData = false;
-    std::unique_lock lock(m_mutex);
-    release(m_current);
-    if (position > m_wanted)
-        m_wanted = position;
     for (;;) {
-        while (!m_blocks.empty() && m_blocks.front().position < position) {
-            release(m_blocks.front());
-            m_blocks.pop_front();
-        }
-        if (!m_blocks.empty()) {
-            if (m_blocks.front().position != position) {
-                m_room.notify_one();
-                return NotAhead;
+        while (m_current && m_piece < m_current->pieces.size()) {
+            const Piece &piece = m_current->pieces[m_piece];
+            if (piece.position < position) {
+                ++m_piece;
+                continue;
             }
-            m_current = std::move(m_blocks.front());
-            m_blocks.pop_front();
-            break;
+            if (piece.position > position)
+                return NotAhead; // the thread did not take it
+            ++m_piece;
+            *data = m_current->data.get() + piece.offset;
+            *size = piece.size;
+            *badData = piece.badData;
+            return piece.code;
         }
-        if (m_finished) {
-            m_room.notify_one();
-            return NotAhead;
+        // The batch is used up: the next one.
+        {
+            std::unique_lock lock(m_mutex);
+            if (m_current) {
+                recycle(std::move(m_current));
+                m_piece = 0;
+                m_room.notify_one();
+            }
+            for (;;) {
+                if (!m_ready.empty()) {
+                    m_current = std::move(m_ready.front());
+                    m_ready.pop_front();
+                    m_piece = 0;
+                    break;
+                }
+                if (m_finished)
+                    return NotAhead;
+                int next = m_next.load();
+                if (next <= position) {
+                    // Not begun: a small entry is taken by the caller and skipped there.
+                    const ORZipDirectory::Entry &entry =
+                        m_entries[size_t(m_plan[size_t(position)])];
+                    if (m_sharesWork && entry.compressedSize <= shareLimit) {
+                        if (m_next.compare_exchange_strong(next, position + 1))
+                            return NotAhead;
+                        continue;
+                    }
+                }
+                m_waiting.store(true, std::memory_order_relaxed);
+                m_produced.wait(lock);
+                m_waiting.store(false, std::memory_order_relaxed);
+            }
         }
-        if (m_sharesWork && m_working < position) {
-            // Not begun: taken by the caller, and skipped here.
-            m_wanted = position + 1;
-            lock.unlock();
-            m_room.notify_one();
-            return NotAhead;
-        }
-        m_room.notify_one();
-        m_produced.wait(lock);
     }
-    lock.unlock();
-    m_room.notify_one();
-    *data = m_current.data.get();
-    *size = m_current.size;
-    *badData = m_current.badData;
-    return m_current.code;
 }

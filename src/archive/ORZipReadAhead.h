@@ -2,6 +2,7 @@
 
 #include "archive/ORZipDirectory.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -10,69 +11,93 @@
 #include <vector>
 
 // Inflates plain zip entries ahead of the extraction on a thread of its own, so that one
-// core decompresses while the other writes files. The entries are taken in the order given
-// (the order in which the extraction reads them); their data waits in blocks whose total
-// size stays within a budget, so a large entry streams through while small ones are held
-// whole. The thread only produces bytes: everything else stays with the extraction.
+// core decompresses while the other writes files. The entries are taken in the order of
+// the plan (the order in which the extraction reads them). Their data is packed into
+// batches of about a megabyte, many small entries to a batch and a large one spread over
+// as many as it needs; the two threads meet only to hand a whole batch over, so small
+// entries cost no lock of their own. At most a budget of bytes waits in batches. The
+// thread only produces bytes: everything else stays with the extraction.
 class ORZipReadAhead
 {
 public:
     // The entry was passed over or is not planned here: read it some other way.
     static constexpr int NotAhead = -2;
 
-    // Data comes in blocks of at most this size.
-    static constexpr size_t blockSize = 256 << 10;
+    // Data comes in pieces of at most this size.
+    static constexpr size_t pieceSize = 256 << 10;
+    // An entry whose compressed data is at most this size may be taken by the caller
+    // when the thread has not begun it (see setSharesWork()); larger ones are left to the
+    // thread, so that one core inflates while the other writes.
+    static constexpr quint64 shareLimit = 1 << 20;
 
-    // Starts inflating plan[first] and on; fd stays open while this object lives. At most
-    // budget bytes of blocks are held at a time.
-    ORZipReadAhead(int fd, qint64 fileSize, QList<ORZipDirectory::Entry> plan, int first,
-                   qint64 budget);
-    // Stops the thread, at the latest after the block it is working on.
+    // Starts inflating entries[plan[first]] and on; fd and entries stay valid while this
+    // object lives. At most budget bytes of batches are held at a time.
+    ORZipReadAhead(int fd, qint64 fileSize, const std::vector<ORZipDirectory::Entry> &entries,
+                   std::vector<int> plan, int first, qint64 budget);
+    // Stops the thread, at the latest after the piece it is working on.
     ~ORZipReadAhead();
 
-    // The next block of plan[position]: NoError with data (valid until the next call), End
-    // after the entry's last block, an ORArchiveError code, or NotAhead. Blocks of earlier
-    // entries are dropped, and the thread skips to this entry if it is behind. *badData is
-    // set when the code means that the compressed data cannot be trusted past this point.
+    // The next piece of entries[plan[position]]: NoError with data (valid until the next
+    // call), End after the entry's last piece, an ORArchiveError code, or NotAhead. Pieces
+    // of earlier entries are dropped. *badData is set when the code means that the
+    // compressed data cannot be trusted past this point.
     int read(int position, const char **data, size_t *size, bool *badData);
-    // On (the default): read() answers NotAhead for an entry that the thread has not begun
-    // yet, which the caller then inflates itself while the thread goes on with the next
-    // ones; neither core waits for the other. Off: read() waits for the thread.
-    void setSharesWork(bool on);
+    // On (the default): read() answers NotAhead for a small entry that the thread has not
+    // begun yet, which the caller then inflates itself while the thread goes on with the
+    // next ones; neither core waits for the other. Off: read() waits for the thread.
+    void setSharesWork(bool on) { m_sharesWork = on; }
 
 private:
-    struct Block
+    struct Piece
     {
         int position = -1;
-        std::unique_ptr<char[]> data;
+        size_t offset = 0; // in the batch's data
         size_t size = 0;
-        size_t capacity = 0;
-        int code = 0;
+        int code = 0; // NoError with data, else the entry's last piece: End or an error
         bool badData = false;
+    };
+    struct Batch
+    {
+        std::unique_ptr<char[]> data;
+        size_t used = 0;
+        std::vector<Piece> pieces;
     };
 
     void run(int first);
-    // With the lock held: the block's buffer goes back to the pool.
-    void release(Block &block);
+    // A batch to fill: from the pool, or new, once the budget leaves room. Null on stop.
+    std::unique_ptr<Batch> emptyBatch();
+    // Hands the batch over (when it holds anything) and clears the pointer.
+    void publish(std::unique_ptr<Batch> &batch);
+    // With the lock held: the batch goes back to the pool.
+    void recycle(std::unique_ptr<Batch> batch);
+    // Claims the first plan position that the caller has neither taken nor gone past, for
+    // the thread; the plan's size when there is nothing left.
+    int claim();
 
     const int m_fd;
     const qint64 m_fileSize;
-    const QList<ORZipDirectory::Entry> m_plan;
+    const std::vector<ORZipDirectory::Entry> &m_entries;
+    const std::vector<int> m_plan;
     const qint64 m_budget;
+    static constexpr size_t batchSize = 1 << 20;
+    static constexpr size_t piecesPerBatch = 1024;
 
     std::mutex m_mutex;
     std::condition_variable m_produced;
     std::condition_variable m_room;
-    std::deque<Block> m_blocks;
-    // Buffers of blocks already read, used again: fresh memory costs a page fault per page.
-    std::vector<std::unique_ptr<char[]>> m_pool;
-    qint64 m_inFlight = 0; // bytes held in blocks, the one being read included
-    int m_wanted = 0;      // the earliest entry still needed
-    int m_working = -1;    // the entry the thread works on, or has finished last
-    bool m_sharesWork = true;
-    bool m_stop = false;
-    bool m_finished = false;                  // the thread has made its last block
-    Block m_current;                          // handed out by read()
+    std::deque<std::unique_ptr<Batch>> m_ready;
+    std::vector<std::unique_ptr<Batch>> m_pool; // buffers used again: fresh pages cost faults
+    qint64 m_held = 0;                          // bytes of batches made and not yet recycled
+    bool m_finished = false;                    // the thread has handed over its last batch
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_waiting{false}; // the caller waits for a batch
+    std::atomic<int> m_next{0};         // the first plan position that nobody has claimed
+    std::atomic<bool> m_sharesWork{true};
+
+    // The caller's side, touched by read() alone.
+    std::unique_ptr<Batch> m_current;
+    size_t m_piece = 0; // the next piece of m_current
+
     std::unique_ptr<unsigned char[]> m_input; // the thread's compressed bytes
     std::thread m_thread;
 };

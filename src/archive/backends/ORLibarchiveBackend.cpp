@@ -127,8 +127,11 @@ std::unique_ptr<ORLibarchiveBackend> ORLibarchiveBackend::open(const ORArchiveVo
     }
     backend->m_format = format;
 
-    if (base == ARCHIVE_FORMAT_ZIP)
+    if (base == ARCHIVE_FORMAT_ZIP) {
         backend->m_hasZipDirectory = backend->m_zipDirectory.read(volumes.volumes);
+        // libarchive visits the entries in the order of their local headers.
+        backend->m_zipDirectory.sortByLocalHeader(false);
+    }
     if (backend->m_hasZipDirectory && volumes.volumes.size() == 1 && !volumes.isVolumeSet) {
         backend->m_zipData = ORZipRawData::open(volumes.volumes.first(), backend->m_zipDirectory);
         // Read the headers again in small blocks from the start.
