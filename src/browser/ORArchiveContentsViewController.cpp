@@ -102,13 +102,13 @@ QStringList writeNodes(ORUnarchiveWrapper &wrapper, const QList<const ORTreeNode
         return written;
     auto fail = [&](const ORArchiveItem *item) {
         failures->append(QStringLiteral("%1 (%2)").arg(
-            item->itemName,
+            item->itemName(),
             ORArchiveManageController::localizedDescriptionOfError(handle->lastError())));
     };
     if (!QFileInfo(folder).isDir()) {
         // Nowhere to write: every selected item fails alike.
         for (const ORTreeNode *top : nodes)
-            failures->append(top->item->itemName);
+            failures->append(top->item->itemName());
         return written;
     }
     qint64 done = 0;
@@ -127,17 +127,17 @@ QStringList writeNodes(ORUnarchiveWrapper &wrapper, const QList<const ORTreeNode
         const QString base =
             ORArchiveFiles::uniquePath(folder + QLatin1Char('/') + top->item->displayName());
         if (!QDir().mkpath(base)) {
-            failures->append(top->item->itemName);
+            failures->append(top->item->itemName());
             continue;
         }
         written << base;
-        const qsizetype rootLength = top->item->itemPath.size() + 1;
+        const qsizetype rootLength = top->item->relativePath().size() + 1;
         for (const ORTreeNode *node : ORArchiveTree::subtree(top)) {
             if (progress.isCancelled())
                 break;
             if (node == top)
                 continue;
-            const QString relative = node->item->itemPath.mid(rootLength);
+            const QString relative = node->item->relativePath().mid(rootLength).toString();
             if (node->item->isFolder) {
                 QDir().mkpath(base + QLatin1Char('/') + relative);
                 continue;
@@ -353,8 +353,8 @@ void ORArchiveContentsViewController::updateStatus()
         return;
     }
     qint64 total = 0;
-    for (const auto &item : wrapper->archiveContents())
-        total += item->isFolder ? 0 : item->size;
+    for (const ORArchiveItem &item : wrapper->archiveContents())
+        total += item.isFolder ? 0 : item.size;
     const qsizetype count = qsizetype(wrapper->archiveContents().size());
     ui->statusLine->setText((count == 1 ? tr("1 entry") : tr("%1 entries").arg(count)) +
                             QStringLiteral(", ") +
@@ -953,13 +953,15 @@ void ORArchiveContentsViewController::togglePreview()
             self->openItem(current);
     };
     if (node->item->isFolder) {
-        window->showContent(ORPreviewLoader::iconContent(node->item->itemPath, title, QString()));
+        // A folder's icon, by its name (nothing of it is on disk).
+        window->showContent(ORPreviewLoader::iconContent(node->item->itemPath() + QLatin1Char('/'),
+                                                         title, QString()));
         emit previewShown();
         return;
     }
     // Above the limit nothing is read; the file can still be opened.
-    if (ORPreviewLoader::isTooLarge(node->item->itemPath, node->item->size)) {
-        window->showContent(ORPreviewLoader::iconContent(node->item->itemPath, title,
+    if (ORPreviewLoader::isTooLarge(node->item->itemPath(), node->item->size)) {
+        window->showContent(ORPreviewLoader::iconContent(node->item->itemPath(), title,
                                                          tr("This file is too large to preview.")),
                             openThis);
         emit previewShown();
@@ -971,7 +973,7 @@ void ORArchiveContentsViewController::togglePreview()
     auto content = std::make_shared<ORPreviewContent>();
     std::shared_ptr<ORUnarchiveWrapper> lister = wrapper;
     const int entry = node->item->index;
-    const QString placeholder = node->item->itemPath;
+    const QString placeholder = node->item->itemPath();
     ORProgressOverlay *cover = newOverlay();
     setState(Busy);
     cover->run(

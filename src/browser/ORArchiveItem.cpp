@@ -1,12 +1,59 @@
 #include "browser/ORArchiveItem.h"
 
-ORArchiveItem::ORArchiveItem(const QString &path, const QString &name, bool folder)
-    : isFolder(folder), itemPath(path), itemName(name)
+quint32 ORListingText::append(QStringView text)
 {
+    if (text.size() > chunkSize)
+        return noRoom;
+    if (m_chunks.empty() || m_chunks.back().size() + text.size() > chunkSize) {
+        if (m_chunks.size() >= (size_t(1) << (32 - chunkBits)) - 1)
+            return noRoom;
+        if (!m_chunks.empty())
+            m_chunks.back().squeeze();
+        m_chunks.emplace_back().reserve(chunkSize);
+    }
+    QString &chunk = m_chunks.back();
+    const auto offset = quint32(((m_chunks.size() - 1) << chunkBits) | size_t(chunk.size()));
+    chunk += text;
+    return offset;
+}
+
+ORArchiveItem::ORArchiveItem(const ORListingText *text, quint32 nameOffset, quint32 nameLength,
+                             quint32 relativeOffset, quint32 relativeLength, bool folder)
+    : isFolder(folder), m_text(text), m_nameOffset(nameOffset), m_nameLength(nameLength),
+      m_relativeOffset(relativeOffset), m_relativeLength(relativeLength)
+{
+}
+
+QString ORArchiveItem::itemPath() const
+{
+    if (!hasPath())
+        return QString();
+    const QStringView relative = relativePath();
+    if (relative.isEmpty())
+        return m_text->folder; // the listing folder itself
+    QString path;
+    path.reserve(m_text->folder.size() + 1 + relative.size());
+    path += m_text->folder;
+    path += QLatin1Char('/');
+    path += relative;
+    return path;
 }
 
 QString ORArchiveItem::displayName() const
 {
-    const qsizetype slash = itemPath.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? itemPath : itemPath.mid(slash + 1);
+    const QStringView relative = relativePath();
+    const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
+    return (slash < 0 ? relative : relative.mid(slash + 1)).toString();
+}
+
+QDateTime ORArchiveItem::modified() const
+{
+    if (m_modified == std::numeric_limits<qint64>::min())
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(m_modified, Qt::UTC);
+}
+
+void ORArchiveItem::setModified(const QDateTime &date)
+{
+    m_modified = date.isValid() ? date.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
 }

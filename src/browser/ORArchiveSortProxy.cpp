@@ -16,6 +16,8 @@ ORArchiveSortProxy::ORArchiveSortProxy(QObject *parent) : QSortFilterProxyModel(
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     setRecursiveFilteringEnabled(true);
     setDynamicSortFilter(false);
+    // The nodes go with a new tree.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { sortKeys.clear(); });
 }
 
 void ORArchiveSortProxy::setSearchText(const QString &text)
@@ -31,11 +33,15 @@ void ORArchiveSortProxy::setSearchText(const QString &text)
 
 bool ORArchiveSortProxy::nameLess(const ORTreeNode *a, const ORTreeNode *b) const
 {
-    if (!a->sortKey)
-        a->sortKey = collator.sortKey(a->item->displayName());
-    if (!b->sortKey)
-        b->sortKey = collator.sortKey(b->item->displayName());
-    const int order = a->sortKey->compare(*b->sortKey);
+    // Copies: a key shares its data, and an insertion may move the others.
+    const auto keyOf = [this](const ORTreeNode *node) {
+        auto found = sortKeys.find(node);
+        if (found == sortKeys.end())
+            found = sortKeys.insert(node, collator.sortKey(node->item->displayName()));
+        return *found;
+    };
+    const QCollatorSortKey first = keyOf(a);
+    const int order = first.compare(keyOf(b));
     if (order != 0)
         return order < 0;
     return a->item->displayName() < b->item->displayName();
@@ -56,8 +62,8 @@ bool ORArchiveSortProxy::lessThan(const QModelIndex &left, const QModelIndex &ri
             return a->item->size < b->item->size;
         break;
     case ORArchiveTreeModel::ModifiedColumn:
-        if (a->item->modified != b->item->modified)
-            return a->item->modified < b->item->modified;
+        if (a->item->modified() != b->item->modified())
+            return a->item->modified() < b->item->modified();
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCollator>
+#include <QHash>
 #include <QSortFilterProxyModel>
 
 struct ORTreeNode;
@@ -26,4 +27,7 @@ private:
 
     QCollator collator;
     QString search;
+    // Kept once a name has been compared (natural order, case ignored), for the rows of
+    // the folders sorted so far.
+    mutable QHash<const ORTreeNode *, QCollatorSortKey> sortKeys;
 };

@@ -2,60 +2,122 @@
 
 #include "browser/ORUnarchiveWrapper.h"
 
-#include <QHash>
+#include <QHashFunctions>
 
-ORTreeNode *ORTreeNode::addChild(std::unique_ptr<ORTreeNode> child)
-{
-    child->parent = this;
-    child->row = int(children.size());
-    children.push_back(std::move(child));
-    return children.back().get();
-}
+ORTreeNode::ORTreeNode() = default;
+ORTreeNode::~ORTreeNode() = default;
 
 namespace {
 
-std::unique_ptr<ORTreeNode> madeUpFolder(const QString &path, const QString &name)
+// Nodes by their path below the listing folder: open addressing over a power of two,
+// the node's place in the storage (plus one; 0 is free) a slot.
+class NodeTable
 {
-    auto node = std::make_unique<ORTreeNode>();
-    node->madeUp = std::make_unique<ORArchiveItem>(path, name, true);
-    node->item = node->madeUp.get();
-    return node;
+public:
+    NodeTable(const std::deque<ORTreeNode> &nodes, size_t expected) : m_nodes(nodes)
+    {
+        size_t size = 16;
+        while (size < expected + expected / 2)
+            size *= 2;
+        m_slots.assign(size, 0);
+    }
+    ORTreeNode *find(QStringView path) const
+    {
+        for (size_t i = slotFor(path);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i] == 0)
+                return nullptr;
+            const ORTreeNode &node = m_nodes[m_slots[i] - 1];
+            if (node.item->relativePath() == path)
+                return const_cast<ORTreeNode *>(&node);
+        }
+    }
+    // The node last added to the storage.
+    void insertLast()
+    {
+        if (++m_used * 3 > m_slots.size() * 2)
+            grow();
+        place(quint32(m_nodes.size()));
+    }
+
+private:
+    size_t slotFor(QStringView path) const { return qHash(path) & (m_slots.size() - 1); }
+    void place(quint32 slot)
+    {
+        size_t i = slotFor(m_nodes[slot - 1].item->relativePath());
+        while (m_slots[i] != 0)
+            i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = slot;
+    }
+    void grow()
+    {
+        std::vector<quint32> old(m_slots.size() * 2, 0);
+        old.swap(m_slots);
+        for (quint32 slot : old) {
+            if (slot != 0)
+                place(slot);
+        }
+    }
+
+    const std::deque<ORTreeNode> &m_nodes;
+    std::vector<quint32> m_slots;
+    size_t m_used = 0;
+};
+
+bool isDsStore(QStringView relative)
+{
+    const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
+    return relative.mid(slash + 1) == QLatin1String(".DS_Store") ||
+           relative.contains(QLatin1String(".DS_Store/"));
 }
 
 } // namespace
 
 std::unique_ptr<ORTreeNode> ORArchiveTree::generateTree(const ORUnarchiveWrapper &wrapper)
 {
-    const QString listing = wrapper.listingFolder();
-    auto top = madeUpFolder(listing, listing.section(QLatin1Char('/'), -1));
-    // Nodes by their path below the listing folder.
-    QHash<QString, ORTreeNode *> nodes;
-    nodes.reserve(qsizetype(wrapper.archiveContents().size()));
-    const qsizetype rootLength = listing.size() + 1;
+    auto top = std::make_unique<ORTreeNode>();
+    top->storage = std::make_unique<ORTreeStorage>();
+    ORTreeStorage &storage = *top->storage;
+    storage.text = wrapper.listingText();
+    const ORListingText *text = storage.text.get();
+    if (!text)
+        return top;
+    // The top stands for the listing folder; its name begins the text.
+    const auto topName =
+        quint32(ORUnarchiveWrapper::listingFolderName(wrapper.archivePath()).size());
+    top->item = &storage.madeUp.emplace_back(text, 0, topName, 0, 0, true);
 
-    for (const auto &owned : wrapper.archiveContents()) {
-        ORArchiveItem *item = owned.get();
-        if (item->itemPath.size() <= rootLength)
-            continue; // a name that leads outside: no placeholder, no row
-        const QString relative = item->itemPath.mid(rootLength);
-        if (relative.endsWith(QLatin1String(".DS_Store")) &&
-            relative.section(QLatin1Char('/'), -1) == QLatin1String(".DS_Store"))
-            continue;
-        if (relative.contains(QLatin1String(".DS_Store/")))
-            continue;
+    const std::vector<ORArchiveItem> &items = wrapper.archiveContents();
+    NodeTable nodes(storage.nodes, items.size());
+    const auto addNode = [&](ORTreeNode *parent, ORArchiveItem *item) {
+        ORTreeNode *node = &storage.nodes.emplace_back();
+        node->item = item;
+        node->parent = parent;
+        node->row = parent->childCount++;
+        nodes.insertLast();
+        return node;
+    };
+
+    for (const ORArchiveItem &constItem : items) {
+        auto *item = const_cast<ORArchiveItem *>(&constItem);
+        const QStringView relative = item->relativePath();
+        if (relative.isEmpty() || isDsStore(relative))
+            continue; // a name that leads outside: no row
+        // Where the path lies in the text: a name's folders are ranges of it.
+        const quint32 offset = item->relativeOffset();
 
         // The folders on the way, made up when the archive has no entry for them.
         ORTreeNode *parent = top.get();
         bool blocked = false;
         for (qsizetype slash = relative.indexOf(QLatin1Char('/')); slash >= 0;
              slash = relative.indexOf(QLatin1Char('/'), slash + 1)) {
-            const QString folder = relative.left(slash);
-            ORTreeNode *node = nodes.value(folder);
+            const QStringView folder = relative.left(slash);
+            ORTreeNode *node = nodes.find(folder);
             if (!node) {
                 const qsizetype start = folder.lastIndexOf(QLatin1Char('/')) + 1;
-                node = parent->addChild(
-                    madeUpFolder(listing + QLatin1Char('/') + folder, folder.mid(start)));
-                nodes.insert(folder, node);
+                ORArchiveItem *madeUp = &storage.madeUp.emplace_back(text, offset + quint32(start),
+                                                                     quint32(slash - start), offset,
+                                                                     quint32(slash), true);
+                node = addNode(parent, madeUp);
             } else if (!node->item->isFolder) {
                 blocked = true; // a file holds the place of this folder
                 break;
@@ -65,28 +127,42 @@ std::unique_ptr<ORTreeNode> ORArchiveTree::generateTree(const ORUnarchiveWrapper
         if (blocked)
             continue;
 
-        ORTreeNode *existing = nodes.value(relative);
-        if (existing) {
+        if (ORTreeNode *existing = nodes.find(relative)) {
             // A folder entry that comes after its contents takes over the made-up folder.
-            if (existing->madeUp && item->isFolder) {
+            if (existing->item->isMadeUp() && item->isFolder)
                 existing->item = item;
-                existing->madeUp.reset();
-            }
             continue;
         }
-        auto node = std::make_unique<ORTreeNode>();
-        node->item = item;
-        nodes.insert(relative, parent->addChild(std::move(node)));
+        addNode(parent, item);
     }
+
+    // Every node's children in one array, in the order they were found.
+    storage.children.resize(storage.nodes.size());
+    size_t next = 0;
+    const auto giveRange = [&](ORTreeNode &node) {
+        node.children =
+            std::span<ORTreeNode *>(storage.children.data() + next, size_t(node.childCount));
+        next += size_t(node.childCount);
+    };
+    giveRange(*top);
+    for (ORTreeNode &node : storage.nodes)
+        giveRange(node);
+    for (ORTreeNode &node : storage.nodes)
+        node.parent->children[size_t(node.row)] = &node;
 
     // With a common top folder the tree starts there.
     const QString path = wrapper.tmpArchivePath();
+    const qsizetype rootLength = wrapper.listingFolder().size() + 1;
     if (path.size() > rootLength) {
-        ORTreeNode *start = nodes.value(path.mid(rootLength));
+        ORTreeNode *start = nodes.find(QStringView(path).mid(rootLength));
         if (start && start->parent == top.get() && top->children.size() == 1) {
-            std::unique_ptr<ORTreeNode> root = std::move(top->children.front());
-            root->parent = nullptr;
-            root->row = 0;
+            auto root = std::make_unique<ORTreeNode>();
+            root->item = start->item;
+            root->children = start->children;
+            root->childCount = start->childCount;
+            for (ORTreeNode *child : root->children)
+                child->parent = root.get();
+            root->storage = std::move(top->storage);
             return root;
         }
     }
@@ -104,7 +180,7 @@ std::vector<const ORTreeNode *> ORArchiveTree::subtree(const ORTreeNode *root)
         stack.pop_back();
         nodes.push_back(node);
         for (auto it = node->children.rbegin(); it != node->children.rend(); ++it)
-            stack.push_back(it->get());
+            stack.push_back(*it);
     }
     return nodes;
 }

@@ -42,7 +42,7 @@ QModelIndex ORArchiveTreeModel::index(int row, int column, const QModelIndex &pa
     const ORTreeNode *owner = node(parent);
     if (!owner || size_t(row) >= owner->children.size())
         return {};
-    return createIndex(row, column, owner->children[size_t(row)].get());
+    return createIndex(row, column, owner->children[size_t(row)]);
 }
 
 QModelIndex ORArchiveTreeModel::parent(const QModelIndex &child) const
@@ -91,7 +91,7 @@ QVariant ORArchiveTreeModel::data(const QModelIndex &index, int role) const
     case SizeRole:
         return item->size;
     case DateRole:
-        return item->modified;
+        return item->modified();
     case SortNameRole:
     case Qt::DisplayRole:
         switch (index.column()) {
@@ -100,16 +100,14 @@ QVariant ORArchiveTreeModel::data(const QModelIndex &index, int role) const
         case SizeColumn:
             if (item->isFolder)
                 return QString();
-            if (!item->sizeText)
-                item->sizeText = ORUtilities::sizeFormatForNumber(item->size);
-            return *item->sizeText;
-        case ModifiedColumn:
+            return ORUtilities::sizeFormatForNumber(item->size);
+        case ModifiedColumn: {
             // Folder rows show no date, as they show no size.
+            const QDateTime modified = item->modified();
             if (item->isFolder)
                 return QString();
-            if (!item->dateText)
-                item->dateText = ORUtilities::stringLongFromDate(item->modified);
-            return *item->dateText;
+            return ORUtilities::stringLongFromDate(modified);
+        }
         }
         break;
     case Qt::DecorationRole:
@@ -117,16 +115,15 @@ QVariant ORArchiveTreeModel::data(const QModelIndex &index, int role) const
             break;
         if (top)
             return QApplication::windowIcon();
-        if (!item->itemImage)
-            item->itemImage = ORFileIcons::iconForPath(item->itemPath);
-        return *item->itemImage;
+        // From the name: nothing of the entry is on disk.
+        return ORFileIcons::iconForName(item->displayName(), item->isFolder);
     case Qt::TextAlignmentRole:
         if (index.column() == SizeColumn)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         break;
     case Qt::ToolTipRole:
         if (index.column() == NameColumn && !top && item->index >= 0)
-            return item->itemName;
+            return item->itemName();
         break;
     }
     return {};

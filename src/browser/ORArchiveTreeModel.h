@@ -7,8 +7,8 @@
 #include <memory>
 
 // The contents tree for the browser's view: one top row (the archive itself, its tree
-// below it) and the columns Name, Size and Modified. What a row shows is computed the
-// first time it is shown and kept in the item.
+// below it) and the columns Name, Size and Modified. What a row shows is computed when
+// it is shown; icons come from the names' types.
 class ORArchiveTreeModel : public QAbstractItemModel
 {
     Q_OBJECT

@@ -10,12 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 ORUnarchiveWrapper::ORUnarchiveWrapper(const QString &path)
     : handle(ORArchiveHandle::open(path)), m_archivePath(path)
@@ -98,19 +92,67 @@ QStringList ORUnarchiveWrapper::sampleNames(quint32 encoding, int count) const
     return samples;
 }
 
+namespace {
+
+enum class PathKind { Same, Cleaned, Outside };
+
+// The name's path below the listing folder: its components without empty ones and ".",
+// refused for ".." (as ORArchiveNames::cleanComponents()). Same: the name itself up to
+// *length (the usual case, with no string made); Cleaned: *cleaned; Outside: no path.
+PathKind relativePathFor(QStringView name, qsizetype *length, QString *cleaned)
+{
+    bool plain = !name.startsWith(QLatin1Char('/'));
+    qsizetype end = name.size();
+    while (end > 0 && name.at(end - 1) == QLatin1Char('/'))
+        --end;
+    bool any = false;
+    for (qsizetype start = 0; start <= end;) {
+        qsizetype slash = name.indexOf(QLatin1Char('/'), start);
+        if (slash < 0 || slash > end)
+            slash = end;
+        const QStringView part = name.mid(start, slash - start);
+        if (part == QLatin1String(".."))
+            return PathKind::Outside;
+        if (part.isEmpty() || part == QLatin1String("."))
+            plain = false;
+        else
+            any = true;
+        start = slash + 1;
+    }
+    if (!any)
+        return PathKind::Outside;
+    if (plain) {
+        *length = end;
+        return PathKind::Same;
+    }
+    cleaned->clear();
+    for (const QStringView part : name.split(QLatin1Char('/'))) {
+        if (part.isEmpty() || part == QLatin1String("."))
+            continue;
+        if (!cleaned->isEmpty())
+            *cleaned += QLatin1Char('/');
+        *cleaned += part;
+    }
+    return PathKind::Cleaned;
+}
+
+} // namespace
+
 bool ORUnarchiveWrapper::obtainArchiveContents(const std::function<bool(int)> &progress,
                                                const QString &temporaryFolder)
 {
     const QString programFolder =
         temporaryFolder.isEmpty() ? ORTempFolder::programFolder() : temporaryFolder;
     items.clear();
-    names.clear();
-    firstIndex.clear();
+    m_text = std::make_shared<ORListingText>();
     if (programFolder.isEmpty())
         return false;
     removeEarlierListings(programFolder);
     m_listingFolder = programFolder + QLatin1Char('/') + listingFolderName(m_archivePath);
     QDir().mkpath(m_listingFolder);
+    m_text->folder = m_listingFolder;
+    // The tree's top stands for the listing folder, named after it.
+    m_text->append(listingFolderName(m_archivePath));
     m_tmpArchivePath = m_listingFolder;
     if (!handle)
         return true;
@@ -118,59 +160,60 @@ bool ORUnarchiveWrapper::obtainArchiveContents(const std::function<bool(int)> &p
     if (!top.isEmpty())
         m_tmpArchivePath = m_listingFolder + QLatin1Char('/') + top;
 
-    // Folders already made, by their path below the listing folder, so that each one
-    // costs one system call however many entries it holds.
-    QSet<QString> made;
-    const QByteArray root = QFile::encodeName(m_listingFolder);
     const int count = handle->entryCount();
     items.reserve(size_t(count));
-    names.reserve(count);
-    firstIndex.reserve(count);
+    ORListingText &text = *m_text;
+    QString cleaned;
     for (int i = 0; i < count; ++i) {
-        const QString name = handle->entryName(i);
-        const bool folder = handle->entryIsDirectory(i);
-        QStringList components;
-        const bool safe =
-            ORArchiveNames::cleanComponents(name, &components) && !components.isEmpty();
-        const QString relative = safe ? components.join(QLatin1Char('/')) : QString();
-        auto item = std::make_unique<ORArchiveItem>(
-            safe ? m_listingFolder + QLatin1Char('/') + relative : QString(), name, folder);
-        item->index = i;
-        item->size = folder ? 0 : qMax<qint64>(0, handle->entrySize(i));
-        item->modified = handle->entryModificationDate(i);
-        items.push_back(std::move(item));
-        names.append(name);
-        if (safe) {
-            // The placeholder: its folders on the way, then the folder or an empty file.
-            QString prefix;
-            const qsizetype folders = folder ? components.size() : components.size() - 1;
-            for (qsizetype c = 0; c < folders; ++c) {
-                prefix += (c ? QStringLiteral("/") : QString()) + components.at(c);
-                if (made.contains(prefix))
-                    continue;
-                made.insert(prefix);
-                ::mkdir((root + '/' + QFile::encodeName(prefix)).constData(), 0700);
-            }
-            if (!folder) {
-                const QByteArray file = root + '/' + QFile::encodeName(relative);
-                const int fd = ::open(file.constData(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-                if (fd >= 0)
-                    ::close(fd);
-            }
+        const ORArchiveHandle::EntryInfo info = handle->entryInfo(i);
+        const quint32 nameOffset = text.append(info.name);
+        if (nameOffset == ORListingText::noRoom)
+            return false;
+        qsizetype length = 0;
+        quint32 relativeOffset = ORArchiveItem::noPath;
+        quint32 relativeLength = 0;
+        switch (relativePathFor(info.name, &length, &cleaned)) {
+        case PathKind::Same:
+            relativeOffset = nameOffset;
+            relativeLength = quint32(length);
+            break;
+        case PathKind::Cleaned:
+            relativeOffset = text.append(cleaned);
+            if (relativeOffset == ORListingText::noRoom)
+                return false;
+            relativeLength = quint32(cleaned.size());
+            break;
+        case PathKind::Outside:
+            break;
         }
+        ORArchiveItem &item =
+            items.emplace_back(m_text.get(), nameOffset, quint32(info.name.size()), relativeOffset,
+                               relativeLength, info.isDirectory);
+        item.index = i;
+        item.size = info.isDirectory ? 0 : qMax<qint64>(0, info.size);
+        item.setModified(info.modified);
         if (progress && (i % 256 == 0 || i == count - 1) && !progress(i + 1))
             return false;
     }
-    // The first of equal names is the one found by name.
-    for (int i = count - 1; i >= 0; --i)
-        firstIndex.insert(names.at(i), i);
     return true;
+}
+
+QStringList ORUnarchiveWrapper::archiveIndexContents() const
+{
+    QStringList names;
+    names.reserve(qsizetype(items.size()));
+    for (const ORArchiveItem &item : items)
+        names.append(item.itemName());
+    return names;
 }
 
 int ORUnarchiveWrapper::indexOfName(const QString &name) const
 {
-    return firstIndex.value(name, -1);
+    for (const ORArchiveItem &item : items) {
+        if (item.nameView() == name)
+            return item.index;
+    }
+    return -1;
 }
 
 QByteArray ORUnarchiveWrapper::itemDataForName(const QString &name)
@@ -208,7 +251,7 @@ void ORUnarchiveWrapper::setPassword(const QString &password)
 
 bool ORUnarchiveWrapper::checkPassword(const ORArchiveItem *item)
 {
-    if (!item || item->itemPath.isEmpty())
+    if (!item || !item->hasPath())
         return false;
     return !itemDataForItem(item).isEmpty();
 }
@@ -216,26 +259,26 @@ bool ORUnarchiveWrapper::checkPassword(const ORArchiveItem *item)
 const ORArchiveItem *ORUnarchiveWrapper::passwordTestItem() const
 {
     const ORArchiveItem *best = nullptr;
-    for (const auto &item : items) {
-        if (item->isFolder || item->size <= 0 || item->itemPath.isEmpty())
+    for (const ORArchiveItem &item : items) {
+        if (item.isFolder || item.size <= 0 || !item.hasPath())
             continue;
         // An encrypted entry proves the password; a plain one would pass any password.
-        const bool encrypted = handle && handle->entryIsEncrypted(item->index);
+        const bool encrypted = handle && handle->entryIsEncrypted(item.index);
         const bool bestEncrypted = best && handle->entryIsEncrypted(best->index);
         if (!best || (encrypted && !bestEncrypted) ||
-            (encrypted == bestEncrypted && item->size < best->size))
-            best = item.get();
+            (encrypted == bestEncrypted && item.size < best->size))
+            best = &item;
     }
     return best;
 }
 
 const ORArchiveItem *ORUnarchiveWrapper::item(int index) const
 {
-    return index >= 0 && size_t(index) < items.size() ? items[size_t(index)].get() : nullptr;
+    return index >= 0 && size_t(index) < items.size() ? &items[size_t(index)] : nullptr;
 }
 
 bool ORUnarchiveWrapper::holdsItem(const ORArchiveItem *item) const
 {
     return item && item->index >= 0 && size_t(item->index) < items.size() &&
-           items[size_t(item->index)].get() == item;
+           &items[size_t(item->index)] == item;
 }

@@ -3,7 +3,6 @@
 #include "archive/ORRawName.h"
 #include "browser/ORArchiveItem.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,10 +12,11 @@
 class ORArchiveHandle;
 
 // The browser's handle on one archive: opens it with the reader, lists every entry in
-// one pass and mirrors it as a placeholder (an empty file, or a folder) in a listing
-// folder of the program's temporary folder, and afterwards answers questions by entry
-// name or item. Entry data is read only on demand. Calls must not overlap (one thread
-// at a time).
+// one pass into compact items (their names in one shared text), and afterwards answers
+// questions by entry name or item. Nothing is written while listing: icons and types come
+// from the names, and an item gets a real file only when it needs one (dragged out,
+// previewed, opened), by extracting it then. Entry data is read only on demand. Calls
+// must not overlap (one thread at a time).
 class ORUnarchiveWrapper
 {
 public:
@@ -32,9 +32,10 @@ public:
     // The first names as they read in encoding (for the question's live samples).
     QStringList sampleNames(quint32 encoding, int count) const;
 
-    // Lists the archive and makes the placeholders. progress (may be empty) receives the
-    // number of entries done and answers false to stop; then false is returned.
-    // temporaryFolder: the program temporary folder (empty: the program's own).
+    // Lists the archive. progress (may be empty) receives the number of entries done and
+    // answers false to stop; then false is returned. temporaryFolder: the program
+    // temporary folder (empty: the program's own), in which earlier listings' folders are
+    // removed and this listing's folder is made, empty.
     bool obtainArchiveContents(const std::function<bool(int)> &progress = {},
                                const QString &temporaryFolder = QString());
 
@@ -57,8 +58,12 @@ public:
     const ORArchiveItem *item(int index) const;
     bool holdsItem(const ORArchiveItem *item) const;
     ORArchiveHandle *archive() const { return handle.get(); }
-    const std::vector<std::unique_ptr<ORArchiveItem>> &archiveContents() const { return items; }
-    const QStringList &archiveIndexContents() const { return names; }
+    // One item per entry, in entry order.
+    const std::vector<ORArchiveItem> &archiveContents() const { return items; }
+    // The entry names in entry order (made anew at each call).
+    QStringList archiveIndexContents() const;
+    // The names' text that the items refer to (the tree keeps it while it lives).
+    std::shared_ptr<const ORListingText> listingText() const { return m_text; }
     QString password() const { return m_password; }
     // The root of the tree: the listing folder, with the common top folder when there is one.
     QString tmpArchivePath() const { return m_tmpArchivePath; }
@@ -73,9 +78,8 @@ public:
 
 private:
     std::unique_ptr<ORArchiveHandle> handle;
-    std::vector<std::unique_ptr<ORArchiveItem>> items;
-    QStringList names;
-    QHash<QString, int> firstIndex;
+    std::shared_ptr<ORListingText> m_text;
+    std::vector<ORArchiveItem> items;
     QString m_password;
     QString m_tmpArchivePath;
     QString m_listingFolder;

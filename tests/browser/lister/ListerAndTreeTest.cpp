@@ -1,4 +1,4 @@
-// The lister's placeholders and clean-up, and the tree built from them, on real archives.
+// The lister's items and clean-up, and the tree built from them, on real archives.
 #include "../BrowserFixtures.h"
 #include "app/ORPrefsDefault.h"
 #include "archive/OREncodings.h"
@@ -66,7 +66,7 @@ protected:
 
 } // namespace
 
-TEST_F(Lister, MirrorsEveryEntryAsAPlaceholderAndCleansUpEarlierListings)
+TEST_F(Lister, ListsEveryEntryWithoutWritingAnythingAndCleansUpEarlierListings)
 {
     writeFile(dir.filePath("src/docs/a.txt"), "alpha");
     writeFile(dir.filePath("src/docs/sub/b.txt"), "beta");
@@ -83,24 +83,26 @@ TEST_F(Lister, MirrorsEveryEntryAsAPlaceholderAndCleansUpEarlierListings)
 
     EXPECT_EQ(wrapper->listingFolder(), temp + "/report");
     EXPECT_EQ(wrapper->tmpArchivePath(), temp + "/report/docs");
-    EXPECT_EQ(onDisk(temp + "/report"),
-              (QStringList{"docs/", "docs/a.txt", "docs/sub/", "docs/sub/b.txt"}));
-    // Placeholders are empty: nothing is extracted for listing.
-    EXPECT_EQ(QFileInfo(temp + "/report/docs/sub/b.txt").size(), 0);
+    // The listing folder is made, and stays empty: nothing is written for listing.
+    EXPECT_TRUE(QFileInfo(temp + "/report").isDir());
+    EXPECT_EQ(onDisk(temp + "/report"), QStringList());
     ASSERT_EQ(wrapper->archiveIndexContents().size(), 4);
     for (int i = 0; i < 4; ++i) {
         const ORArchiveItem *item = wrapper->item(i);
-        EXPECT_EQ(item->itemName, wrapper->archiveIndexContents().at(i));
-        EXPECT_EQ(item->itemPath,
-                  temp + "/report/" + QString(item->itemName).remove(QRegularExpression("/$")));
-        EXPECT_EQ(wrapper->indexOfName(item->itemName), i);
+        EXPECT_EQ(item->itemName(), wrapper->archiveIndexContents().at(i));
+        EXPECT_EQ(item->itemPath(),
+                  temp + "/report/" + QString(item->itemName()).remove(QRegularExpression("/$")));
+        EXPECT_EQ(wrapper->indexOfName(item->itemName()), i);
     }
+    QStringList names = wrapper->archiveIndexContents();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"docs/", "docs/a.txt", "docs/sub/", "docs/sub/b.txt"}));
     EXPECT_EQ(wrapper->itemDataForName("docs/sub/b.txt"), QByteArray("beta"));
     EXPECT_TRUE(wrapper->itemDataForName("docs/missing.txt").isEmpty());
     EXPECT_EQ(wrapper->indexOfName("DOCS/A.TXT"), -1);
 }
 
-TEST_F(Lister, NamesThatLeadOutsideGetNoPlaceholderAndDuplicatesShareOne)
+TEST_F(Lister, NamesThatLeadOutsideGetNoPathAndDuplicatesShareOne)
 {
     const QString archive = pythonArchive(dir.path(), "tricky.tar", R"(
 import tarfile, io
@@ -115,14 +117,15 @@ with tarfile.open('{out}', 'w') as t:
     EXPECT_FALSE(QFileInfo::exists(temp + "/outside.txt"));
     // Every entry keeps its index, the escaping one included.
     ASSERT_EQ(wrapper->archiveContents().size(), 5u);
-    EXPECT_TRUE(wrapper->item(0)->itemPath.isEmpty());
+    EXPECT_TRUE(wrapper->item(0)->itemPath().isEmpty());
+    EXPECT_EQ(wrapper->item(1)->itemPath(), temp + "/tricky/etc/abs.txt");
+    EXPECT_EQ(wrapper->item(4)->itemPath(), temp + "/tricky/x/y/z.txt");
     // The first of two equal names is the one found by name, and its data is read.
     EXPECT_EQ(wrapper->indexOfName("same.txt"), 2);
     EXPECT_EQ(wrapper->itemDataForName("same.txt"), QByteArray("first"));
-    EXPECT_EQ(onDisk(temp + "/tricky"),
-              (QStringList{"etc/", "etc/abs.txt", "same.txt", "x/", "x/y/", "x/y/z.txt"}));
+    EXPECT_EQ(onDisk(temp + "/tricky"), QStringList());
 
-    // The tree shows the placeholder once, with the first entry; made-up folders lead
+    // The tree shows the shared path once, with the first entry; made-up folders lead
     // to z.txt; the escaping name has no row.
     auto tree = ORArchiveTree::generateTree(*wrapper);
     QStringList top;
@@ -135,12 +138,15 @@ with tarfile.open('{out}', 'w') as t:
             EXPECT_EQ(child->item->index, 2);
         }
         if (child->item->displayName() == "x") {
-            EXPECT_TRUE(child->madeUp != nullptr);
+            EXPECT_TRUE(child->item->isMadeUp());
             EXPECT_TRUE(child->item->isFolder);
+            EXPECT_EQ(child->item->itemPath(), temp + "/tricky/x");
             ASSERT_EQ(child->children.size(), 1u);
-            EXPECT_TRUE(child->children[0]->madeUp != nullptr);
+            EXPECT_TRUE(child->children[0]->item->isMadeUp());
+            EXPECT_EQ(child->children[0]->item->itemName(), "y");
             ASSERT_EQ(child->children[0]->children.size(), 1u);
-            EXPECT_EQ(child->children[0]->children[0]->item->itemName, "x/y/z.txt");
+            EXPECT_EQ(child->children[0]->children[0]->item->itemName(), "x/y/z.txt");
+            EXPECT_EQ(child->children[0]->children[0]->parent, child->children[0]);
         }
     }
 }
@@ -208,7 +214,7 @@ with zipfile.ZipFile('{out}', 'w') as z:
         auto wrapper = list(archive);
         ASSERT_EQ(wrapper->archiveIndexContents().size(), 1);
         EXPECT_EQ(wrapper->archiveIndexContents().first(), japanese);
-        EXPECT_TRUE(QFileInfo::exists(temp + "/sjis/" + japanese));
+        EXPECT_EQ(wrapper->item(0)->itemPath(), temp + "/sjis/" + japanese);
     }
     // Without the setting, a single short name is not detected surely enough: the user
     // is asked, with the name as it reads in each encoding.
@@ -247,7 +253,7 @@ TEST_F(Lister, ThePasswordIsTestedOnTheSmallestEncryptedFile)
     EXPECT_TRUE(wrapper->crypted());
     const ORArchiveItem *test = wrapper->passwordTestItem();
     ASSERT_NE(test, nullptr);
-    EXPECT_EQ(test->itemName, "small.txt");
+    EXPECT_EQ(test->itemName(), "small.txt");
     wrapper->setPassword("secret");
     EXPECT_TRUE(wrapper->checkPassword(test));
     EXPECT_EQ(wrapper->password(), "secret");
