@@ -238,6 +238,7 @@ bool ORZipDirectory::read(const QStringList &volumes)
 
     ORDosTimeConverter times;
     qint64 position = directoryEnd - qint64(directorySize);
+    m_directoryStart = quint64(position);
     const qint64 stop = directoryEnd;
     // Offsets count from the start of the zip, which lies further in when something was put
     // before it (a self-extractor whose offsets were not adjusted).

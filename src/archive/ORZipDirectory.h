@@ -71,6 +71,9 @@ public:
     // reads them (stable among equal offsets). dropRepeated: a record that points at the
     // same local header as an earlier one is left out, as libarchive leaves it out.
     void sortByLocalHeader(bool dropRepeated);
+    // Where the central directory begins in the joined volumes: every entry's data lies
+    // before it.
+    quint64 directoryStart() const { return m_directoryStart; }
     // True when the end record closes the file (nothing but its comment after it).
     bool endsTheFile() const { return m_endsTheFile; }
     // True when a Unicode path field does not belong to its record's name (its CRC is not
@@ -87,4 +90,5 @@ private:
     bool m_encrypted = false;
     bool m_endsTheFile = false;
     bool m_foreignUnicodeFields = false;
+    quint64 m_directoryStart = 0;
 };

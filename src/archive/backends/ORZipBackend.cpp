@@ -46,6 +46,11 @@ std::unique_ptr<ORZipBackend> ORZipBackend::open(const ORArchiveVolumes::Set &vo
     for (const ORZipDirectory::Entry &entry : directory.entries()) {
         if (!ORZipEntryInflater::handles(entry))
             return nullptr;
+        // Sizes that cannot fit before the directory contradict the local header, which
+        // libarchive weighs (an entry that says a tebibyte in a small file).
+        if (entry.compressedSize > directory.directoryStart() ||
+            entry.localHeaderOffset > directory.directoryStart() - entry.compressedSize)
+            return nullptr;
     }
     // As libarchive reads them: in the order of the local headers, each header once.
     directory.sortByLocalHeader(true);
