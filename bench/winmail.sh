@@ -2,31 +2,28 @@
 # Times tarnvale-winmail against ytnef (Debian ytnef-tools, an independent
 # decoder) on a large winmail file: one 200 MB attachment, several small ones
 # and a compressed RTF body of 2.5 MB. Each tool decodes the attachments and the
-# RTF body into a fresh folder, several runs each, alternating; the last line
-# is the median time of ours divided by the median time of ytnef (goal: at
-# most 1.0). Also prints the RTF decompression speed.
+# RTF body into a fresh folder, several runs each, alternating; it prints the
+# median time of ours divided by the median time of ytnef (goal: at most 1.0)
+# and the RTF decompression speed. Last, our peak resident memory on a file with
+# a 1000 MB attachment (goal: below 64 MB, whatever the input's size).
 #
-# Usage: bench/winmail.sh [RUNS] [ATTACHMENT_MB]
+# Usage: bench/winmail.sh [RUNS] [ATTACHMENT_MB] [MEMORY_ATTACHMENT_MB]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 runs=${1:-5}
 attachment_mb=${2:-200}
+memory_mb=${3:-1000}
 build=${TARNVALE_BENCH_BUILD_DIR:-$root/build-bench-winmail}
 
 command -v ytnef >/dev/null || { echo "winmail.sh: ytnef is missing (apt-get install ytnef-tools)" >&2; exit 1; }
 
-# The decoder and its command, optimised, without Qt.
+# The decoder, its command and the bench's helper, optimised, without Qt.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNVALE_DECODER_ONLY=ON \
     -DTARNVALE_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target tarnvale-winmail tarnvale_tnef >/dev/null
+cmake --build "$build" -j2 --target tarnvale-winmail winmail_bench >/dev/null
 ours=$build/src/winmail/tool/tarnvale-winmail
 helper=$build/winmail_bench
-if [ ! -x "$helper" ] || [ "$root/bench/winmail/winmail_bench.cpp" -nt "$helper" ] ||
-   [ "$build/src/winmail/lib/libtarnvale_tnef.a" -nt "$helper" ]; then
-    c++ -std=c++20 -O2 -I"$root/src" -I"$root/tests" "$root/bench/winmail/winmail_bench.cpp" \
-        "$build/src/winmail/lib/libtarnvale_tnef.a" -lpthread -o "$helper"
-fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/winmail-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -69,3 +66,13 @@ m_ytnef=$(median <"$work/t-ytnef")
 printf 'tarnvale-winmail: median %.3f s over %d runs (%s)\n' "$m_ours" "$runs" "$(tr '\n' ' ' <"$work/t-ours")"
 printf 'ytnef:            median %.3f s over %d runs (%s)\n' "$m_ytnef" "$runs" "$(tr '\n' ' ' <"$work/t-ytnef")"
 awk -v a="$m_ours" -v b="$m_ytnef" 'BEGIN {printf "ratio ours/ytnef (median): %.3f\n", a / b}'
+
+# Peak memory on a larger input: the attachments stream to their files.
+rm -f "$input" "$work"/out-*/* 2>/dev/null || true
+rm -rf "$work"/out-*
+"$helper" make "$input" "$memory_mb"
+mkdir "$work/out-memory"
+echo "memory input: $(du -m "$input" | cut -f1) MB ($memory_mb MB attachment)"
+"$helper" peak "$ours" --body-pref=r -C "$work/out-memory" "$input" | sed 's/^/tarnvale-winmail /'
+[ "$(stat -c %s "$work/out-memory"/video*)" = $((memory_mb << 20)) ] ||
+    { echo "winmail.sh: the big attachment was not written whole" >&2; exit 1; }

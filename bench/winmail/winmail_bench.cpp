@@ -5,6 +5,8 @@
 //       body of a few MB
 //   winmail_bench rtf-speed                   prints the RTF decompression speed
 //       in MB/s of uncompressed output
+//   winmail_bench peak PROGRAM [ARGUMENT...]  runs the program and prints its peak
+//       resident memory ("peak RSS: N MB"); exits with the program's status
 #include "winmail/lib/rtf.h"
 #include "winmail/tnef_builder.h"
 
@@ -14,6 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace tnef_test;
@@ -164,16 +169,43 @@ int rtf_speed()
     return 0;
 }
 
+int peak(char **argv)
+{
+    pid_t child = fork();
+    if (child < 0) {
+        perror("fork");
+        return 1;
+    }
+    if (child == 0) {
+        execvp(argv[0], argv);
+        perror(argv[0]);
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage = {};
+    if (wait4(child, &status, 0, &usage) != child) {
+        perror("wait4");
+        return 1;
+    }
+    // ru_maxrss is in kilobytes.
+    printf("peak RSS: %.1f MB\n", usage.ru_maxrss / 1024.0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc >= 3 && strcmp(argv[1], "peak") == 0) {
+        return peak(argv + 2);
+    }
     if (argc >= 3 && strcmp(argv[1], "make") == 0) {
         return make(argv[2], argc >= 4 ? strtoull(argv[3], nullptr, 10) : 200);
     }
     if (argc == 2 && strcmp(argv[1], "rtf-speed") == 0) {
         return rtf_speed();
     }
-    fprintf(stderr, "usage: winmail_bench make FILE [ATTACHMENT_MB] | winmail_bench rtf-speed\n");
+    fprintf(stderr, "usage: winmail_bench make FILE [ATTACHMENT_MB] | winmail_bench rtf-speed | "
+                    "winmail_bench peak PROGRAM [ARGUMENT...]\n");
     return 2;
 }

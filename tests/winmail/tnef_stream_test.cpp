@@ -176,6 +176,73 @@ TEST(TnefStream, AllocationLimitStopsTheDecoding)
     EXPECT_EQ(tnef::get_alloc_limit(), 0u);
 }
 
+// A large attachment goes to its file as it is read: with allocations held to 2 MiB, one
+// of 24 MiB still decodes, and no spool file is left however the decoding ends.
+TEST(TnefStream, LargeAttachmentsStreamToTheirFiles)
+{
+    Bytes big(24u << 20, '\0');
+    uint32_t seed = 1;
+    for (char &c : big) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>(seed >> 24);
+    }
+    const Bytes whole = stream({attachment("big.bin", big), attachment("small.txt", "s")});
+    const Bytes spoiled = stream_start() + att_renddata() + att_title(Bytes("big.bin\0", 8)) +
+                          attribute(2, 6, 0x800F, big, 1);
+    using Files = std::map<std::string, Bytes>;
+    const struct
+    {
+        const char *what;
+        Bytes input;
+        uint32_t flags;
+        bool pipe;
+        bool taken; // big.bin exists before
+        int rc;
+        Files files;
+    } cases[] = {
+        {"whole", whole, tnef::FLAG_SAVE_BODY, false, false, 0,
+         Files{{"big.bin", big}, {"small.txt", "s"}}},
+        {"whole, from a pipe", whole, tnef::FLAG_SAVE_BODY, true, false, 0,
+         Files{{"big.bin", big}, {"small.txt", "s"}}},
+        {"checksum spoiled", spoiled, tnef::FLAG_SAVE_BODY, false, false, 1, Files{}},
+        {"cut in its data", whole.substr(0, 12u << 20), tnef::FLAG_SAVE_BODY, false, false, 1,
+         Files{}},
+        {"name taken", whole, tnef::FLAG_SAVE_BODY, false, true, 0,
+         Files{{"big.bin", "old"}, {"small.txt", "s"}}},
+        {"numbered", whole, tnef::FLAG_SAVE_BODY | tnef::FLAG_NUMBER_NEW, false, true, 0,
+         Files{{"big.bin", "old"}, {"big.bin.1", big}, {"small.txt", "s"}}},
+        {"listing only", whole, tnef::FLAG_LIST_ONLY, false, false, 0, Files{}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        if (c.taken) {
+            write_file(dir / "big.bin", "old");
+        }
+        DecodeOptions options = with_flags(c.flags);
+        options.through_pipe = c.pipe;
+        tnef::set_alloc_limit(2u << 20);
+        DecodeRun run = decode_bytes(c.input, dir.path(), options);
+        tnef::set_alloc_limit(0);
+        EXPECT_EQ(run.rc, c.rc) << run.err;
+        // Also: no spool file is left.
+        const Files files = files_in(dir.path());
+        EXPECT_EQ(files.size(), c.files.size());
+        for (const auto &[name, data] : c.files) {
+            ASSERT_EQ(files.count(name), 1u) << name;
+            EXPECT_TRUE(files.at(name) == data) << name;
+        }
+        if (c.flags & tnef::FLAG_LIST_ONLY) {
+            EXPECT_THAT(run.out, HasSubstr("big.bin\t|\t"));
+        }
+        if (c.rc == 0 && !c.taken && !(c.flags & tnef::FLAG_LIST_ONLY)) {
+            // The same permissions as a file written from memory.
+            EXPECT_EQ(fs::status(dir / "big.bin").permissions(),
+                      fs::status(dir / "small.txt").permissions());
+        }
+    }
+}
+
 TEST(TnefStream, ChecksumMismatchIsFatalUnlessLenient)
 {
     // The second attachment's rendering attribute has a checksum one too high.

@@ -2,10 +2,14 @@
 
 #include "winmail/lib/alloc.h"
 #include "winmail/lib/date.h"
+#include "winmail/lib/file.h"
 #include "winmail/lib/tnef.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tnef {
 
@@ -55,6 +59,72 @@ unsigned char *read_attr_data(FILE *stream, uint64_t len)
     return data;
 }
 
+// Copies the data into a new hidden file in dir (or, without dir, only reads it), and
+// returns the file's path (null without dir). *sum gets the data's checksum. Null with
+// *made false when no file can be made there: the caller reads it into memory instead.
+char *spool_attr_data(FILE *stream, uint64_t len, const char *dir, uint16_t *sum, bool *made)
+{
+    *made = false;
+    uint64_t remaining = 0;
+    if (stream_remaining(stream, &remaining) && len > remaining) {
+        unexpected_end(stream);
+    }
+    char *path = nullptr;
+    int fd = -1;
+    if (dir != nullptr) {
+        path = join_path(dir, ".tnef-spool-XXXXXX");
+        fd = path != nullptr ? mkostemp(path, O_CLOEXEC) : -1;
+        if (fd < 0) {
+            free(path);
+            return nullptr;
+        }
+    }
+    *made = true;
+    constexpr size_t chunk = 1u << 20;
+    unsigned char *buffer = nullptr;
+    uint64_t total = 0;
+    try {
+        buffer = static_cast<unsigned char *>(xmalloc(chunk));
+        for (uint64_t done = 0; done < len;) {
+            size_t n = len - done < chunk ? static_cast<size_t>(len - done) : chunk;
+            read_exact(stream, buffer, n);
+            for (size_t i = 0; i < n; ++i) {
+                total += buffer[i];
+            }
+            for (size_t at = 0; fd >= 0 && at < n;) {
+                ssize_t written = write(fd, buffer + at, n - at);
+                if (written < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (written <= 0) {
+                    report_system_error(path, written < 0 ? errno : EIO);
+                    stop_decoding();
+                }
+                at += static_cast<size_t>(written);
+            }
+            done += n;
+        }
+        if (fd >= 0 && close(fd) != 0) {
+            fd = -1;
+            report_system_error(path, errno);
+            stop_decoding();
+        }
+    } catch (...) {
+        free(buffer);
+        if (fd >= 0) {
+            close(fd);
+        }
+        if (path != nullptr) {
+            unlink(path);
+            free(path);
+        }
+        throw;
+    }
+    free(buffer);
+    *sum = static_cast<uint16_t>(total);
+    return path;
+}
+
 uint16_t checksum_of(const unsigned char *data, uint64_t len)
 {
     // The sum modulo 65536 of all bytes equals the 16-bit running sum.
@@ -80,7 +150,7 @@ long checksum_match(const unsigned char *data, uint64_t len, uint16_t stored)
 
 } // namespace
 
-TnefAttribute *attr_read(FILE *stream)
+TnefAttribute *attr_read(FILE *stream, const char *spool_dir, bool drop_large)
 {
     auto *attr = static_cast<TnefAttribute *>(xcalloc(1, sizeof(TnefAttribute)));
     try {
@@ -92,11 +162,20 @@ TnefAttribute *attr_read(FILE *stream)
         attr->type = id >> 16;
         attr->tag = id & 0xFFFF;
         attr->len = read_u32(stream);
-        attr->data = read_attr_data(stream, attr->len);
+        uint16_t sum = 0;
+        bool spooled = false;
+        if ((spool_dir != nullptr || drop_large) && attr->lvl_type == LVL_ATTACHMENT &&
+            attr->tag == ATT_ATTACH_DATA && attr->len >= SPOOL_THRESHOLD) {
+            attr->spool_path = spool_attr_data(stream, attr->len, drop_large ? nullptr : spool_dir,
+                                               &sum, &spooled);
+        }
+        if (!spooled) {
+            attr->data = read_attr_data(stream, attr->len);
+            sum = checksum_of(attr->data, attr->len);
+        }
         uint16_t stored = read_u16(stream);
-        uint16_t sum = checksum_of(attr->data, attr->len);
         if (sum != stored) {
-            if (decoder_flags & FLAG_TRACE) {
+            if ((decoder_flags & FLAG_TRACE) && attr->data != nullptr) {
                 trace("!!checksum error: length=%d sum=%04x checksum=%04x match=%ld\n",
                       static_cast<int>(attr->len), sum, stored,
                       checksum_match(attr->data, attr->len, stored));
@@ -112,7 +191,7 @@ TnefAttribute *attr_read(FILE *stream)
                 stop_decoding();
             }
         }
-        if (decoder_flags & FLAG_TRACE) {
+        if ((decoder_flags & FLAG_TRACE) && attr->data != nullptr) {
             dump_attr(attr);
         }
     } catch (...) {
@@ -129,6 +208,10 @@ void attr_free(TnefAttribute *attr)
         return;
     }
     free(attr->data);
+    if (attr->spool_path != nullptr) {
+        unlink(attr->spool_path);
+        free(attr->spool_path);
+    }
     memset(attr, 0, sizeof *attr);
 }
 

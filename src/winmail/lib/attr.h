@@ -34,9 +34,15 @@ struct TnefAttribute
     uint32_t type;
     uint32_t tag;
     uint64_t len;
-    unsigned char *data; // exactly len bytes, no terminating zero
+    unsigned char *data; // exactly len bytes, no terminating zero; null when spooled
     bool bad_checksum;   // kept under FLAG_LENIENT_CHECKSUM although its checksum failed
+    // Large attachment data is not held in memory: it is in this file (which attr_free
+    // deletes), or, when nothing is written, it was read, checked and dropped.
+    char *spool_path;
 };
+
+// Attachment data (attAttachData) from this size on is spooled.
+constexpr uint64_t SPOOL_THRESHOLD = 1u << 20;
 
 // The texts point into the attribute's data and are not zero-terminated: the
 // name has cch bytes and the address cb bytes, each bounded by the data.
@@ -52,7 +58,10 @@ struct TnefTriple
 
 // Reads one attribute record (a new record the caller releases with attr_free
 // and free). A level other than 1 or 2 returns at once with only lvl_type set.
-TnefAttribute *attr_read(FILE *stream);
+// Large attachment data goes into a new hidden file in spool_dir, so that memory does not
+// grow with the attachment; with drop_large it is only read and checked (nothing is
+// written). Without either (or when no file can be made there) it is read into memory.
+TnefAttribute *attr_read(FILE *stream, const char *spool_dir = nullptr, bool drop_large = false);
 void attr_free(TnefAttribute *attr);
 
 const char *attr_type_name(uint16_t type);

@@ -65,6 +65,18 @@ char *value_text(const MapiProperty *prop, const MapiValue *value)
     return copy_text(bytes, size);
 }
 
+// Releases the file's data, in memory or spooled.
+void drop_data(OutputFile *file)
+{
+    free(file->data);
+    file->data = nullptr;
+    if (file->spool_path != nullptr) {
+        unlink(file->spool_path);
+        free(file->spool_path);
+        file->spool_path = nullptr;
+    }
+}
+
 void add_properties(OutputFile *file, const TnefAttribute *attr)
 {
     MapiProperty **list = mapi_attr_read(attr->len, attr->data);
@@ -85,7 +97,7 @@ void add_properties(OutputFile *file, const TnefAttribute *attr)
                 const unsigned char *bytes = mapi_value_bytes(prop, value, scratch, &size);
                 auto *copy = static_cast<unsigned char *>(checked_xmalloc(size ? size : 1));
                 memcpy(copy, bytes, size);
-                free(file->data);
+                drop_data(file);
                 file->data = copy;
                 file->len = size;
                 break;
@@ -260,7 +272,27 @@ bool file_time(const TnefDate &date, struct timespec *time)
     return true;
 }
 
-void write_data(const char *full_path, const OutputFile *file)
+// The permission bits a new file gets (0666 less the umask), read without changing the
+// process's umask.
+mode_t new_file_mode()
+{
+    mode_t mask = 022;
+    if (FILE *status = fopen("/proc/self/status", "re")) {
+        char line[128];
+        while (fgets(line, sizeof line, status) != nullptr) {
+            unsigned int value = 0;
+            if (sscanf(line, "Umask: %o", &value) == 1) {
+                mask = static_cast<mode_t>(value);
+                break;
+            }
+        }
+        fclose(status);
+    }
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+// Writes the file's data (or, from a descriptor, source's) to a new file at full_path.
+void write_data(const char *full_path, const OutputFile *file, int source = -1)
 {
     int open_flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
     if (decoder_flags & FLAG_OVERWRITE) {
@@ -278,22 +310,44 @@ void write_data(const char *full_path, const OutputFile *file)
         report_system_error(full_path, errno);
         stop_decoding();
     }
-    const unsigned char *p = file->data;
-    uint64_t left = p != nullptr ? file->len : 0;
-    while (left > 0) {
-        size_t chunk = left < (1u << 30) ? static_cast<size_t>(left) : (1u << 30);
-        ssize_t written = write(fd, p, chunk);
-        if (written < 0 && errno == EINTR) {
-            continue;
+    const auto write_all = [&](const unsigned char *p, uint64_t left) {
+        while (left > 0) {
+            size_t chunk = left < (1u << 30) ? static_cast<size_t>(left) : (1u << 30);
+            ssize_t written = write(fd, p, chunk);
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                int error = written < 0 ? errno : EIO;
+                close(fd);
+                report_system_error(full_path, error);
+                stop_decoding();
+            }
+            p += written;
+            left -= static_cast<uint64_t>(written);
         }
-        if (written <= 0) {
-            int error = written < 0 ? errno : EIO;
-            close(fd);
-            report_system_error(full_path, error);
-            stop_decoding();
+    };
+    if (source >= 0) {
+        // The data of a spool file on another file system, copied in pieces.
+        unsigned char buffer[1 << 16];
+        for (;;) {
+            ssize_t n = read(source, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                int error = errno;
+                close(fd);
+                report_system_error(full_path, error);
+                stop_decoding();
+            }
+            if (n == 0) {
+                break;
+            }
+            write_all(buffer, static_cast<uint64_t>(n));
         }
-        p += written;
-        left -= static_cast<uint64_t>(written);
+    } else {
+        write_all(file->data, file->data != nullptr ? file->len : 0);
     }
     struct timespec times[2];
     if (file_time(file->date, &times[1])) {
@@ -304,6 +358,54 @@ void write_data(const char *full_path, const OutputFile *file)
     if (close(fd) != 0) {
         report_system_error(full_path, errno);
         stop_decoding();
+    }
+}
+
+// Gives the spool file its name: a rename that never replaces (unless overwriting was
+// asked), as write_data's O_EXCL would refuse; across file systems, a copy.
+void place_spool(const char *full_path, OutputFile *file)
+{
+    chmod(file->spool_path, new_file_mode());
+    int error = 0;
+    if (decoder_flags & FLAG_OVERWRITE) {
+        // A link at the name is replaced itself, never the file it points to.
+        error = rename(file->spool_path, full_path) == 0 ? 0 : errno;
+    } else if (renameat2(AT_FDCWD, file->spool_path, AT_FDCWD, full_path, RENAME_NOREPLACE) != 0) {
+        error = errno;
+        if (error == EINVAL || error == ENOSYS) {
+            // No such rename here: a hard link fails as well on a taken name.
+            error = link(file->spool_path, full_path) == 0 ? 0 : errno;
+            if (error == 0) {
+                unlink(file->spool_path);
+            }
+        }
+    }
+    if (error == EXDEV) {
+        int in = open(file->spool_path, O_RDONLY | O_CLOEXEC);
+        if (in < 0) {
+            report_system_error(file->spool_path, errno);
+            stop_decoding();
+        }
+        try {
+            write_data(full_path, file, in);
+        } catch (...) {
+            close(in);
+            throw;
+        }
+        close(in);
+        unlink(file->spool_path);
+        error = 0;
+    } else if (error != 0) {
+        report_system_error(full_path, error);
+        stop_decoding();
+    }
+    free(file->spool_path);
+    file->spool_path = nullptr;
+    struct timespec times[2];
+    if (file_time(file->date, &times[1])) {
+        times[0].tv_sec = 0;
+        times[0].tv_nsec = UTIME_OMIT;
+        utimensat(AT_FDCWD, full_path, times, AT_SYMLINK_NOFOLLOW);
     }
 }
 
@@ -326,10 +428,12 @@ void file_add_attr(OutputFile *file, TnefAttribute *attr)
     }
     switch (attr->tag) {
     case ATT_ATTACH_DATA:
-        free(file->data);
+        drop_data(file);
         file->len = attr->len;
         file->data = attr->data;
+        file->spool_path = attr->spool_path;
         attr->data = nullptr;
+        attr->spool_path = nullptr;
         break;
     case ATT_ATTACH_TITLE:
         replace_text(&file->name, copy_text(attr->data, attr->len));
@@ -390,7 +494,11 @@ void file_write(OutputFile *file, const char *directory)
             trace("Renaming %s to %s\n", full.p, renamed);
             full.reset(renamed);
         }
-        write_data(full.p, file);
+        if (file->spool_path != nullptr) {
+            place_spool(full.p, file);
+        } else {
+            write_data(full.p, file);
+        }
         if (file->damaged) {
             if (DecodeReport *report = current_report()) {
                 report->damaged_files.emplace_back(full.p);
@@ -419,7 +527,7 @@ void file_free(OutputFile *file)
     }
     free(file->name);
     free(file->path);
-    free(file->data);
+    drop_data(file);
     free(file->mime_type);
     free(file->content_id);
     memset(file, 0, sizeof *file);

@@ -16,6 +16,9 @@ struct OutputFile
     char *path; // safe relative path, made by the first file_write
     uint64_t len;
     unsigned char *data;
+    // Large data is in this file instead (see attr_read); writing moves the file to its
+    // name, and file_free deletes a spool file that was not written.
+    char *spool_path;
     TnefDate date; // zero until a modification date arrives
     char *mime_type;
     char *content_id;

@@ -155,7 +155,8 @@ void take_attribute(scan_state &state, uint32_t type, uint32_t tag, const unsign
         state.subject.offer(bytes_text(data, len), false);
         break;
     case ATT_FROM: {
-        TnefAttribute attr{LVL_MESSAGE, type, tag, len, const_cast<unsigned char *>(data), false};
+        TnefAttribute attr{LVL_MESSAGE, type,   tag, len, const_cast<unsigned char *>(data),
+                           false,       nullptr};
         TnefTriple triple;
         copy_triple_from_attr(&attr, &triple);
         if (type != szTRIPLES) {
@@ -175,7 +176,8 @@ void take_attribute(scan_state &state, uint32_t type, uint32_t tag, const unsign
         break;
     }
     case ATT_DATE_SENT: {
-        TnefAttribute attr{LVL_MESSAGE, type, tag, len, const_cast<unsigned char *>(data), false};
+        TnefAttribute attr{LVL_MESSAGE, type,   tag, len, const_cast<unsigned char *>(data),
+                           false,       nullptr};
         copy_date_from_attr(&attr, &state.sent);
         break;
     }

@@ -401,7 +401,15 @@ struct decode_state
                 break;
             }
             ungetc(c, stream);
-            attr = attr_read(stream);
+            // Large attachment data goes to a file in the output folder as it is read,
+            // and is renamed there when the attachment is written, so that memory does
+            // not grow with it; when only listing, it is checked and dropped. (A trace
+            // prints every byte, from memory.)
+            bool tracing = (decoder_flags & FLAG_TRACE) != 0;
+            bool list_only = (decoder_flags & FLAG_LIST_ONLY) != 0;
+            const char *spool_dir = directory != nullptr && *directory != '\0' ? directory : ".";
+            attr = attr_read(stream, tracing || list_only ? nullptr : spool_dir,
+                             list_only && !tracing);
             if (attr->tag == ATT_ATTACH_RENDDATA) {
                 if (attachment != nullptr) {
                     write_attachment();
