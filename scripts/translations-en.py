@@ -93,6 +93,10 @@ ENGLISH = {
         "Saved %n item into \u201c%1\u201d.", "Saved %n items into \u201c%1\u201d."],
     "Are you sure to remove all files?":
         "Clear the list? Only the list is emptied: no file is deleted from the disk.",
+    "%n entries are missing: %1.": ["%n entry is missing: %1.", "%n entries are missing: %1."],
+    "Extracted \u201c%1\u201d, %n entries missing": [
+        "Extracted \u201c%1\u201d, %n entry missing",
+        "Extracted \u201c%1\u201d, %n entries missing"],
     "Stop all jobs? %n job(s) have not finished yet.": [
         "Stop the job that has not finished yet?",
         "Stop all %n jobs that have not finished yet?"],

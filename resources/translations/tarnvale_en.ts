@@ -42,6 +42,13 @@
             <source>Select archives to extract</source>
             <translation>Select archives to extract</translation>
         </message>
+        <message numerus="yes">
+            <source>Extracted “%1”, %n entries missing</source>
+            <translation>
+                <numerusform>Extracted “%1”, %n entry missing</numerusform>
+                <numerusform>Extracted “%1”, %n entries missing</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CustomePanel</name>
@@ -485,14 +492,6 @@
             </translation>
         </message>
         <message>
-            <source>"%1" could not be read to its end (%2). What could be extracted was placed in "%3"; the result is incomplete.</source>
-            <translation>“%1” could not be read to its end (%2). What could be extracted was placed in “%3”; the result is incomplete.</translation>
-        </message>
-        <message>
-            <source>Missing: %1.</source>
-            <translation>Missing: %1.</translation>
-        </message>
-        <message>
             <source>"%1" is missing.</source>
             <translation>“%1” is missing.</translation>
         </message>
@@ -503,6 +502,21 @@
         <message>
             <source>This archive needs the program "%1" (package %2), which is not installed.</source>
             <translation>This archive needs the program “%1” (package %2), which is not installed.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entries are missing: %1.</source>
+            <translation>
+                <numerusform>%n entry is missing: %1.</numerusform>
+                <numerusform>%n entries are missing: %1.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>"%1" could not be read to its end, so what was extracted into "%2" is incomplete.</source>
+            <translation>“%1” could not be read to its end, so what was extracted into “%2” is incomplete.</translation>
+        </message>
+        <message>
+            <source>The contents are in "%1".</source>
+            <translation>The contents are in “%1”.</translation>
         </message>
     </context>
     <context>

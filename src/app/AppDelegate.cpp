@@ -515,8 +515,15 @@ void AppDelegate::notifyJobEnded(const ORArchiveManageController *controller)
     ORNotifier *notifier = ORNotifier::instance();
     switch (controller->outcome()) {
     case Outcome::Succeeded:
-        notifier->notify(tr("Extracted \u201c%1\u201d").arg(archive),
-                         tr("The contents are in \u201c%1\u201d.").arg(result), folder);
+        if (controller->missingEntryCount() > 0)
+            // Gone on past damaged entries: the message says how many are missing.
+            notifier->notify(tr("Extracted \u201c%1\u201d, %n entries missing", nullptr,
+                                int(controller->missingEntryCount()))
+                                 .arg(archive),
+                             controller->outcomeMessage(), folder);
+        else
+            notifier->notify(tr("Extracted \u201c%1\u201d").arg(archive),
+                             tr("The contents are in \u201c%1\u201d.").arg(result), folder);
         break;
     case Outcome::Incomplete:
         notifier->notify(tr("\u201c%1\u201d was extracted incompletely").arg(archive),

@@ -616,11 +616,11 @@ void ORArchiveManageController::keepTemporaryFolder(const QString &target, const
                [self = shared_from_this()] { self->callFinishAction(Outcome::Failed); });
 }
 
-bool ORArchiveManageController::placeEveryItem(QString *firstPlaced)
+bool ORArchiveManageController::placeEveryItem(const QString &folder, QString *firstPlaced)
 {
-    // Each top-level item of the temporary folder goes to a free name in the destination.
-    for (const QString &name : itemsIn(m_tmpdest)) {
-        const QString item = QDir(m_tmpdest).filePath(name);
+    // Each top-level item of folder goes to a free name in the destination.
+    for (const QString &name : itemsIn(folder)) {
+        const QString item = QDir(folder).filePath(name);
         // Another program may take the same names at the same time: never replaced.
         const QString target = ORArchiveFiles::moveToFreeName(item, m_destination, name);
         if (target.isEmpty()) {
@@ -631,6 +631,12 @@ bool ORArchiveManageController::placeEveryItem(QString *firstPlaced)
             *firstPlaced = target;
     }
     return true;
+}
+
+QString ORArchiveManageController::missingEntriesSentence() const
+{
+    return tr("%n entries are missing: %1.", nullptr, int(m_missingEntries.size()))
+        .arg(missingEntriesText());
 }
 
 QString ORArchiveManageController::missingEntriesText() const
@@ -652,9 +658,19 @@ void ORArchiveManageController::extractFinished()
     // The mode the job was extracted with, whatever the setting says by now.
     const int mode = m_placementMode;
     if (m_incomplete || mode == 3) {
-        // No single created item to go by: every item that was written is placed.
+        // No single created item to go by: every item that was written is placed, by the
+        // folder rule: the enclosing folder of a broken-off archive that holds one item
+        // gives way to that item, as after a whole extraction.
+        QString from = m_tmpdest;
+        const QString enclosingName = m_reader->enclosingDirectoryName();
+        if (mode != 2 && mode != 3 && !enclosingName.isEmpty()) {
+            const QString enclosing = QDir(m_tmpdest).filePath(enclosingName);
+            if (itemsIn(m_tmpdest) == QStringList{enclosingName} && isRealFolder(enclosing) &&
+                itemsIn(enclosing).size() == 1)
+                from = enclosing;
+        }
         QString first;
-        if (!placeEveryItem(&first))
+        if (!placeEveryItem(from, &first))
             return;
         if (mode != 3)
             finalPath = first;
@@ -684,11 +700,13 @@ void ORArchiveManageController::extractFinished()
         return;
     }
     const QString where = finalPath.isEmpty() ? m_destination : finalPath;
-    QString notice = tr("\"%1\" could not be read to its end (%2). What could be extracted "
-                        "was placed in \"%3\"; the result is incomplete.")
-                         .arg(currentArchiveName(), m_fatalDescription, where);
+    // The reader's description is a sentence of its own.
+    QString notice = tr("\"%1\" could not be read to its end, so what was extracted into "
+                        "\"%2\" is incomplete.")
+                         .arg(currentArchiveName(), where) +
+                     QLatin1Char(' ') + m_fatalDescription;
     if (!m_missingEntries.isEmpty())
-        notice += QLatin1Char(' ') + tr("Missing: %1.").arg(missingEntriesText());
+        notice += QLatin1Char(' ') + missingEntriesSentence();
     m_outcomeMessage = notice;
     showNotice(notice, [self = shared_from_this(), finalPath] { self->finishPlacing(finalPath); });
 }
@@ -696,6 +714,10 @@ void ORArchiveManageController::extractFinished()
 void ORArchiveManageController::finishPlacing(const QString &finalPath)
 {
     m_resultPath = finalPath.isEmpty() ? m_destination : finalPath;
+    // Gone on past damaged entries: the job is done, and what it lacks is said.
+    if (!m_incomplete && !m_missingEntries.isEmpty())
+        m_outcomeMessage = tr("The contents are in \"%1\".").arg(m_resultPath) + QLatin1Char(' ') +
+                           missingEntriesSentence();
     ORDesktop *desktop = ORDesktop::instance();
     if (deleteArchive() && !m_isErrors) {
         const QString folder = QFileInfo(m_archivename).absolutePath();

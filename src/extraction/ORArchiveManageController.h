@@ -48,8 +48,11 @@ public:
         Cancelled,  // stopped by the user, or dropped before it ran
     };
     Outcome outcome() const { return m_outcome; }
-    // The message shown in the row about the failure or the missing entries.
+    // The message shown in the row about the failure or the missing entries; after a job
+    // that went on past damaged entries, where the contents are and what is missing.
     QString outcomeMessage() const { return m_outcomeMessage; }
+    // The entries that could not be extracted (the job went on past them).
+    qsizetype missingEntryCount() const { return m_missingEntries.size(); }
     // True from runWithFinishAction until the finish action (the worker may use the row).
     bool isExtracting() const { return m_extracting; }
 
@@ -155,12 +158,14 @@ private:
     void extractFinished();
     void extractFailed();
     void finishPlacing(const QString &finalPath);
-    bool placeEveryItem(QString *firstPlaced);
+    bool placeEveryItem(const QString &folder, QString *firstPlaced);
     void keepTemporaryFolder(const QString &target, const QString &kept);
     void showNotice(const QString &message, std::function<void()> confirmed);
     void callFinishAction(Outcome outcome);
     QString nameText(const ORRawName &name) const;
     QString missingEntriesText() const;
+    // "N entries are missing: …." (the names of the first few).
+    QString missingEntriesSentence() const;
     // Worker: passes a measurement on to the row a few times a second.
     void reportProgress(qint64 done, qint64 total, double fraction);
 

@@ -740,6 +740,39 @@ TEST_F(Scheduling, EndedJobsAreNotifiedWithTheirFolder)
     EXPECT_TRUE(failed.folder.isEmpty()) << "nothing to open";
 }
 
+TEST_F(Scheduling, AJobThatWentOnPastDamagedEntriesSaysHowManyAreMissing)
+{
+    // A link that leads out of the destination is an entry error; the rest extracts.
+    QDir(work.path()).mkpath("links");
+    QFile(work.filePath("links/a.txt")).open(QIODevice::WriteOnly);
+    QFile::link("../../outside", work.filePath("links/bad"));
+    QProcess bsdtar;
+    bsdtar.start("bsdtar", {"-cf", in("links.tar"), "-C", work.filePath("links"), "a.txt", "bad"});
+    ASSERT_TRUE(bsdtar.waitForFinished(30000));
+    delegate->handleLaunchRequest(AppDelegate::NextToArchive, {in("links.tar")});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            for (DDTaskView *view : delegate->taskListsView()->taskViews()) {
+                auto *button = view->findChild<QAbstractButton *>("errorContinueButton");
+                if (button && button->isVisible() && button->isEnabled()) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return true;
+                }
+            }
+            return false;
+        },
+        30000));
+    ASSERT_TRUE(waitForIdle());
+    ASSERT_EQ(notifier.notes.size(), 1);
+    const RecordingNotifier::Note &note = notifier.notes.first();
+    EXPECT_EQ(note.summary, QString::fromUtf8("Extracted “links.tar”, 1 entries missing"));
+    // Only a.txt was written: it is the result.
+    EXPECT_TRUE(note.body.startsWith("The contents are in \"" + in("a.txt") + "\"."))
+        << note.body.toStdString();
+    EXPECT_TRUE(note.body.contains("1 entries are missing: \u201cbad\u201d."))
+        << note.body.toStdString();
+}
+
 TEST_F(Scheduling, ExtractedFolderIsTheFolderToOpen)
 {
     QDir(work.path()).mkpath("tree/a");

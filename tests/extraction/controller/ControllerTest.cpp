@@ -974,6 +974,54 @@ TEST_P(BrokenArchiveTest, FatalErrorAfterContinueKeepsWhatWasExtracted)
     expectNoTemporaryLeft();
 }
 
+TEST_P(BrokenArchiveTest, ABrokenOffArchiveOfOneFolderIsPlacedByTheFolderRule)
+{
+    // One top-level folder, its last file cut off in a gzip stream.
+    ORPrefsDefault::setCreateFolder(GetParam());
+    const QString staging = base + "/staging-truncated";
+    writeFile(staging + "/Project/notes.txt", "notes\n");
+    QByteArray noise(200000, '\0');
+    quint32 x = 7;
+    for (char &byte : noise) {
+        x = x * 1103515245u + 12345u;
+        byte = char(x >> 24);
+    }
+    writeFile(staging + "/Project/zz.bin", noise);
+    const QString archive = base + "/src/truncated.tar.gz";
+    QProcess bsdtar;
+    bsdtar.setWorkingDirectory(staging);
+    bsdtar.start("bsdtar", {"-czf", archive, "Project/notes.txt", "Project/zz.bin"});
+    ASSERT_TRUE(bsdtar.waitForFinished(60000));
+    ASSERT_EQ(bsdtar.exitCode(), 0);
+    ASSERT_TRUE(QFile(archive).resize(QFileInfo(archive).size() / 2));
+
+    ScriptedTaskRow row;
+    row.errorAnswers = {true, true, true};
+    auto job = ORArchiveManageController::initWithFilename(archive);
+    EXPECT_FALSE(run(job, row));
+    ASSERT_EQ(job->outcome(), ORArchiveManageController::Outcome::Incomplete);
+    // Mode 2 always makes a folder; the others give the one folder itself.
+    const QString project = GetParam() == 2 ? dest + "/truncated/Project" : dest + "/Project";
+    EXPECT_EQ(contents(project + "/notes.txt"), "notes\n") << entries(dest).join(",").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(project + "/zz.bin"));
+    if (GetParam() != 2) {
+        EXPECT_FALSE(QFileInfo::exists(dest + "/truncated"));
+    }
+
+    // The message: whole sentences, the reader's description one of them.
+    ASSERT_EQ(row.notices().size(), 1);
+    const QString notice = row.notices().first();
+    EXPECT_TRUE(notice.startsWith("\"truncated.tar.gz\" could not be read to its end"))
+        << notice.toStdString();
+    const QString where = GetParam() == 1 ? project : GetParam() == 2 ? dest + "/truncated" : dest;
+    EXPECT_TRUE(notice.contains("\"" + where + "\" is incomplete.")) << notice.toStdString();
+    EXPECT_FALSE(notice.contains(".).")) << notice.toStdString();
+    EXPECT_FALSE(notice.contains("(")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("entries are missing: \u201cProject/zz.bin\u201d."))
+        << notice.toStdString();
+    expectNoTemporaryLeft();
+}
+
 TEST_P(BrokenArchiveTest, FailedJobTakesAwayOnlyWhatItWrote)
 {
     ORPrefsDefault::setCreateFolder(GetParam());
