@@ -6,14 +6,19 @@
 #
 #   zip        the mixed corpus of bench/common.sh (about 300 MB in a few thousand files)
 #   tar.gz     the same corpus
-#   tar.xz     the same corpus
+#   tar.xz     the same corpus, multi-block (xz -T2 writes blocks of 3 MiB at -1)
+#   tar.bz2    the same corpus (bzip2 -9: blocks of 900 kB)
+#   tar.zst    the same corpus (zstd -3, with its checksum)
 #   small      100,000 small files, tar.gz
 #   sparse     one 4 GiB entry that is all hole (a sparse tar entry), for the memory
 #
 # Goals: zip <= 0.40, tar.gz <= 0.50, small files <= 1.0, overall <= 0.50, and a peak
 # resident memory under 64 MB for the 4 GiB entry. Run it on a quiet machine.
+# Goals on two cores: tar.bz2 <= 0.55 and tar.xz (multi-block) <= 0.55, peak resident
+# memory under 128 MB in every case.
 #
 #   bench/extract-suite.sh [RUNS]     (default 3 runs of each tool on each archive)
+#   taskset -c 0,1 bench/extract-suite.sh [RUNS]     (pinned to two cores, as the goals are)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . bench/common.sh
@@ -31,6 +36,8 @@ echo "making the test data in $work ..." >&2
 make_corpus "$work/data/payload" >&2
 (cd "$work/data" && bsdtar -a -cf "$work/mixed.zip" payload && bsdtar -a -cf "$work/mixed.tar.gz" payload)
 (cd "$work/data" && bsdtar -cf - payload | xz -T2 -1 > "$work/mixed.tar.xz")
+(cd "$work/data" && bsdtar -cf - payload | bzip2 -9 > "$work/mixed.tar.bz2")
+(cd "$work/data" && bsdtar -cf - payload | zstd -q -3 -T2 > "$work/mixed.tar.zst")
 rm -rf "$work/data"
 python3 - "$work/small/payload" <<'PY'
 import os, random, sys
@@ -68,11 +75,13 @@ unzip_() { unzip -q -o "$1" -d "$out"; }
 
 ratios=()
 printf '%-8s %9s %9s %7s %9s %9s %9s\n' case ours bsdtar ratio 'peak RSS' 7zz unzip
-for case in zip tar.gz tar.xz small sparse; do
+for case in zip tar.gz tar.xz tar.bz2 tar.zst small sparse; do
     case $case in
     zip) archive=$work/mixed.zip seven=sevenzip unz=unzip_ ;;
     tar.gz) archive=$work/mixed.tar.gz seven=sevenzip_stream unz= ;;
     tar.xz) archive=$work/mixed.tar.xz seven=sevenzip_stream unz= ;;
+    tar.bz2) archive=$work/mixed.tar.bz2 seven=sevenzip_stream unz= ;;
+    tar.zst) archive=$work/mixed.tar.zst seven=sevenzip_stream unz= ;;
     small) archive=$work/small.tar.gz seven=sevenzip_stream unz= ;;
     sparse) archive=$work/sparse.tar seven= unz= ;; # 7zz writes the 4 GiB out in full
     esac

@@ -231,6 +231,20 @@ ORBzip2Source::Candidate ORBzip2Source::nextCandidate(qint64 bit) const
     return found;
 }
 
+ORBzip2Source::Candidate ORBzip2Source::findNext(qint64 bit, qint64 blockStart, int level)
+{
+    for (;;) {
+        const Candidate next = nextCandidate(bit);
+        if (next.bit >= 0)
+            return next;
+        // Read no further than a block of this stream can reach.
+        if ((m_windowStart + qint64(m_window.size())) * 8 - blockStart > longestBlockBits(level))
+            return {};
+        if (!readMore() && m_failed)
+            return {};
+    }
+}
+
 // --- the scan --------------------------------------------------------------------------------
 
 std::shared_ptr<ORBzip2Source::Job> ORBzip2Source::startJob(qint64 start, qint64 end, int level,
@@ -324,16 +338,11 @@ bool ORBzip2Source::fill()
             continue;
         }
         // A block: it lasts up to the next magic number, or to the end of the data.
-        Candidate next;
-        for (;;) {
-            next = nextCandidate(m_current.bit + magicBits + 32);
-            if (next.bit >= 0 || !readMore())
-                break;
-        }
+        const Candidate next = findNext(m_current.bit + magicBits + 32, m_current.bit, m_level);
         if (m_failed)
             return false;
         if (next.bit < 0)
-            next = nextCandidate(m_current.bit + magicBits + 32);
+            return fail(EILSEQ, "Damaged bzip2 data: a block longer than its stream allows") >= 0;
         if (next.kind == Kind::None) {
             // The data ends inside a block: decoded all the same, it fails as truncated.
             m_scanEnded = true;
@@ -372,17 +381,8 @@ bool ORBzip2Source::rejoin()
     if (first.end >= (m_windowStart + qint64(m_window.size())) * 8 && m_inputEnded)
         return false;
     dropItemsAfterFirst();
-    Candidate next;
-    for (;;) {
-        next = nextCandidate(first.end + 1);
-        if (next.bit >= 0 || !readMore())
-            break;
-    }
-    if (m_failed)
-        return false;
-    if (next.bit < 0)
-        next = nextCandidate(first.end + 1);
-    if (next.bit - first.start > longestBlockBits(first.level))
+    const Candidate next = findNext(first.end + 1, first.start, first.level);
+    if (m_failed || next.bit < 0 || next.bit - first.start > longestBlockBits(first.level))
         return false;
     // The scan goes on from there, in the stream of this block.
     m_level = first.level;

@@ -62,6 +62,9 @@ private:
     // The next magic number at or after bit, or where the data ends (kind None), or -1
     // for the bit when more of the volumes has to be read first.
     Candidate nextCandidate(qint64 bit) const;
+    // nextCandidate(bit), reading the volumes as far as needed, but not beyond the longest
+    // block of the stream that begins at blockStart: then bit -1 (as on failure).
+    Candidate findNext(qint64 bit, qint64 blockStart, int level);
     // Reads more of the volumes into the window. False at their end or on failure.
     bool readMore();
     bool haveBits(qint64 bit, int count);

@@ -500,6 +500,22 @@ TEST_F(ReaderStreams, Bzip2BlocksCutAtFalseMagicNumbersAreJoinedAgain)
     }
 }
 
+TEST_F(ReaderStreams, Bzip2BlockThatNeverEndsIsDamaged)
+{
+    // A stream header and a block's magic number, then 24 MB without another: no block
+    // of a stream of 900 kB blocks is that long, and the reader does not read on for one.
+    QByteArray data("BZh9\x31\x41\x59\x26\x53\x59", 10);
+    data += noise(24 << 20, 61);
+    const QString archive = work.filePath(QStringLiteral("endless.bz2"));
+    makeFile(archive, data);
+    ORBzip2Source source({QFile::encodeName(archive)});
+    const auto [plain, ended] = readAll(source);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(plain.isEmpty());
+    EXPECT_EQ(extract(archive, work.filePath(QStringLiteral("out"))).code,
+              ORArchiveError::DamagedData);
+}
+
 TEST_F(ReaderStreams, Bzip2StreamCrcIsChecked)
 {
     // The stream's combined CRC ends one byte before the last at the latest: the last

@@ -546,7 +546,8 @@ TEST_P(ControllerStreamTest, CancelWhileTheStreamIsDecompressedAheadFailsSilentl
 }
 
 INSTANTIATE_TEST_SUITE_P(Compressions, ControllerStreamTest,
-                         ::testing::Values("many.tar.gz", "many.tar.xz", "many.tar.zst"));
+                         ::testing::Values("many.tar.gz", "many.tar.xz", "many.tar.bz2",
+                                           "many.tar.zst"));
 
 // A compressed stream with a byte flipped half way, a tar in it or a single file: the job
 // says the data is damaged, even when the damage comes before the first block that the
