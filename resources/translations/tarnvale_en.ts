@@ -321,14 +321,6 @@
             <source>Extracted from "%1"</source>
             <translation>Extracted from “%1”</translation>
         </message>
-        <message>
-            <source>No application is set up to open "%1" (%2).</source>
-            <translation>No application is set up to open “%1” (%2).</translation>
-        </message>
-        <message>
-            <source>Opened "%1".</source>
-            <translation>Opened “%1”.</translation>
-        </message>
     </context>
     <context>
         <name>ORArchiveDrop</name>
@@ -570,6 +562,21 @@
         <message>
             <source>Modified</source>
             <translation>Modified</translation>
+        </message>
+    </context>
+    <context>
+        <name>ORBaseViewCter</name>
+        <message>
+            <source>Opened "%1".</source>
+            <translation>Opened “%1”.</translation>
+        </message>
+        <message>
+            <source>No application is set up to open "%1".</source>
+            <translation>No application is set up to open “%1”.</translation>
+        </message>
+        <message>
+            <source>No application is set up to open "%1" (%2).</source>
+            <translation>No application is set up to open “%1” (%2).</translation>
         </message>
     </context>
     <context>
@@ -1381,14 +1388,6 @@
                 <numerusform>“%1” is damaged: the file %2 failed its checksum and may be incomplete. It is marked in the list.</numerusform>
                 <numerusform>“%1” is damaged: %n of its files failed their checksum and may be incomplete: %2. They are marked in the list.</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>No application is set up to open "%1" (%2).</source>
-            <translation>No application is set up to open “%1” (%2).</translation>
-        </message>
-        <message>
-            <source>Opened "%1".</source>
-            <translation>Opened “%1”.</translation>
         </message>
         <message numerus="yes">
             <source>%n item(s) could not be saved.</source>

@@ -34,7 +34,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
-#include <QMimeDatabase>
 #include <QSet>
 #include <QShortcut>
 #include <QStandardItemModel>
@@ -301,6 +300,19 @@ void ORArchiveContentsViewController::setNote(const QString &note)
 {
     ui->noteLine->setText(note);
     ui->noteLine->setToolTip(note);
+}
+
+void ORArchiveContentsViewController::showEvent(QShowEvent *event)
+{
+    ORBaseViewCter::showEvent(event);
+    ui->dropView->setText(dropText());
+}
+
+void ORArchiveContentsViewController::changeEvent(QEvent *event)
+{
+    ORBaseViewCter::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        ui->dropView->setText(dropText());
 }
 
 QString ORArchiveContentsViewController::dropText()
@@ -917,17 +929,13 @@ void ORArchiveContentsViewController::openItem(const QModelIndex &index)
 
 void ORArchiveContentsViewController::openWrittenFile(const QString &file)
 {
-    ORDesktop *desktop = ORDesktop::instance();
-    if (!desktop->canOpenFile(file)) {
-        const QString type = QMimeDatabase().mimeTypeForFile(file).comment();
-        const QString text = tr("No application is set up to open \"%1\" (%2).")
-                                 .arg(QFileInfo(file).fileName(), type);
-        setNote(text);
-        ORAlert::beginSheet(window(), text);
+    QString said;
+    const bool opened = openWithApplication(file, &said);
+    setNote(said);
+    if (!opened) {
+        ORAlert::beginSheet(window(), said);
         return;
     }
-    desktop->openFile(file);
-    setNote(tr("Opened \"%1\".").arg(QFileInfo(file).fileName()));
     emit itemOpened(file);
 }
 

@@ -113,6 +113,12 @@ signals:
     void previewShown();
     void itemOpened(const QString &file);
 
+protected:
+    // The listing setting may have changed in Preferences meanwhile: the empty pane's
+    // text follows it when the pane is shown or its window is active again.
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
     void setState(State state);
     ORProgressOverlay *newOverlay(const QString &label = QString());

@@ -31,6 +31,10 @@ public:
     virtual QIcon toolbarItemImage() const { return QIcon(); }
     virtual QString toolbarItemLabel() const { return QString(); }
 
+    // Hands a file to the desktop's application for its type. Returns what happened in a
+    // sentence, and false when the desktop has no application for the type.
+    static bool openWithApplication(const QString &path, QString *said);
+
 private:
     ORBasedViewCterDelegate *m_delegate = nullptr;
     QColor m_color;

@@ -22,7 +22,6 @@
 #include <QFutureWatcher>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMimeDatabase>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
@@ -275,19 +274,13 @@ void ORWinmailViewController::setNote(const QString &note)
     ui->noteLine->setToolTip(note);
 }
 
-void ORWinmailViewController::openWithApplication(const QString &path)
+void ORWinmailViewController::openFile(const QString &path)
 {
-    ORDesktop *desktop = ORDesktop::instance();
-    if (!desktop->canOpenFile(path)) {
-        const QString text =
-            tr("No application is set up to open \"%1\" (%2).")
-                .arg(QFileInfo(path).fileName(), QMimeDatabase().mimeTypeForFile(path).comment());
-        setNote(text);
-        showAlert(text);
-        return;
-    }
-    desktop->openFile(path);
-    setNote(tr("Opened \"%1\".").arg(QFileInfo(path).fileName()));
+    QString said;
+    const bool opened = openWithApplication(path, &said);
+    setNote(said);
+    if (!opened)
+        showAlert(said);
 }
 
 void ORWinmailViewController::reloadDData()
@@ -387,7 +380,7 @@ void ORWinmailViewController::previewItem(const QModelIndex &index)
         ORPreviewWindow::shared()->showContent(
             watcher->result(), [self = QPointer<ORWinmailViewController>(this), path] {
                 if (self)
-                    self->openWithApplication(path);
+                    self->openFile(path);
             });
     });
     watcher->setFuture(
@@ -403,7 +396,7 @@ void ORWinmailViewController::openItem(const QModelIndex &index)
         ui->ddOutlineView->setExpanded(first, !ui->ddOutlineView->isExpanded(first));
         return;
     }
-    openWithApplication(first.data(ORWinmailTreeModel::PathRole).toString());
+    openFile(first.data(ORWinmailTreeModel::PathRole).toString());
 }
 
 QStringList ORWinmailViewController::selectedPaths() const

@@ -90,7 +90,7 @@ private:
     // A line beside the buttons that says what the last action did.
     void setNote(const QString &note);
     // Opens a file with its application, or says that the desktop has none.
-    void openWithApplication(const QString &path);
+    void openFile(const QString &path);
     void showOutcome(const std::shared_ptr<Outcome> &outcome);
     void updateButtons();
     void openItem(const QModelIndex &index);

@@ -744,8 +744,10 @@ TEST_F(Pane, TheEmptyPaneSaysWhatADropDoesAndOffersOpenArchive)
         << help->text().toStdString();
 
     const QString archive = docsZip();
+    // Changed in Preferences while the pane is shown: it says so when shown again.
     ORPrefsDefault::setListArchive(false);
-    pane->clearAllFiles();
+    window.hide();
+    window.show();
     EXPECT_EQ(text->text(),
               "Drop an archive here to extract it at once, or open one to see what it holds");
     pane->toggleHowToUse();
