@@ -1,11 +1,14 @@
 // Fuzzes the archive reader: the input is written to a file, listed with the listing
 // handle (every entry read, every entry extracted on its own), then extracted whole with
-// the extraction object into a fresh folder.
+// the extraction object into a fresh folder. Every backend is reached, 7-Zip and the
+// outside decoders included (their private folders go to a temporary folder of the run's
+// own, which must be empty after each input, as must every private folder of the reader).
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveExtractor.h"
 #include "archive/ORArchiveExtractorDelegate.h"
 #include "archive/ORArchiveHandle.h"
 #include "archive/OREncodings.h"
+#include "archive/ORExtractionLimits.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -95,6 +98,21 @@ void extractWhole(const QString &archive, const QString &folder)
     extractor->unarchive();
 }
 
+// Whether anything below folder is a private folder of the reader (".tarnvale-..."), which
+// must be gone once the reader is done with it.
+bool holdsPrivateFolder(const std::filesystem::path &folder)
+{
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (error)
+            return false;
+        if (it->path().filename().string().rfind(".tarnvale-", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -103,6 +121,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     if (mkdtemp(pattern.data()) == nullptr)
         abort();
     temp_root = pattern;
+    // What the reader and the programs it runs put in the temporary folder stays in the
+    // run's own.
+    std::filesystem::create_directory(temp_root + "/tmp");
+    setenv("TMPDIR", (temp_root + "/tmp").c_str(), 1);
+    // A decoder run on opening writes no more than an extraction may.
+    ORExtractionLimits::setOpeningLimit(outputLimit);
     atexit([] { std::filesystem::remove_all(temp_root); });
     return 0;
 }
@@ -122,12 +146,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QDir().mkpath(listed);
     listAndRead(archive, listed);
     extractWhole(archive, extracted);
-    // Nothing may appear beside the input and the two output folders.
+    // Nothing may appear beside the input and the two output folders, nothing may stay in
+    // the temporary folder, and no private folder in the outputs.
     for (const auto &item : std::filesystem::directory_iterator(temp_root)) {
         const std::string name = item.path().filename().string();
-        if (name != "input" && name != "listed" && name != "extracted")
+        if (name != "input" && name != "listed" && name != "extracted" && name != "tmp")
             abort();
     }
+    if (!std::filesystem::is_empty(temp_root + "/tmp") ||
+        holdsPrivateFolder(listed.toStdString()) || holdsPrivateFolder(extracted.toStdString()))
+        abort();
     std::filesystem::remove_all(listed.toStdString());
     std::filesystem::remove_all(extracted.toStdString());
     return 0;

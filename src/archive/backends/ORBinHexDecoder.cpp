@@ -4,7 +4,7 @@
 
 namespace {
 
-const char alphabet[] = "!\"#$%&'()*+,-012345689@ABCDEFGHIJKLMNPQRSTUVXYZ[`abcdefhijklmpqr";
+constexpr char alphabet[] = "!\"#$%&'()*+,-012345689@ABCDEFGHIJKLMNPQRSTUVXYZ[`abcdefhijklmpqr";
 static_assert(sizeof(alphabet) == 65, "64 characters");
 constexpr qint64 searchLimit = 64 * 1024;
 constexpr qsizetype chunkSize = 64 * 1024;
