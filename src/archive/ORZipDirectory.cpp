@@ -140,12 +140,13 @@ bool ORZipDirectory::isUnicodeName(const QByteArray &reported) const
         for (const Entry &entry : m_entries) {
             if (!entry.is(DeclaredUnicode))
                 continue;
+            // A flagged name that is not UTF-8 is a code page's bytes, read as undeclared.
             const QByteArray bytes = name(entry).toByteArray();
-            if (!ORArchiveNames::isAscii(bytes))
+            if (!ORArchiveNames::isAscii(bytes) && ORArchiveNames::isValidUtf8(bytes))
                 m_unicodeNames.insert(bytes);
             if (entry.is(StoredNameFollows) && !entry.is(FromUnicodeField)) {
                 const QByteArray stored = storedName(entry).toByteArray();
-                if (!ORArchiveNames::isAscii(stored))
+                if (!ORArchiveNames::isAscii(stored) && ORArchiveNames::isValidUtf8(stored))
                     m_unicodeNames.insert(stored);
             }
         }

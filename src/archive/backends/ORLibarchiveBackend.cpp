@@ -170,6 +170,7 @@ bool ORLibarchiveBackend::openArchive()
     m_fatalCode = 0;
     m_emptyEntryState = 0;
     m_zipDataEntry = false;
+    m_headerOrdinal = -1;
     if (m_zipData)
         m_zipData->restart();
     if (m_refusedCode) {
@@ -359,6 +360,7 @@ int ORLibarchiveBackend::readHeader(ORBackendEntry *entry)
         m_fatalCode = errorCode();
         return m_fatalCode;
     }
+    ++m_headerOrdinal;
     fillEntry(entry);
     if (result == ARCHIVE_RETRY) {
         // libarchive looks for the next header one block on: the blocks that are no header
@@ -392,6 +394,11 @@ void ORLibarchiveBackend::fillEntry(ORBackendEntry *entry) const
     const int base = baseFormat(m_format ? m_format : archive_format(m_archive));
 
     QByteArray raw = bytesOf(archive_entry_pathname(e));
+    // A zip name flagged as UTF-8 that is not UTF-8 is lost in libarchive's conversion; the
+    // directory, in the order of the local headers as libarchive visits them, has its bytes.
+    if (raw.isEmpty() && base == ARCHIVE_FORMAT_ZIP && m_hasZipDirectory && m_headerOrdinal >= 0 &&
+        size_t(m_headerOrdinal) < m_zipDirectory.entries().size())
+        raw = m_zipDirectory.name(m_zipDirectory.entries()[size_t(m_headerOrdinal)]).toByteArray();
     const char *hardlink = archive_entry_hardlink(e);
     const char *symlink = archive_entry_symlink(e);
     QByteArray link = bytesOf(hardlink ? hardlink : symlink);

@@ -92,7 +92,8 @@ private:
     struct archive *m_archive = nullptr;
     std::unique_ptr<ORStreamPump> m_pump; // the decompressed stream libarchive reads, if any
     struct archive_entry *m_entry = nullptr;
-    bool m_pending = false; // the first header has been read and not handed out
+    bool m_pending = false;   // the first header has been read and not handed out
+    int m_headerOrdinal = -1; // the headers handed out since the archive was opened, less one
     int m_pendingResult = 0;
     bool m_afterDamage = false;  // the header after a damaged stretch has been read …
     int m_afterDamageResult = 0; // … with this result

@@ -79,8 +79,10 @@ void ORZipBackend::describe(int index, ORBackendEntry *entry) const
     *entry = ORBackendEntry();
     const ORZipDirectory::Entry &record = m_directory.entries()[size_t(index)];
     entry->name = m_directory.name(record).toByteArray();
-    entry->nameIsUnicode =
-        record.is(ORZipDirectory::DeclaredUnicode) && !ORArchiveNames::isAscii(entry->name);
+    // Some writers flag names they store in a code page: those are read as undeclared.
+    entry->nameIsUnicode = record.is(ORZipDirectory::DeclaredUnicode) &&
+                           !ORArchiveNames::isAscii(entry->name) &&
+                           ORArchiveNames::isValidUtf8(entry->name);
     if (record.isDirectory())
         entry->type = ORBackendEntry::Directory;
     else if (record.isSymlink())

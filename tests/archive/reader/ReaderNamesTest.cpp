@@ -365,4 +365,53 @@ TEST_F(ReaderNames, ZipMixingFlaggedAndPlainNamesAsksOnlyForThePlainOnes)
               (QStringList{QStringLiteral("ПРИВЕТ"), QStringLiteral("привет")}));
 }
 
+// Some writers set the UTF-8 flag on names they store in a code page. Such a name is not
+// taken as UTF-8 (it would come out as replacement characters or not at all) but as the
+// undeclared bytes it is, detected and asked about like them: by the program's own zip
+// reader (stored data) and by libarchive (encrypted data).
+TEST_F(ReaderNames, ZipNamesFlaggedAsUtf8ThatAreNotAreDetectedAsUndeclared)
+{
+    const quint32 cp1251 = encodingNamed("windows-1251");
+    ASSERT_NE(cp1251, 0u);
+    const QString name = QStringLiteral("новая папка/отчёт за год.txt");
+    const QByteArray raw = OREncodings::encode(name, cp1251);
+    ASSERT_FALSE(ORArchiveNames::isValidUtf8(raw));
+    for (const QByteArray &options : {QByteArray(), QByteArray("zip:encryption=zipcrypt")}) {
+        SCOPED_TRACE(options.toStdString());
+        const QString archive = work.filePath(QStringLiteral("flagged.zip"));
+        QFile::remove(archive);
+        writeArchive(archive, {Item::file(raw, "report")},
+                     {ARCHIVE_FORMAT_ZIP, 0, options, options.isEmpty() ? "" : "secret"});
+        // Set bit 11 (the name is UTF-8) in every local and central header.
+        QByteArray bytes = readFile(archive);
+        int flagged = 0;
+        for (qsizetype at = 0; (at = bytes.indexOf("PK", at)) >= 0; ++at) {
+            const QByteArray signature = bytes.mid(at, 4);
+            const int offset = signature == QByteArray("PK\x03\x04", 4)   ? 6
+                               : signature == QByteArray("PK\x01\x02", 4) ? 8
+                                                                          : 0;
+            if (offset) {
+                bytes[at + offset + 1] = char(bytes[at + offset + 1] | 0x08);
+                ++flagged;
+            }
+        }
+        ASSERT_GE(flagged, 2);
+        makeFile(archive, bytes);
+
+        const QString out = work.filePath(QStringLiteral("out-%1").arg(options.size()));
+        QDir().mkpath(out);
+        RecordingDelegate delegate;
+        delegate.passwords = {QStringLiteral("secret")};
+        delegate.encodingAnswer = OREncodings::nameForEncoding(cp1251);
+        const Extraction result = extract(archive, out, &delegate);
+        ASSERT_EQ(result.code, ORArchiveError::NoError);
+        ASSERT_EQ(delegate.encodingQuestions.size(), 1);
+        EXPECT_EQ(delegate.encodingQuestions.first().encoding(), cp1251);
+        ASSERT_EQ(delegate.done.size(), 1);
+        EXPECT_EQ(delegate.done.first().name, name);
+        EXPECT_EQ(readFile(result.createdItem + QStringLiteral("/новая папка/отчёт за год.txt")),
+                  "report");
+    }
+}
+
 } // namespace
