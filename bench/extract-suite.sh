@@ -11,21 +11,31 @@
 #   tar.zst    the same corpus (zstd -3, with its checksum)
 #   small      100,000 small files, tar.gz
 #   sparse     one 4 GiB entry that is all hole (a sparse tar entry), for the memory
+#   7z         the mixed corpus as a 7z (LZMA2 in blocks, as 7zz -mmt2 writes it); also
+#              against 7zz
+#   smallzip   the 100,000 small files as a zip
+#   bigzip     one 4 GiB entry of zeros, deflated, in a zip
 #
 # Goals: zip <= 0.40, tar.gz <= 0.50, small files <= 1.0, overall <= 0.50, and a peak
 # resident memory under 64 MB for the 4 GiB entry. Run it on a quiet machine.
 # Goals on two cores: tar.bz2 <= 0.55 and tar.xz (multi-block) <= 0.55, peak resident
 # memory under 128 MB in every case.
+# Goals on two cores for zip and 7z: zip <= 0.40, 100,000 small files as a zip <= 0.80,
+# 7z <= 0.75 of bsdtar and <= 1.0 of 7zz, the one large zip entry as close to the time of
+# writing it as the disk allows.
 #
 #   bench/extract-suite.sh [RUNS]     (default 3 runs of each tool on each archive)
 #   taskset -c 0,1 bench/extract-suite.sh [RUNS]     (pinned to two cores, as the goals are)
+#   CASES="zip 7z" runs only those cases; SKIP_BUILD=1 uses the build as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . bench/common.sh
 runs=${1:-3}
 
-scripts/bootstrap
-scripts/build >/dev/null
+if [ -z "${SKIP_BUILD:-}" ]; then
+    scripts/bootstrap
+    scripts/build >/dev/null
+fi
 job=$PWD/build/bench/extract_job
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarnvale-suite.XXXXXX")
@@ -38,7 +48,12 @@ make_corpus "$work/data/payload" >&2
 (cd "$work/data" && bsdtar -cf - payload | xz -T2 -1 > "$work/mixed.tar.xz")
 (cd "$work/data" && bsdtar -cf - payload | bzip2 -9 > "$work/mixed.tar.bz2")
 (cd "$work/data" && bsdtar -cf - payload | zstd -q -3 -T2 > "$work/mixed.tar.zst")
+# 7z and the large zip entry
+(cd "$work/data" && 7zz a -bd -bso0 -t7z -m0=lzma2 -mx=5 -mmt=2 "$work/mixed.7z" payload)
 rm -rf "$work/data"
+mkdir -p "$work/bigzip" && truncate -s 4G "$work/bigzip/zeros.img"
+(cd "$work/bigzip" && zip -q -1 "$work/big.zip" zeros.img)
+rm -rf "$work/bigzip"
 python3 - "$work/small/payload" <<'PY'
 import os, random, sys
 root = sys.argv[1]
@@ -52,11 +67,12 @@ for n in range(100000):
         f.write(bytes(rng.getrandbits(7) for _ in range(size // 8)) * 8)
 PY
 (cd "$work/small" && bsdtar -czf "$work/small.tar.gz" payload)
+(cd "$work/small" && zip -q -r "$work/small.zip" payload) # smallzip
 rm -rf "$work/small"
 mkdir -p "$work/sparse" && truncate -s 4G "$work/sparse/disk.img"
 (cd "$work/sparse" && bsdtar -cf "$work/sparse.tar" disk.img)
 rm -rf "$work/sparse"
-ls -l "$work"/*.zip "$work"/*.tar* >&2
+ls -l "$work"/*.zip "$work"/*.tar* "$work"/*.7z >&2
 
 out=$work/out
 fresh() { rm -rf "$out"; mkdir -p "$out"; sync; }
@@ -75,7 +91,7 @@ unzip_() { unzip -q -o "$1" -d "$out"; }
 
 ratios=()
 printf '%-8s %9s %9s %7s %9s %9s %9s\n' case ours bsdtar ratio 'peak RSS' 7zz unzip
-for case in zip tar.gz tar.xz tar.bz2 tar.zst small sparse; do
+for case in ${CASES:-zip tar.gz tar.xz tar.bz2 tar.zst small sparse 7z smallzip bigzip}; do
     case $case in
     zip) archive=$work/mixed.zip seven=sevenzip unz=unzip_ ;;
     tar.gz) archive=$work/mixed.tar.gz seven=sevenzip_stream unz= ;;
@@ -84,6 +100,9 @@ for case in zip tar.gz tar.xz tar.bz2 tar.zst small sparse; do
     tar.zst) archive=$work/mixed.tar.zst seven=sevenzip_stream unz= ;;
     small) archive=$work/small.tar.gz seven=sevenzip_stream unz= ;;
     sparse) archive=$work/sparse.tar seven= unz= ;; # 7zz writes the 4 GiB out in full
+    7z) archive=$work/mixed.7z seven=sevenzip unz= ;;
+    smallzip) archive=$work/small.zip seven=sevenzip unz=unzip_ ;;
+    bigzip) archive=$work/big.zip seven=sevenzip unz=unzip_ ;;
     esac
     o=() t=() s=() u=() rss=0
     for ((i = 0; i <= runs; i++)); do

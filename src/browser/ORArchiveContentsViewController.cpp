@@ -136,7 +136,8 @@ QStringList writeNodes(ORUnarchiveWrapper &wrapper, const QList<const ORTreeNode
                 break;
             if (node == top)
                 continue;
-            const QString relative = node->item->relativePath().mid(rootLength).toString();
+            const QString relative = QString::fromUtf8(node->item->relativePath().sliced(
+                qMin(rootLength, node->item->relativePath().size())));
             if (node->item->isFolder) {
                 QDir().mkpath(base + QLatin1Char('/') + relative);
                 continue;

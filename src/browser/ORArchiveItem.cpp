@@ -1,6 +1,6 @@
 #include "browser/ORArchiveItem.h"
 
-quint32 ORListingText::append(QStringView text)
+quint32 ORListingText::append(QByteArrayView text)
 {
     if (text.size() > chunkSize)
         return noRoom;
@@ -11,9 +11,9 @@ quint32 ORListingText::append(QStringView text)
             m_chunks.back().squeeze();
         m_chunks.emplace_back().reserve(chunkSize);
     }
-    QString &chunk = m_chunks.back();
+    QByteArray &chunk = m_chunks.back();
     const auto offset = quint32(((m_chunks.size() - 1) << chunkBits) | size_t(chunk.size()));
-    chunk += text;
+    chunk.append(text);
     return offset;
 }
 
@@ -28,22 +28,17 @@ QString ORArchiveItem::itemPath() const
 {
     if (!hasPath())
         return QString();
-    const QStringView relative = relativePath();
+    const QByteArrayView relative = relativePath();
     if (relative.isEmpty())
         return m_text->folder; // the listing folder itself
-    QString path;
-    path.reserve(m_text->folder.size() + 1 + relative.size());
-    path += m_text->folder;
-    path += QLatin1Char('/');
-    path += relative;
-    return path;
+    return m_text->folder + QLatin1Char('/') + QString::fromUtf8(relative);
 }
 
 QString ORArchiveItem::displayName() const
 {
-    const QStringView relative = relativePath();
-    const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
-    return (slash < 0 ? relative : relative.mid(slash + 1)).toString();
+    const QByteArrayView relative = relativePath();
+    const qsizetype slash = relative.lastIndexOf('/');
+    return QString::fromUtf8(slash < 0 ? relative : relative.sliced(slash + 1));
 }
 
 QDateTime ORArchiveItem::modified() const

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
-#include <QStringView>
 #include <limits>
 
 #include <vector>
 
-// What the items of one listing share: the listing folder and the text of every name
-// (each item's name and its path below the listing folder are ranges of this text, so a
-// listing of a million entries holds no million strings). The text grows in chunks that
-// never move, so that it needs no room to spare while it grows.
+// What the items of one listing share: the listing folder and the text of every name, in
+// UTF-8 (each item's name and its path below the listing folder are ranges of this text,
+// so a listing of a million entries holds no million strings). The text grows in chunks
+// that never move, so that it needs no room to spare while it grows.
 class ORListingText
 {
 public:
@@ -22,14 +22,15 @@ public:
     // Adds text and returns where it begins; noRoom when it cannot be held (longer than a
     // chunk, or the text is full).
     static constexpr quint32 noRoom = 0xFFFFFFFFu;
-    quint32 append(QStringView text);
-    QStringView view(quint32 offset, quint32 length) const
+    quint32 append(QByteArrayView text);
+    QByteArrayView view(quint32 offset, quint32 length) const
     {
-        return QStringView(m_chunks[offset >> chunkBits]).mid(offset & (chunkSize - 1), length);
+        return QByteArrayView(m_chunks[offset >> chunkBits])
+            .sliced(offset & (chunkSize - 1), length);
     }
 
 private:
-    std::vector<QString> m_chunks;
+    std::vector<QByteArray> m_chunks;
 };
 
 // One listed entry of an archive, or a folder of the tree that has no entry of its own
@@ -51,13 +52,14 @@ public:
 
     // The entry's name inside the archive (a relative path such as "docs/a.txt"); for a
     // made-up folder, its last path component.
-    QString itemName() const { return nameView().toString(); }
-    QStringView nameView() const { return m_text->view(m_nameOffset, m_nameLength); }
-    // The item's path below the listing folder, its folders cleaned ("docs/a.txt"); empty
-    // for a name that leads outside.
-    QStringView relativePath() const
+    QString itemName() const { return QString::fromUtf8(nameView()); }
+    // The same in UTF-8.
+    QByteArrayView nameView() const { return m_text->view(m_nameOffset, m_nameLength); }
+    // The item's path below the listing folder, its folders cleaned ("docs/a.txt"), in
+    // UTF-8; empty for a name that leads outside.
+    QByteArrayView relativePath() const
     {
-        return hasPath() ? m_text->view(m_relativeOffset, m_relativeLength) : QStringView();
+        return hasPath() ? m_text->view(m_relativeOffset, m_relativeLength) : QByteArrayView();
     }
     bool hasPath() const { return m_relativeOffset != noPath; }
     // Where relativePath() lies in the listing's text (noPath when it has none).

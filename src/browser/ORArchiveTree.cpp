@@ -3,6 +3,7 @@
 #include "browser/ORUnarchiveWrapper.h"
 
 #include <QHashFunctions>
+#include <QString>
 
 ORTreeNode::ORTreeNode() = default;
 ORTreeNode::~ORTreeNode() = default;
@@ -21,7 +22,7 @@ public:
             size *= 2;
         m_slots.assign(size, 0);
     }
-    ORTreeNode *find(QStringView path) const
+    ORTreeNode *find(QByteArrayView path) const
     {
         for (size_t i = slotFor(path);; i = (i + 1) & (m_slots.size() - 1)) {
             if (m_slots[i] == 0)
@@ -40,7 +41,7 @@ public:
     }
 
 private:
-    size_t slotFor(QStringView path) const { return qHash(path) & (m_slots.size() - 1); }
+    size_t slotFor(QByteArrayView path) const { return qHash(path) & (m_slots.size() - 1); }
     void place(quint32 slot)
     {
         size_t i = slotFor(m_nodes[slot - 1].item->relativePath());
@@ -63,11 +64,10 @@ private:
     size_t m_used = 0;
 };
 
-bool isDsStore(QStringView relative)
+bool isDsStore(QByteArrayView relative)
 {
-    const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
-    return relative.mid(slash + 1) == QLatin1String(".DS_Store") ||
-           relative.contains(QLatin1String(".DS_Store/"));
+    const qsizetype slash = relative.lastIndexOf('/');
+    return relative.sliced(slash + 1) == ".DS_Store" || relative.contains(".DS_Store/");
 }
 
 } // namespace
@@ -99,7 +99,7 @@ std::unique_ptr<ORTreeNode> ORArchiveTree::generateTree(const ORUnarchiveWrapper
 
     for (const ORArchiveItem &constItem : items) {
         auto *item = const_cast<ORArchiveItem *>(&constItem);
-        const QStringView relative = item->relativePath();
+        const QByteArrayView relative = item->relativePath();
         if (relative.isEmpty() || isDsStore(relative))
             continue; // a name that leads outside: no row
         // Where the path lies in the text: a name's folders are ranges of it.
@@ -108,12 +108,12 @@ std::unique_ptr<ORTreeNode> ORArchiveTree::generateTree(const ORUnarchiveWrapper
         // The folders on the way, made up when the archive has no entry for them.
         ORTreeNode *parent = top.get();
         bool blocked = false;
-        for (qsizetype slash = relative.indexOf(QLatin1Char('/')); slash >= 0;
-             slash = relative.indexOf(QLatin1Char('/'), slash + 1)) {
-            const QStringView folder = relative.left(slash);
+        for (qsizetype slash = relative.indexOf('/'); slash >= 0;
+             slash = relative.indexOf('/', slash + 1)) {
+            const QByteArrayView folder = relative.first(slash);
             ORTreeNode *node = nodes.find(folder);
             if (!node) {
-                const qsizetype start = folder.lastIndexOf(QLatin1Char('/')) + 1;
+                const qsizetype start = folder.lastIndexOf('/') + 1;
                 ORArchiveItem *madeUp = &storage.madeUp.emplace_back(text, offset + quint32(start),
                                                                      quint32(slash - start), offset,
                                                                      quint32(slash), true);
@@ -154,7 +154,7 @@ std::unique_ptr<ORTreeNode> ORArchiveTree::generateTree(const ORUnarchiveWrapper
     const QString path = wrapper.tmpArchivePath();
     const qsizetype rootLength = wrapper.listingFolder().size() + 1;
     if (path.size() > rootLength) {
-        ORTreeNode *start = nodes.find(QStringView(path).mid(rootLength));
+        ORTreeNode *start = nodes.find(path.mid(rootLength).toUtf8());
         if (start && start->parent == top.get() && top->children.size() == 1) {
             auto root = std::make_unique<ORTreeNode>();
             root->item = start->item;

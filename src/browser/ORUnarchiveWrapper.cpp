@@ -99,21 +99,21 @@ enum class PathKind { Same, Cleaned, Outside };
 // The name's path below the listing folder: its components without empty ones and ".",
 // refused for ".." (as ORArchiveNames::cleanComponents()). Same: the name itself up to
 // *length (the usual case, with no string made); Cleaned: *cleaned; Outside: no path.
-PathKind relativePathFor(QStringView name, qsizetype *length, QString *cleaned)
+PathKind relativePathFor(QByteArrayView name, qsizetype *length, QByteArray *cleaned)
 {
-    bool plain = !name.startsWith(QLatin1Char('/'));
+    bool plain = !name.startsWith('/');
     qsizetype end = name.size();
-    while (end > 0 && name.at(end - 1) == QLatin1Char('/'))
+    while (end > 0 && name.at(end - 1) == '/')
         --end;
     bool any = false;
     for (qsizetype start = 0; start <= end;) {
-        qsizetype slash = name.indexOf(QLatin1Char('/'), start);
+        qsizetype slash = name.indexOf('/', start);
         if (slash < 0 || slash > end)
             slash = end;
-        const QStringView part = name.mid(start, slash - start);
-        if (part == QLatin1String(".."))
+        const QByteArrayView part = name.sliced(start, slash - start);
+        if (part == "..")
             return PathKind::Outside;
-        if (part.isEmpty() || part == QLatin1String("."))
+        if (part.isEmpty() || part == ".")
             plain = false;
         else
             any = true;
@@ -126,12 +126,17 @@ PathKind relativePathFor(QStringView name, qsizetype *length, QString *cleaned)
         return PathKind::Same;
     }
     cleaned->clear();
-    for (const QStringView part : name.split(QLatin1Char('/'))) {
-        if (part.isEmpty() || part == QLatin1String("."))
-            continue;
-        if (!cleaned->isEmpty())
-            *cleaned += QLatin1Char('/');
-        *cleaned += part;
+    for (qsizetype start = 0; start <= name.size();) {
+        qsizetype slash = name.indexOf('/', start);
+        if (slash < 0)
+            slash = name.size();
+        const QByteArrayView part = name.sliced(start, slash - start);
+        if (!part.isEmpty() && part != ".") {
+            if (!cleaned->isEmpty())
+                cleaned->append('/');
+            cleaned->append(part);
+        }
+        start = slash + 1;
     }
     return PathKind::Cleaned;
 }
@@ -152,7 +157,7 @@ bool ORUnarchiveWrapper::obtainArchiveContents(const std::function<bool(int)> &p
     QDir().mkpath(m_listingFolder);
     m_text->folder = m_listingFolder;
     // The tree's top stands for the listing folder, named after it.
-    m_text->append(listingFolderName(m_archivePath));
+    m_text->append(listingFolderName(m_archivePath).toUtf8());
     m_tmpArchivePath = m_listingFolder;
     if (!handle)
         return true;
@@ -163,16 +168,17 @@ bool ORUnarchiveWrapper::obtainArchiveContents(const std::function<bool(int)> &p
     const int count = handle->entryCount();
     items.reserve(size_t(count));
     ORListingText &text = *m_text;
-    QString cleaned;
+    QByteArray cleaned;
     for (int i = 0; i < count; ++i) {
         const ORArchiveHandle::EntryInfo info = handle->entryInfo(i);
-        const quint32 nameOffset = text.append(info.name);
+        const QByteArray name = info.name.toUtf8();
+        const quint32 nameOffset = text.append(name);
         if (nameOffset == ORListingText::noRoom)
             return false;
         qsizetype length = 0;
         quint32 relativeOffset = ORArchiveItem::noPath;
         quint32 relativeLength = 0;
-        switch (relativePathFor(info.name, &length, &cleaned)) {
+        switch (relativePathFor(name, &length, &cleaned)) {
         case PathKind::Same:
             relativeOffset = nameOffset;
             relativeLength = quint32(length);
@@ -186,9 +192,8 @@ bool ORUnarchiveWrapper::obtainArchiveContents(const std::function<bool(int)> &p
         case PathKind::Outside:
             break;
         }
-        ORArchiveItem &item =
-            items.emplace_back(m_text.get(), nameOffset, quint32(info.name.size()), relativeOffset,
-                               relativeLength, info.isDirectory);
+        ORArchiveItem &item = items.emplace_back(m_text.get(), nameOffset, quint32(name.size()),
+                                                 relativeOffset, relativeLength, info.isDirectory);
         item.index = i;
         item.size = info.isDirectory ? 0 : qMax<qint64>(0, info.size);
         item.setModified(info.modified);
@@ -209,8 +214,9 @@ QStringList ORUnarchiveWrapper::archiveIndexContents() const
 
 int ORUnarchiveWrapper::indexOfName(const QString &name) const
 {
+    const QByteArray bytes = name.toUtf8();
     for (const ORArchiveItem &item : items) {
-        if (item.nameView() == name)
+        if (item.nameView() == bytes)
             return item.index;
     }
     return -1;
