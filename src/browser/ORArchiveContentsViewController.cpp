@@ -704,7 +704,8 @@ void ORArchiveContentsViewController::toggleHowToUse()
         auto *label = new QLabel(helpWindow);
         label->setObjectName(QStringLiteral("howToUseText"));
         label->setWordWrap(true);
-        layout->addWidget(label);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        layout->addWidget(label, 1);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, helpWindow);
         connect(buttons, &QDialogButtonBox::rejected, helpWindow, &QWidget::close);
         layout->addWidget(buttons);
