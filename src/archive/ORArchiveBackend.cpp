@@ -14,6 +14,7 @@
 #include "archive/backends/ORNitroBackend.h"
 #include "archive/backends/ORNscripterBackend.h"
 #include "archive/backends/ORRefusedBackend.h"
+#include "archive/backends/ORStuffIt5Backend.h"
 #include "archive/backends/ORStuffItX.h"
 #include "archive/backends/ORZipBackend.h"
 #include "archive/backends/ORZooBackend.h"
@@ -73,6 +74,8 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
             return binHex;
         if (auto compactPro = ORCompactProBackend::open(volumes))
             return compactPro;
+        if (auto stuffIt = ORStuffIt5Backend::open(volumes))
+            return stuffIt;
         if (auto library = ORLbrBackend::open(volumes))
             return library;
         if (auto packed = ORCpmPackedBackend::open(volumes))

@@ -33,7 +33,7 @@ constexpr std::array table = {
     Format{"BinHex 4.0", "hqx", "application/mac-binhex40", true, itself, "tarnvale", "", reads, "the data fork under the stored name, the resource fork as NAME.rsrc; CRCs checked"},
     Format{"MacBinary", "bin", "", false, itself, "tarnvale", "", reads, "the data fork under the stored name, the resource fork as NAME.rsrc; StuffIt and PackIt inside through `macunpack` (macutils); raw CD images (.bin) through `iat` (iat)"},
     Format{"MacBinary", "macbin", "application/x-macbinary", true, itself, "tarnvale", "", reads, "the data fork under the stored name, the resource fork as NAME.rsrc; StuffIt and PackIt inside through `macunpack` (macutils)"},
-    Format{"StuffIt", "sit", "application/x-stuffit", true, decoder, "macunpack", "macutils", reads, "the data forks; the methods of StuffIt before 4.5 (method 13 and StuffIt 5 not read)"},
+    Format{"StuffIt", "sit", "application/x-stuffit", true, decoder, "macunpack", "macutils", reads, "classic StuffIt through macunpack: the data forks, the methods before 4.5 (not method 13); the StuffIt 5 format in the program: folders, forks as NAME and NAME.rsrc, methods 0, 13 (stored codes or the fifth predefined set) and 15, their CRCs checked"},
     Format{"StuffIt X", "sitx", "application/x-stuffitx", true, nobody, "", "", none, "recognised, not read: the format is not publicly documented, and the job says so"},
     Format{"AppleSingle", "as", "application/x-applix-spreadsheet", false, itself, "tarnvale", "", reads, "the data fork, and the resource fork as NAME.rsrc; AppleDouble too"},
     Format{"gzip", "gz gzip", "application/gzip", true, libarchive, "", "", reads, "one decompressed file"},

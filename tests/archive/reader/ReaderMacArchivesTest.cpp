@@ -1,11 +1,16 @@
-// The Macintosh archives that the program decodes itself, on archives made here to show what
-// the shared samples do not: a fork whose data does not match the stored CRC, data cut
-// short, an encrypted file, and names that would lead outside the destination.
+// The Macintosh archives that the program decodes itself: the forks of the StuffIt 5 sample
+// against the files it was made of, and, on archives made or changed here to show what the
+// shared samples do not, a fork whose data does not match the stored CRC, data cut short, a
+// method that is not known, an encrypted file, and names that would lead outside the
+// destination.
 
 #include "ReaderTestSupport.h"
 
 #include "archive/ORArchiveError.h"
+#include "archive/backends/codecs/ORChecksums.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -183,6 +188,122 @@ TEST(ReaderMacArchives, CompactProForksCrcsAndNames)
     const QString shortFile = folder.filePath(QStringLiteral("short.cpt"));
     makeFile(shortFile, cut);
     EXPECT_NE(extract(shortFile, folder.filePath(QStringLiteral("out2")), nullptr, true).parseCode,
+              ORArchiveError::NoError);
+}
+
+// The resource fork that an AppleDouble file ("._NAME") keeps.
+QByteArray appleDoubleResource(const QByteArray &file)
+{
+    if (file.size() < 26)
+        return QByteArray();
+    const int count = qFromBigEndian<quint16>(file.constData() + 24);
+    for (int i = 0; i < count && 26 + 12 * (i + 1) <= file.size(); ++i) {
+        const char *e = file.constData() + 26 + 12 * i;
+        if (qFromBigEndian<quint32>(e) == 2)
+            return file.mid(qFromBigEndian<quint32>(e + 4), qFromBigEndian<quint32>(e + 8));
+    }
+    return QByteArray();
+}
+
+QString stuffItSample(const char *name)
+{
+    return fixturesDir() + QStringLiteral("/formats/sit/") + QString::fromLatin1(name);
+}
+
+TEST(ReaderMacArchives, StuffIt5ForksAreTheFilesTheyWereMadeOf)
+{
+    // The StuffIt 7 sample (methods 0 and 15) holds the files that the DiskDoubler sample's
+    // source kept, the resource forks as AppleDouble files beside them.
+    const QString sources =
+        fixturesDir() + QStringLiteral("/formats/dd/expected/sources.ddpro411.dd3.dd/sources");
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("out"));
+    RecordingDelegate delegate;
+    const Extraction result =
+        extract(stuffItSample("testfile.stuffit7_dlx.macx1.sit"), out, &delegate, true);
+    ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+    EXPECT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_TRUE(delegate.errorCodes().isEmpty());
+    QMap<QString, QByteArray> wanted;
+    for (const QString &name : QDir(sources).entryList(QDir::Files | QDir::Hidden)) {
+        if (name.startsWith(QLatin1String("._"))) {
+            const QByteArray resource = appleDoubleResource(readFile(sources + '/' + name));
+            if (!resource.isEmpty())
+                wanted.insert(name.mid(2) + ".rsrc", resource);
+        } else {
+            wanted.insert(name, readFile(sources + '/' + name));
+        }
+    }
+    // Six data forks and four resource forks.
+    ASSERT_EQ(wanted.size(), 10);
+    for (auto it = wanted.begin(); it != wanted.end(); ++it)
+        EXPECT_EQ(readFile(out + '/' + it.key()), it.value()) << it.key().toStdString();
+}
+
+// A copy of the sample with the bytes at offset changed, and the CRC-16 of the header that
+// begins at header (of size bytes) made right again.
+QByteArray changedStuffIt(const char *sample, qsizetype offset, const QByteArray &bytes,
+                          qsizetype header = -1, int size = 0)
+{
+    QByteArray archive = readFile(stuffItSample(sample));
+    archive.replace(offset, bytes.size(), bytes);
+    if (header >= 0) {
+        archive[header + 32] = 0;
+        archive[header + 33] = 0;
+        const quint16 crc = ORChecksums::crc16(archive.mid(header, size));
+        qToBigEndian<quint16>(crc, archive.data() + header + 32);
+    }
+    return archive;
+}
+
+TEST(ReaderMacArchives, StuffIt5DamageAndUnknownMethods)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray archive;
+        QList<int> errors;  // empty with NotAnArchive: not opened at all
+        const char *spared; // a file extracted whole all the same
+    };
+    const Case cases[] = {
+        // In testfile.PICT's data fork (method 15): its CRC-32 fails.
+        {"arsenic.sit",
+         changedStuffIt("testfile.stuffit7_dlx.macx1.sit", 1414 + 699 + 200, "\x55\xaa"),
+         {ORArchiveError::DamagedData},
+         "testfile.jpg"},
+        // In the Read Me's data fork (method 13): its CRC-16 fails.
+        {"lzss.sit",
+         changedStuffIt("Disk_Copy_v4.2.sit", 13419 + 122 + 700, "\x55\xaa"),
+         {ORArchiveError::DamagedData},
+         "Disk Copy (v4.2)/Icon\r.rsrc"},
+        // testfile.txt's data fork said to be of method 14, which no decoder reads.
+        {"method.sit",
+         changedStuffIt("testfile.stuffit7_dlx.macx1.sit", 114 + 46, "\x0e", 114, 60),
+         {ORArchiveError::UnsupportedMethod},
+         "testfile.txt.rsrc"},
+        // Encrypted (flag 0x20).
+        {"encrypted.sit",
+         changedStuffIt("testfile.stuffit7_dlx.macx1.sit", 313 + 9, "\x20", 313, 60),
+         {ORArchiveError::UnsupportedEncryption},
+         "testfile.png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QString::fromLatin1(c.name));
+        makeFile(file, c.archive);
+        RecordingDelegate delegate;
+        const QString out = folder.filePath(QStringLiteral("out"));
+        const Extraction result = extract(file, out, &delegate, true);
+        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+        EXPECT_EQ(delegate.errorCodes(), c.errors);
+        EXPECT_TRUE(QFileInfo(out + '/' + QString::fromLatin1(c.spared)).size() > 0) << c.spared;
+    }
+    // A header whose CRC-16 does not match: no StuffIt 5 archive.
+    QTemporaryDir folder;
+    const QString header = folder.filePath(QStringLiteral("header.sit"));
+    makeFile(header, changedStuffIt("testfile.stuffit7_dlx.macx1.sit", 114 + 48, "T"));
+    EXPECT_NE(extract(header, folder.filePath(QStringLiteral("out")), nullptr, true).parseCode,
               ORArchiveError::NoError);
 }
 

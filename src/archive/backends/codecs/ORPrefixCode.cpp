@@ -12,7 +12,7 @@ bool ORPrefixCode::build(const quint8 *lengths, int count)
     }
     m_counts[0] = 0;
     // No length may hold more codes than are left for it.
-    int left = 1;
+    qint64 left = 1;
     for (int length = 1; length <= maximumLength; ++length) {
         left = (left << 1) - m_counts[length];
         if (left < 0)

@@ -9,7 +9,7 @@
 class ORPrefixCode
 {
 public:
-    static constexpr int maximumLength = 16;
+    static constexpr int maximumLength = 32;
 
     // Builds the code from one length per symbol (0: the symbol does not occur); false when
     // the lengths describe no prefix code (too many codes of some length, or one too long).
@@ -21,14 +21,14 @@ public:
     // are no code.
     template <typename NextBit> int decode(NextBit &&nextBit) const
     {
-        int code = 0;
-        int first = 0;
+        qint64 code = 0;
+        qint64 first = 0;
         int index = 0;
         for (int length = 1; length <= maximumLength; ++length) {
             code |= nextBit();
             const int count = m_counts[length];
             if (code - first < count)
-                return m_symbols.at(index + code - first);
+                return m_symbols.at(index + int(code - first));
             index += count;
             first = (first + count) << 1;
             code <<= 1;
