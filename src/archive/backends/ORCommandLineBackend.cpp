@@ -29,9 +29,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -237,36 +235,13 @@ void ORCommandLineBackend::listExtracted()
     // By the bytes of each name: a decoder may write names that are not valid UTF-8. Links
     // are neither followed nor taken (these decoders make none), nor anything but files and
     // folders.
-    const std::function<void(int, const QByteArray &)> walk = [&](int dirFd,
-                                                                  const QByteArray &prefix) {
-        DIR *dir = ::fdopendir(dirFd);
-        if (!dir) {
-            ::close(dirFd);
-            return;
-        }
-        while (const dirent *item = ::readdir(dir)) {
-            if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0)
-                continue;
-            struct stat st;
-            if (::fstatat(::dirfd(dir), item->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            const QByteArray name = prefix + item->d_name;
-            if (S_ISREG(st.st_mode)) {
-                found.append({name, false, qint64(st.st_size)});
-            } else if (S_ISDIR(st.st_mode)) {
-                found.append({name, true, 0});
-                const int sub = ::openat(::dirfd(dir), item->d_name,
-                                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-                if (sub >= 0)
-                    walk(sub, name + '/');
-            }
-        }
-        ::closedir(dir);
-    };
-    const int root = ::open(QFile::encodeName(m_extracted->path()).constData(),
-                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (root >= 0)
-        walk(root, QByteArray());
+    ORToolProcess::forEachItem(m_extracted->path(),
+                               [&found](const QByteArray &name, const struct stat &st) {
+                                   if (S_ISREG(st.st_mode))
+                                       found.append({name, false, qint64(st.st_size)});
+                                   else if (S_ISDIR(st.st_mode))
+                                       found.append({name, true, 0});
+                               });
     std::sort(found.begin(), found.end(),
               [](const Found &a, const Found &b) { return a.name < b.name; });
     for (const Found &item : std::as_const(found)) {

@@ -21,31 +21,30 @@ constexpr int pollMilliseconds = 100;
 // While a folder is watched: often enough that a fast writer passes the limit by little.
 constexpr int watchedPollMilliseconds = 25;
 
-qint64 bytesBelow(int dirFd)
+void visitBelow(int dirFd, const QByteArray &prefix,
+                const std::function<void(const QByteArray &, const struct stat &)> &visit)
 {
     DIR *dir = ::fdopendir(dirFd);
     if (!dir) {
         ::close(dirFd);
-        return 0;
+        return;
     }
-    qint64 total = 0;
     while (const dirent *item = ::readdir(dir)) {
         if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0)
             continue;
         struct stat st;
         if (::fstatat(::dirfd(dir), item->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
+        const QByteArray name = prefix + item->d_name;
+        visit(name, st);
         if (S_ISDIR(st.st_mode)) {
             const int sub = ::openat(::dirfd(dir), item->d_name,
                                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (sub >= 0)
-                total += bytesBelow(sub);
-        } else {
-            total += std::max<qint64>(st.st_size, qint64(st.st_blocks) * 512);
+                visitBelow(sub, name + '/', visit);
         }
     }
     ::closedir(dir);
-    return total;
 }
 
 } // namespace
@@ -148,11 +147,23 @@ Result run(const QString &program, const QStringList &arguments, const QByteArra
     return result;
 }
 
-qint64 folderBytes(const QString &folder)
+void forEachItem(const QString &folder,
+                 const std::function<void(const QByteArray &name, const struct stat &st)> &visit)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(),
                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    return fd < 0 ? 0 : bytesBelow(fd);
+    if (fd >= 0)
+        visitBelow(fd, QByteArray(), visit);
+}
+
+qint64 folderBytes(const QString &folder)
+{
+    qint64 total = 0;
+    forEachItem(folder, [&total](const QByteArray &, const struct stat &st) {
+        if (!S_ISDIR(st.st_mode))
+            total += std::max<qint64>(st.st_size, qint64(st.st_blocks) * 512);
+    });
+    return total;
 }
 
 int openInside(const QString &root, const QByteArray &name)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <sys/stat.h>
 
 // Running an outside decoder and taking what it wrote: the program runs from an argument
 // list (no shell) in its own process group, which is ended as a whole when the user stops.
@@ -37,8 +38,13 @@ Result run(const QString &program, const QStringList &arguments, const QByteArra
            const QString &workingDirectory, const std::function<bool()> &stopCheck,
            const std::function<void(const QByteArray &)> &onOutput = {}, const Watch &watch = {});
 
+// Calls visit for every item below folder with its name relative to folder ('/'-separated,
+// the file system's bytes: names need not be valid UTF-8) and its lstat; a folder comes
+// before what it holds. Links are not followed.
+void forEachItem(const QString &folder,
+                 const std::function<void(const QByteArray &name, const struct stat &st)> &visit);
 // The bytes that the files below folder take or claim (the larger of the two for each
-// file), links not followed, names taken as bytes.
+// file), links not followed.
 qint64 folderBytes(const QString &folder);
 
 // Opens the regular file name (relative, '/'-separated) below root without following any
