@@ -77,7 +77,7 @@ TEST(PackPaneScreenshots, EmptyListPasswordAndProgress)
     auto *model = qobject_cast<ORPackFilesModel *>(
         pane.findChild<QTableView *>(QStringLiteral("arcTableView"))->model());
     for (const QString &path : pane.filesArray())
-        QTRY_VERIFY_WITH_TIMEOUT(model->sizeOf(path) >= 0, 60000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->sizeOf(path) >= 0; }, 60000));
     pane.findChild<QComboBox *>(QStringLiteral("btnKindPopButton"))
         ->setCurrentText(QStringLiteral("tar.xz"));
     save(&pane, QStringLiteral("compress-list"));
@@ -99,9 +99,11 @@ TEST(PackPaneScreenshots, EmptyListPasswordAndProgress)
     pane.destinationPanel()->selectFile(dest);
     QSignalSpy finished(&pane, &ORPackViewController::compressionFinished);
     static_cast<QDialog *>(pane.destinationPanel())->accept();
-    QTRY_VERIFY_WITH_TIMEOUT(pane.progressOverlay() && pane.progressOverlay()->isVisible(), 30000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pane.progressOverlay() && pane.progressOverlay()->isVisible(); }, 30000));
     auto *detail = pane.progressOverlay()->findChild<QLabel *>(QStringLiteral("progressCount"));
-    QTRY_VERIFY_WITH_TIMEOUT(detail->text().contains(QStringLiteral("/s")), 60000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return detail->text().contains(QStringLiteral("/s")); }, 60000));
     save(&pane, QStringLiteral("compress-progress"));
     pane.progressOverlay()->cancel();
     ASSERT_TRUE(finished.wait(60000));

@@ -136,7 +136,7 @@ TEST(WinmailScreenshots, EmptyPaneAndDecodedMessageWithPreview)
 
     pane.togglePreviewPanel();
     ORPreviewWindow *preview = ORPreviewWindow::shared();
-    QTRY_VERIFY(preview->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }));
     ASSERT_EQ(preview->currentPage(), ORPreviewWindow::ImagePage);
     preview->resize(560, 420);
     save(preview, QStringLiteral("winmail-preview"));
