@@ -1173,10 +1173,6 @@
     </context>
     <context>
         <name>ORTaskWindow</name>
-        <message>
-            <source>Tarnvale</source>
-            <translation>Tarnvale</translation>
-        </message>
         <message numerus="yes">
             <source>Stop all jobs? %n job(s) have not finished yet.</source>
             <translation>
@@ -1191,6 +1187,14 @@
         <message>
             <source>No</source>
             <translation>No</translation>
+        </message>
+        <message>
+            <source>Tasks</source>
+            <translation>Tasks</translation>
+        </message>
+        <message>
+            <source>No jobs</source>
+            <translation>No jobs</translation>
         </message>
     </context>
     <context>

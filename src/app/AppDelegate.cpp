@@ -25,6 +25,7 @@
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QtConcurrent>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -501,8 +502,38 @@ void AppDelegate::archiveControllerFinished(QObject *sender)
         notifyJobEnded(controller);
     removeJob(controller,
               controller && controller->outcome() == ORArchiveManageController::Outcome::Succeeded);
-    removeTaskViewOf(controller);
+    using Outcome = ORArchiveManageController::Outcome;
+    ORArchiveTaskView *view = taskViewForController(controller);
+    const bool told = controller && (controller->outcome() == Outcome::Failed ||
+                                     controller->outcome() == Outcome::Incomplete);
+    if (view && told && !controller->outcomeMessage().isEmpty() &&
+        !ORArchiveManageController::isUnattended())
+        keepRowWithMessage(view, controller->outcomeMessage());
+    else
+        removeTaskViewOf(controller);
     extracttasks->finishCurrentTask();
+}
+
+void AppDelegate::keepRowWithMessage(ORArchiveTaskView *view, const QString &message)
+{
+    if (printsMessages)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    // The job is over: its row stays, with nothing left to cancel, until its message
+    // has been read; the queue goes on at once.
+    view->setCancelAction(QByteArray(), nullptr);
+    const QPointer<ORArchiveTaskView> row(view);
+    view->showNotice(message, [this, row] {
+        if (!row)
+            return;
+        removeTaskView(row);
+        hideTaskWindowIfDone();
+    });
+}
+
+void AppDelegate::hideTaskWindowIfDone()
+{
+    if (setuptasks->isEmpty() && extracttasks->isEmpty() && taskListsView()->taskViews().isEmpty())
+        hideTaskWindow();
 }
 
 void AppDelegate::notifyJobEnded(const ORArchiveManageController *controller)
@@ -563,7 +594,9 @@ void AppDelegate::extractQueueEmpty(QObject *)
 
 void AppDelegate::becameIdle()
 {
-    hideTaskWindow();
+    // Rows of jobs that ended with a message stay until they have been read.
+    if (taskListsView()->taskViews().isEmpty())
+        hideTaskWindow();
     emit idle();
     if (quitWhenIdle)
         QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,

@@ -108,6 +108,11 @@ public:
         archiveLister = std::move(lister);
     }
 
+    // Shows the task window in front (Window > Task Window, a later launch's archives).
+    void showTaskWindow() { bringTaskWindowToFront(); }
+    // Messages to standard error as well (runs that end by themselves, --batch).
+    void setPrintsMessages(bool print) { printsMessages = print; }
+
     QList<Job> archiveControllers() const { return archivecontrollerArray; }
     ORTaskQueueObject *setupQueue() const { return setuptasks; }
     ORTaskQueueObject *extractQueue() const { return extracttasks; }
@@ -133,6 +138,11 @@ private:
     void removeTaskViewOf(const ORArchiveManageController *controller);
     void removeTaskView(ORArchiveTaskView *view);
     void hideTaskWindow();
+    // Keeps the row of a job that ended with a message until the user confirms it; the
+    // next job does not wait for that.
+    void keepRowWithMessage(ORArchiveTaskView *view, const QString &message);
+    // The task window goes once no job exists and no row is left.
+    void hideTaskWindowIfDone();
     void becameIdle();
     void bringTaskWindowToFront();
 
@@ -145,6 +155,7 @@ private:
     QPointer<QFileDialog> panel;
     QPointer<QFileDialog> openPanel;
     bool quitWhenIdle = false;
+    bool printsMessages = false;
     bool anyJobFailed = false;
     // The batch of the launch request being taken in, and each job's batches.
     std::shared_ptr<ORLaunchBatch> currentBatch;

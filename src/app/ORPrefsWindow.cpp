@@ -5,7 +5,6 @@
 #include "mainwindow/ORScreenFit.h"
 #include "ui_ORPrefsWindow.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -35,6 +34,9 @@ ORPrefsWindow::ORPrefsWindow(QWidget *parent)
     connect(ui->closeButtons, &QDialogButtonBox::rejected, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // On a small screen the window must not reach past its edges: first shown over the
+    // window it was opened from, always within the screen.
+    ORScreenFit::keepOnScreen(this, true);
 
     // Every control writes its setting at once; loading the stored values writes nothing.
     const auto destination = [this](qint64 kind) {
@@ -116,9 +118,6 @@ void ORPrefsWindow::showEvent(QShowEvent *event)
 {
     // Another window (the task window's pop-up, the form switch) may have changed a value.
     loadSettings();
-    // On a small screen the window must not reach past its edges: first shown over the
-    // window it was opened from, always within the screen.
-    ORScreenFit::fitIntoScreen(this, QApplication::activeWindow());
     QWidget::showEvent(event);
 }
 

@@ -1,46 +1,112 @@
 #include "app/ORTaskWindow.h"
 
 #include "app/ORAlert.h"
+#include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
 #include "extraction/ORTaskListsView.h"
+#include "mainwindow/ORScreenFit.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace {
+
+bool isLiveJob(const ORArchiveTaskView *row)
+{
+    const auto job = row->archiveController();
+    return !job || job->outcome() == ORArchiveManageController::Outcome::Pending;
+}
+
+} // namespace
+
 ORTaskWindow::ORTaskWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(tr("Tarnvale"));
+    setWindowTitle(tr("Tasks"));
     setObjectName(QStringLiteral("taskWindow"));
-    list = new ORTaskListsView(this);
+    list = new ORTaskListsView;
     list->setObjectName(QStringLiteral("taskListsView"));
+    scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("taskScrollArea"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidget(list);
+    placeholder = new QLabel(tr("No jobs"), this);
+    placeholder->setObjectName(QStringLiteral("noJobsLabel"));
+    placeholder->setAlignment(Qt::AlignCenter);
+    placeholder->setForegroundRole(QPalette::PlaceholderText);
+    placeholder->setMinimumHeight(72);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(list);
-    resize(420, 60);
+    layout->addWidget(scroller);
+    layout->addWidget(placeholder);
+    scroller->hide();
+    resize(420, 72);
+    // Where the window manager puts it, but never past the screen's edges.
+    ORScreenFit::keepOnScreen(this, false);
 }
 
 void ORTaskWindow::fitToList()
 {
     const QSize preferred = list->preferredSize();
-    if (preferred.height() <= 0)
-        return;
-    // Qt sizes windows by their content, and the list is all of it: the frame and the
-    // position stay where they are.
-    const int height = preferred.height();
+    const bool empty = preferred.height() <= 0;
+    scroller->setVisible(!empty);
+    placeholder->setVisible(empty);
+    // The list is as high as its rows; the window shows as much of it as the screen
+    // allows, and the scroll bar the rest.
+    list->setMinimumHeight(std::max(preferred.height(), 0));
+    const int wanted = empty ? placeholder->minimumHeight() : preferred.height();
+    const int room = ORScreenFit::availableContentsSize(this).height();
+    const int height = room > 0 ? std::min(wanted, room) : wanted;
+    const bool scrolls = !empty && height < wanted;
+    // A scroll bar takes its width from the rows, never their cancel buttons' room.
+    const int bar = scrolls ? scroller->verticalScrollBar()->sizeHint().width() : 0;
     setMinimumSize(MinimumWidth, height);
     setMaximumSize(100000, height);
-    resize(std::max(MinimumWidth, isVisible() ? preferred.width() : width()), height);
+    const int width = isVisible() && !empty ? preferred.width() + bar : this->width();
+    resize(std::max(MinimumWidth, width), height);
+    if (isVisible())
+        ORScreenFit::fitIntoScreen(this);
+}
+
+void ORTaskWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The screen (or the room on it) may have changed while the window was hidden.
+    fitToList();
+}
+
+void ORTaskWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (stopAlert && stopAlert->parentWidget() == this && jobRows().isEmpty())
+        stopAlert->close();
 }
 
 QList<ORArchiveTaskView *> ORTaskWindow::jobRows() const
 {
     QList<ORArchiveTaskView *> rows;
     for (DDTaskView *row : list->taskViews()) {
-        if (auto *job = qobject_cast<ORArchiveTaskView *>(row))
+        auto *job = qobject_cast<ORArchiveTaskView *>(row);
+        if (job && isLiveJob(job))
+            rows << job;
+    }
+    return rows;
+}
+
+QList<ORArchiveTaskView *> ORTaskWindow::finishedRows() const
+{
+    QList<ORArchiveTaskView *> rows;
+    for (DDTaskView *row : list->taskViews()) {
+        auto *job = qobject_cast<ORArchiveTaskView *>(row);
+        if (job && !isLiveJob(job))
             rows << job;
     }
     return rows;
@@ -58,26 +124,23 @@ void ORTaskWindow::stopAllJobs()
     }
 }
 
-void ORTaskWindow::closeEvent(QCloseEvent *event)
+QMessageBox *ORTaskWindow::askToStopAllJobs(QWidget *window, std::function<void()> stopped)
 {
-    const qsizetype jobs = jobRows().size();
-    if (jobs == 0) {
-        QWidget::closeEvent(event);
-        return;
-    }
-    event->ignore();
     if (stopAlert) {
         stopAlert->raise();
-        return;
+        stopAlert->activateWindow();
+        return stopAlert;
     }
+    const qsizetype jobs = jobRows().size();
     const QPointer<ORTaskWindow> self(this);
     stopAlert = ORAlert::beginSheet(
-        this, tr("Stop all jobs? %n job(s) have not finished yet.", nullptr, int(jobs)),
-        {tr("Yes"), tr("No")}, [self](int answer) {
+        window, tr("Stop all jobs? %n job(s) have not finished yet.", nullptr, int(jobs)),
+        {tr("Yes"), tr("No")}, [self, stopped = std::move(stopped)](int answer) {
             if (!self || answer != ORAlert::FirstButtonReturn)
-                return; // No: the window and the jobs stay
+                return; // No: the windows and the jobs stay
             self->stopAllJobs();
-            self->hide();
+            if (stopped)
+                stopped();
         });
     stopAlert->setObjectName(QStringLiteral("stopAllJobsQuestion"));
     // Stopping is never the answer of a stray Return.
@@ -86,4 +149,27 @@ void ORTaskWindow::closeEvent(QCloseEvent *event)
         if (button->property("orIndex").toInt() == 1)
             stopAlert->setDefaultButton(qobject_cast<QPushButton *>(button));
     }
+    return stopAlert;
+}
+
+void ORTaskWindow::closeEvent(QCloseEvent *event)
+{
+    if (jobRows().isEmpty()) {
+        // What ended jobs said has been seen: their rows go with the window.
+        QList<QPointer<ORArchiveTaskView>> ended;
+        for (ORArchiveTaskView *row : finishedRows())
+            ended << row;
+        for (const QPointer<ORArchiveTaskView> &row : ended) {
+            if (row)
+                row->stopJob();
+        }
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    const QPointer<ORTaskWindow> self(this);
+    askToStopAllJobs(this, [self] {
+        if (self)
+            self->hide();
+    });
 }

@@ -3,7 +3,6 @@
 #include "app/AppDelegate.h"
 #include "app/ORPrefsDefault.h"
 #include "app/ORPrefsWindow.h"
-#include "app/ORTaskWindow.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "compression/ORPackViewController.h"
 #include "mainwindow/ORMainWinController.h"
@@ -41,7 +40,6 @@ ORTabbedWindowController *ORWindowForms::makeTabbed()
     }
     if (windowSetup)
         windowSetup(tabbed);
-    connect(tabbed, &ORTabbedWindowController::closed, this, &ORWindowForms::windowClosed);
     return tabbed;
 }
 
@@ -56,7 +54,6 @@ ORMainWinController *ORWindowForms::makeSidebar()
     }
     if (windowSetup)
         windowSetup(sidebar);
-    connect(sidebar, &ORMainWinController::closed, this, &ORWindowForms::windowClosed);
     return sidebar;
 }
 
@@ -74,16 +71,31 @@ ORBaseViewCter *ORWindowForms::pane(int index)
     return index >= 0 && index < panes.size() ? panes.at(index) : nullptr;
 }
 
+namespace {
+
+// A minimised window comes back as it was, in front.
+void restore(QMainWindow *window)
+{
+    if (window->isMinimized())
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
 void ORWindowForms::showMianWindow()
 {
     if (sidebarForm()) {
         if (tabbed)
             tabbed->hide();
         makeSidebar()->showWindow();
+        restore(sidebar);
     } else {
         if (sidebar)
             sidebar->hide();
         makeTabbed()->showWindow();
+        restore(tabbed);
     }
 }
 
@@ -146,15 +158,4 @@ void ORWindowForms::openPrefsWindow()
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-void ORWindowForms::windowClosed()
-{
-    // The window closing is still visible here; the other form may be shown too.
-    const QObject *closing = sender();
-    const bool mainWindowShown = (tabbed && tabbed != closing && tabbed->isVisible()) ||
-                                 (sidebar && sidebar != closing && sidebar->isVisible());
-    const bool taskWindowShown = delegate->taskWindow() && delegate->taskWindow()->isVisible();
-    if (!mainWindowShown && !delegate->isRunning() && !taskWindowShown)
-        emit quitRequested();
 }

@@ -15,8 +15,7 @@ class QMainWindow;
 
 // The two forms of the main window, the tabbed window and the sidebar window, of which
 // the window-form setting shows one; each is made on first use with its own panes. Also
-// the preferences window, and the rule for closing: a closed main window ends the
-// program unless jobs run or the task window is shown.
+// the preferences window.
 class ORWindowForms : public QObject
 {
     Q_OBJECT
@@ -37,8 +36,8 @@ public:
 
     // True when the setting chooses the sidebar window.
     static bool sidebarForm();
-    // Shows the main window in its current form, in front; the tabbed window opens on its
-    // first pane.
+    // Shows the main window in its current form, in front (restored when minimised);
+    // the tabbed window opens on its first pane.
     void showMianWindow();
     // Switches the form: the setting is written, the other form hidden, this one shown.
     void changeViewMode(bool sidebar);
@@ -62,14 +61,9 @@ public:
     ORTabbedWindowController *tabbedWindow() const { return tabbed; }
     ORMainWinController *sidebarWindow() const { return sidebar; }
 
-signals:
-    // The last main window was closed with no job and no task window: time to quit.
-    void quitRequested();
-
 private:
     ORTabbedWindowController *makeTabbed();
     ORMainWinController *makeSidebar();
-    void windowClosed();
 
     AppDelegate *delegate;
     std::function<void(ORBaseViewCter *)> paneSetup;

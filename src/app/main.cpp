@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/ORDBusService.h"
 #include "app/ORLaunchBatch.h"
+#include "app/ORLifeCycle.h"
 #include "app/ORMainMenu.h"
 #include "app/ORPrefsDefault.h"
 #include "app/ORSingleInstance.h"
@@ -186,6 +187,8 @@ int main(int argc, char *argv[])
     delegate.awakeFromNib();
     delegate.applicationDidFinishLaunching();
     delegate.setQuitWhenIdle(parser.isSet(batch));
+    // A batch ends by itself: what its jobs say goes to the terminal as well.
+    delegate.setPrintsMessages(parser.isSet(batch));
 
     // The main window, in the form the settings choose, with its menus; the preferences
     // window switches the form.
@@ -220,36 +223,48 @@ int main(int argc, char *argv[])
             forms.openWinmail(message);
         return archives;
     };
-    // Closing the main window ends the program unless jobs run or the task window shows.
-    QObject::connect(&forms, &ORWindowForms::quitRequested, &app, &QCoreApplication::quit,
+    // The program ends when no job runs and no window is shown, and at Quit (which asks
+    // first while jobs run).
+    ORLifeCycle lifeCycle(&delegate);
+    QObject::connect(&lifeCycle, &ORLifeCycle::quitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    QObject::connect(&menus, &ORMainMenu::quitRequested, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&menus, &ORMainMenu::quitRequested, &lifeCycle,
+                     [&lifeCycle] { lifeCycle.quit(QApplication::activeWindow()); });
 
-    instance.setRequestHandler(
-        [=, &delegate](const ORSingleInstance::Request &handed, std::function<void(int)> done) {
-            if (handed.kind == CompressRequest) {
-                compressItems(handed.paths);
-                done(0);
-                return;
-            }
-            const QStringList archives = takeWinmail(handed.paths);
-            if (handed.kind == ListRequest || (archives.isEmpty() && !handed.paths.isEmpty())) {
-                // The browser shows one archive at a time: the last one given.
-                if (handed.kind == ListRequest && !archives.isEmpty())
-                    listArchive(archives.constLast());
-                done(0);
-                return;
-            }
-            const std::shared_ptr<ORLaunchBatch> jobs =
-                delegate.handleLaunchRequest(handed.kind, archives);
-            if (jobs->isFinished())
-                done(jobs->status());
-            else
-                // The jobs hold their batch until the last one ends, which finishes it.
-                QObject::connect(jobs.get(), &ORLaunchBatch::finished, &delegate,
-                                 [done](int status) { done(status); });
-        });
+    instance.setRequestHandler([=, &delegate, &forms](const ORSingleInstance::Request &handed,
+                                                      std::function<void(int)> done) {
+        if (handed.kind == CompressRequest) {
+            compressItems(handed.paths);
+            done(0);
+            return;
+        }
+        if (handed.paths.isEmpty()) {
+            // Started again without archives: the running program's main window.
+            if (!handed.wait)
+                forms.showMianWindow();
+            done(0);
+            return;
+        }
+        const QStringList archives = takeWinmail(handed.paths);
+        if (handed.kind == ListRequest || (archives.isEmpty() && !handed.paths.isEmpty())) {
+            // The browser shows one archive at a time: the last one given.
+            if (handed.kind == ListRequest && !archives.isEmpty())
+                listArchive(archives.constLast());
+            done(0);
+            return;
+        }
+        const std::shared_ptr<ORLaunchBatch> jobs =
+            delegate.handleLaunchRequest(handed.kind, archives);
+        if (jobs->isFinished()) {
+            done(jobs->status());
+            return;
+        }
+        // The handed archives' jobs show, also those that were already queued.
+        delegate.showTaskWindow();
+        // The jobs hold their batch until the last one ends, which finishes it.
+        QObject::connect(jobs.get(), &ORLaunchBatch::finished, &delegate,
+                         [done](int status) { done(status); });
+    });
     // Scripts and file-manager plug-ins reach the running program on the session bus,
     // when there is one.
     ORDBusService bus(&delegate);
@@ -272,6 +287,7 @@ int main(int argc, char *argv[])
     // Started without an archive (or to list one): the main window is what there is.
     if (!parser.isSet(batch) && (request.paths.isEmpty() || request.kind == ListRequest))
         forms.showMianWindow();
+    lifeCycle.start();
     int status = 0;
     if (!parser.isSet(batch) || delegate.isRunning())
         status = app.exec();

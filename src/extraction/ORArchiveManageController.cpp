@@ -594,14 +594,15 @@ void ORArchiveManageController::extractFailed()
     watcher->setFuture(QtConcurrent::run([folder] { ORArchiveFiles::removeItem(folder); }));
 }
 
-void ORArchiveManageController::showNotice(const QString &message, std::function<void()> confirmed)
+void ORArchiveManageController::showNotice(const QString &message, std::function<void()> then)
 {
-    if (unattended || !m_view) {
+    // Shown in the row (or printed), and the job goes on at once: the queue never waits
+    // for a message to be read.
+    if (unattended || !m_view)
         printMessage(message);
-        confirmed();
-        return;
-    }
-    m_view->showNotice(message, std::move(confirmed));
+    else
+        m_view->showNotice(message, {});
+    then();
 }
 
 void ORArchiveManageController::keepTemporaryFolder(const QString &target, const QString &kept)

@@ -160,7 +160,8 @@ private:
     void finishPlacing(const QString &finalPath);
     bool placeEveryItem(const QString &folder, QString *firstPlaced);
     void keepTemporaryFolder(const QString &target, const QString &kept);
-    void showNotice(const QString &message, std::function<void()> confirmed);
+    // Shows message in the row (or prints it when unattended), then calls then().
+    void showNotice(const QString &message, std::function<void()> then);
     void callFinishAction(Outcome outcome);
     QString nameText(const ORRawName &name) const;
     QString missingEntriesText() const;

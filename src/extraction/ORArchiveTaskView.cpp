@@ -19,7 +19,9 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMetaObject>
+#include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 static void initTaskViewResources()
@@ -227,8 +229,7 @@ void ORArchiveTaskView::setupProgressViewInPreparingMode()
     progressUi->actionfield->setTextWithName(tr("Preparing to extract \"%1\""), archiveFileName());
     progressUi->namefield->setText(QString());
     progressUi->progressdetailfield->clear();
-    progressView->resize(progressView->width(),
-                         progressView->property(baseHeightProperty).toInt());
+    progressView->resize(progressView->width(), progressView->property(baseHeightProperty).toInt());
     setIcon(progressUi->progressicon, archivePath());
     // A range of 0 to 0 is Qt's busy (indeterminate, animated) bar.
     progressUi->progressindicator->setRange(0, 0);
@@ -425,6 +426,18 @@ void ORArchiveTaskView::getUserAttention()
     window->raise();
     window->activateWindow();
     QApplication::alert(window);
+    // A row below the end of a long list's view is scrolled to, once the list has taken
+    // the row's new height.
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up)) {
+            const QPointer<ORArchiveTaskView> self(this);
+            QTimer::singleShot(0, area, [area, self] {
+                if (self)
+                    area->ensureWidgetVisible(self, 0, 0);
+            });
+            break;
+        }
+    }
 }
 
 // ---- answers ----
@@ -485,14 +498,12 @@ void ORArchiveTaskView::okAfterOpenError()
 {
     if (!takeAnswer())
         return;
+    // Nobody waits on the lock for a message: its job has ended without waiting.
     if (noticeConfirmed) {
-        // A notice of the main thread: nobody waits on the lock for it.
         std::function<void()> confirmed = std::move(noticeConfirmed);
         noticeConfirmed = nullptr;
         confirmed();
-        return;
     }
-    provideResponseFromUI(Stop);
 }
 
 void ORArchiveTaskView::stopAfterPassword()
@@ -694,8 +705,9 @@ bool ORArchiveTaskView::displayError(const QString &message, bool *ignoreAll)
 
 void ORArchiveTaskView::displayOpenError(const QString &message)
 {
+    // The job ends without waiting: the message stays in the row until it is confirmed,
+    // while the next job goes ahead.
     post([this, message] { setupOpenErrorView(message); });
-    waitForResponseFromUI();
 }
 
 quint32 ORArchiveTaskView::displayEncodingSelectorForRawName(const ORRawName &name)

@@ -38,7 +38,8 @@ public:
     }
     // True for continue, false for stop; *ignoreAll takes the ignore-all check box.
     virtual bool displayError(const QString &message, bool *ignoreAll) = 0;
-    // Returns after the user has confirmed.
+    // Shows message as the reason the job fails, to be confirmed; returns at once (the
+    // job, and the jobs after it, do not wait for the confirmation).
     virtual void displayOpenError(const QString &message) = 0;
     // The chosen platform encoding number, 0 for stop.
     virtual quint32 displayEncodingSelectorForRawName(const ORRawName &name) = 0;

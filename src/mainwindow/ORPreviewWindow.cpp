@@ -4,7 +4,6 @@
 #include "platform/ORFileIcons.h"
 #include "ui_ORPreviewWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -31,6 +30,8 @@ ORPreviewWindow::ORPreviewWindow(QWidget *parent)
     ui->qtPdfView->setPageMode(QPdfView::PageMode::MultiPage);
     ui->qtPdfView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     ui->truncatedNote->hide();
+    // Shown over the window that asked for the preview, and always within the screen.
+    ORScreenFit::keepOnScreen(this, true);
     connect(ui->btnSingleExtract, &QPushButton::clicked, this, &ORPreviewWindow::openFile);
     connect(ui->iconOpenButton, &QPushButton::clicked, this, &ORPreviewWindow::openFile);
 }
@@ -119,12 +120,6 @@ void ORPreviewWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void ORPreviewWindow::showEvent(QShowEvent *event)
-{
-    ORScreenFit::fitIntoScreen(this, QApplication::activeWindow());
-    QWidget::showEvent(event);
 }
 
 void ORPreviewWindow::closeEvent(QCloseEvent *event)

@@ -38,8 +38,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    // Shown over the window that asked for the preview, and always within the screen.
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -1,7 +1,11 @@
 #include "mainwindow/ORScreenFit.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -10,6 +14,7 @@
 namespace {
 
 const char *const placedProperty = "orPlacedOnScreen";
+const char *const keptProperty = "orKeptOnScreen";
 
 QMargins marginsOf(const QWidget *window)
 {
@@ -25,6 +30,49 @@ QRect availableArea(const QWidget *window)
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }
+
+// Fits its window when it is shown, and again once the window manager has put its
+// frame around it (only then is the frame's size known).
+class FitOnShow : public QObject
+{
+public:
+    FitOnShow(QWidget *window, bool centreFirst)
+        : QObject(window), window(window), centreFirst(centreFirst)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show: {
+            const QWidget *active = QApplication::activeWindow();
+            ORScreenFit::fitIntoScreen(window, centreFirst ? active : nullptr);
+            framed = false;
+            break;
+        }
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Expose:
+            if (!framed && window->isVisible() && window->windowHandle() &&
+                !window->windowHandle()->frameMargins().isNull()) {
+                framed = true;
+                ORScreenFit::fitIntoScreen(window);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget *window;
+    bool centreFirst;
+    bool framed = false;
+};
 
 } // namespace
 
@@ -59,6 +107,13 @@ QMargins frameMargins(const QWidget *window)
         if (!margins.isNull())
             return margins;
     }
+    // The first window on a desktop: a title bar and thin borders, as most window
+    // managers draw them. Without a window manager (offscreen) there is no frame.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) {
+        const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+        return QMargins(4, title.height() + 12, 4, 4);
+    }
     return QMargins();
 }
 
@@ -90,6 +145,14 @@ void fitIntoScreen(QWidget *window, const QWidget *near)
         window->resize(contents);
     if (fitted.topLeft() != window->pos())
         window->move(fitted.topLeft());
+}
+
+void keepOnScreen(QWidget *window, bool centreFirst)
+{
+    if (!window || window->property(keptProperty).toBool())
+        return;
+    window->setProperty(keptProperty, true);
+    window->installEventFilter(new FitOnShow(window, centreFirst));
 }
 
 } // namespace ORScreenFit

@@ -45,9 +45,13 @@ void ORFreedesktopNotifier::notify(const QString &summary, const QString &body,
          << int(-1);
     // Without a notification service the call fails, and nothing is shown: that is fine.
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), this);
+    if (!folder.isEmpty())
+        ++pending;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, folder](QDBusPendingCallWatcher *finished) {
                 finished->deleteLater();
+                if (!folder.isEmpty())
+                    --pending;
                 const QDBusPendingReply<uint> reply = *finished;
                 if (!reply.isError() && !folder.isEmpty())
                     folders.insert(reply.value(), folder);

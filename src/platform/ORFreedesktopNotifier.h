@@ -15,6 +15,7 @@ public:
 
     // Main thread.
     void notify(const QString &summary, const QString &body, const QString &folder) override;
+    bool hasOpenActions() const override { return pending > 0 || !folders.isEmpty(); }
 
 private slots:
     void actionInvoked(uint id, const QString &action);
@@ -22,6 +23,8 @@ private slots:
 
 private:
     bool connected = false;
+    // Notifications with an action asked for and not answered yet.
+    int pending = 0;
     // The folder of each notification shown with an "Open folder" action.
     QHash<uint, QString> folders;
 };

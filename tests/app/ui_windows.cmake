@@ -1,5 +1,5 @@
 # The main window's menus and forms on real windows: each menu command reaches what it
-# names, the form switch, and when closing the main window ends the program.
+# names, and the form switch.
 tarnvale_test(ui_windows_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/windows/MainMenuTest.cpp
     LIBS tarnvale_core Qt6::Test QT)

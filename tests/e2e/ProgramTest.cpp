@@ -451,6 +451,65 @@ TEST_F(Program, SecondLaunchHandsItsArchivesToTheRunningProgram)
     }
 }
 
+// A double-clicked archive (tarnvale FILE, no --batch): the program extracts it and ends,
+// leaving no process behind; started again, it is a new program that does the same.
+TEST_F(Program, ALaunchWithAnArchiveEndsOnceItIsExtracted)
+{
+    makeZip("clicked.zip");
+    EXPECT_EQ(run({"--extract-here", "clicked.zip"}), 0) << "it ended by itself";
+    EXPECT_TRUE(QFile::exists(work("clicked.txt")));
+    EXPECT_EQ(run({"--extract-here", "clicked.zip"}), 0) << "a second run ends as well";
+    EXPECT_TRUE(QFile::exists(work("clicked 2.txt"))) << "extracted again, next to the first";
+    qputenv("XDG_CONFIG_HOME", environment.value("XDG_CONFIG_HOME").toUtf8());
+    QLockFile lock(ORSingleInstance::defaultLockPath());
+    EXPECT_TRUE(lock.tryLock(0)) << "no running program holds the lock";
+}
+
+// The running program shows its windows to later launches: one without archives gets
+// the main window, one with archives the task window with their jobs. Its log of the
+// windows it shows (tarnvale.lifecycle) is how this test sees them.
+TEST_F(Program, ALaterLaunchShowsTheRunningProgramsWindows)
+{
+    makeZip("asking.zip");
+    makeZip("handed.zip");
+    environment.insert("QT_LOGGING_RULES", "tarnvale.lifecycle=true");
+    QByteArray log;
+    const auto logged = [&log](QProcess &running, const QByteArray &line) {
+        return QTest::qWaitFor(
+            [&] {
+                log += running.readAllStandardError();
+                return log.contains(line);
+            },
+            20000);
+    };
+
+    // A job that waits for its destination folder: the task window and its panel show,
+    // the main window does not. A launch without archives brings it.
+    QProcess asking;
+    startRunning(asking, {"--extract-to", "asking.zip"});
+    ASSERT_TRUE(logged(asking, "shown: Tasks")) << log.toStdString();
+    EXPECT_FALSE(log.contains("shown: Tarnvale\n")) << log.toStdString();
+    EXPECT_EQ(run({}), 0) << "the later launch hands over and ends";
+    EXPECT_TRUE(logged(asking, "shown: Tarnvale\n")) << "the main window: " << log.toStdString();
+    stop(asking);
+
+    // The main window shows: a launch with an archive brings the task window with its
+    // job, which goes when the job is done; the main window keeps the program.
+    log.clear();
+    QProcess running;
+    startRunning(running);
+    ASSERT_TRUE(logged(running, "shown: Tarnvale\n")) << log.toStdString();
+    EXPECT_EQ(run({"--extract-here", "handed.zip"}), 0);
+    EXPECT_TRUE(logged(running, "shown: Tasks")) << log.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(work("handed.txt")); }, 30000));
+    EXPECT_TRUE(logged(running, "hidden: Tasks")) << log.toStdString();
+    QTest::qWait(200);
+    log += running.readAllStandardError();
+    EXPECT_EQ(running.state(), QProcess::Running) << log.toStdString();
+    EXPECT_FALSE(log.contains("ending:")) << log.toStdString();
+    stop(running);
+}
+
 TEST_F(Program, HandOffUnderBatchWaitsForItsJobsAndTakesTheirStatus)
 {
     QProcess running;

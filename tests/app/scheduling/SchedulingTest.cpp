@@ -18,9 +18,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -433,9 +435,11 @@ TEST_F(Scheduling, TaskWindowFitsItsRowsAndHidesWhenIdle)
     delegate->destinationPanel()->reject();
     ASSERT_TRUE(waitForIdle());
     EXPECT_FALSE(window->isVisible());
-    // The window followed the list down to one row; no rows left leaves it as it was.
+    // Without rows the window says so, as high as that line, should it be shown again.
     EXPECT_EQ(delegate->taskListsView()->totalHeight(), 0);
-    EXPECT_EQ(window->height(), (rows - 1) / 2);
+    EXPECT_FALSE(window->emptyLabel()->isHidden());
+    EXPECT_TRUE(window->scrollArea()->isHidden());
+    EXPECT_EQ(window->height(), window->emptyLabel()->minimumHeight());
 }
 
 TEST_F(Scheduling, PasswordAppliedToAllLastsForTheBatch)

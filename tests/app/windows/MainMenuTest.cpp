@@ -323,36 +323,4 @@ TEST_F(MainMenu, PreferencesSwitchTheFormAndShowMainWindowFollowsIt)
     EXPECT_NE(forms->tabbedWindow()->panes().at(1), forms->sidebarWindow()->panes().at(1));
 }
 
-TEST_F(MainMenu, ClosingTheMainWindowQuitsOnlyWithoutJobsOrTaskWindow)
-{
-    QSignalSpy quit(forms.get(), &ORWindowForms::quitRequested);
-
-    // A job waiting for its destination: it exists, and the task window shows it.
-    ORPrefsDefault::setExtractToFolder(3);
-    delegate->createArchiveForPath(makeZip("waiting.zip"), 3);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return delegate->destinationPanel() != nullptr; }));
-    ASSERT_TRUE(delegate->isRunning());
-    forms->showMianWindow();
-    forms->currentWindow()->close();
-    EXPECT_EQ(quit.count(), 0) << "a job runs and the task window shows";
-    delegate->taskWindow()->hide();
-    forms->showMianWindow();
-    forms->currentWindow()->close();
-    EXPECT_EQ(quit.count(), 0) << "a job runs";
-    delegate->destinationPanel()->reject();
-    ASSERT_TRUE(waitForIdle());
-
-    delegate->taskWindow()->show();
-    forms->showMianWindow();
-    forms->currentWindow()->close();
-    EXPECT_EQ(quit.count(), 0) << "the task window shows";
-    delegate->taskWindow()->hide();
-
-    for (const bool sidebar : {false, true}) {
-        forms->changeViewMode(sidebar);
-        forms->currentWindow()->close();
-        EXPECT_EQ(quit.count(), sidebar ? 2 : 1) << "nothing else keeps the program";
-    }
-}
-
 } // namespace

@@ -87,7 +87,8 @@ void ScriptedTaskRow::showNotice(const QString &message, std::function<void()> c
         QMutexLocker locker(&m_lock);
         m_notices.append(message);
     }
-    QTimer::singleShot(0, std::move(confirmed));
+    if (confirmed)
+        QTimer::singleShot(0, std::move(confirmed));
 }
 
 void ScriptedTaskRow::setName(const QString &name)

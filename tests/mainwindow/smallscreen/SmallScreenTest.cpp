@@ -1,18 +1,27 @@
 // Windows on a small screen (1024x700, as on a netbook): each one stays within the
 // screen's available area wherever it was before, and what it holds stays reachable.
+#include "app/AppDelegate.h"
 #include "app/ORPrefsDefault.h"
 #include "app/ORPrefsWindow.h"
+#include "app/ORTaskWindow.h"
+#include "extraction/ORArchiveTaskView.h"
+#include "extraction/ORTaskListsView.h"
 #include "mainwindow/ORPreviewLoader.h"
 #include "mainwindow/ORPreviewWindow.h"
 #include "mainwindow/ORScreenFit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -93,6 +102,77 @@ TEST_F(SmallScreen, PreviewFitsForEveryKind)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
         expectOnScreen(&preview, qPrintable(path));
         preview.close();
+    }
+}
+
+// The task window with 12 and with 30 jobs waiting (for the destination folder the
+// first one asks for): as high as the screen allows, then it scrolls, and every row's
+// cancel button can be reached and clicked, the last one too.
+TEST_F(SmallScreen, TaskWindowScrollsItsRowsWithinTheScreen)
+{
+    QFile file(dir.filePath("one.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("one\n");
+    file.close();
+    QProcess zip;
+    zip.setWorkingDirectory(dir.path());
+    zip.start("zip", {"-q", "waiting.zip", "one.txt"});
+    ASSERT_TRUE(zip.waitForFinished(30000) && zip.exitCode() == 0);
+
+    for (const int jobs : {12, 30}) {
+        SCOPED_TRACE(jobs);
+        AppDelegate delegate;
+        delegate.awakeFromNib();
+        ORTaskWindow *window = delegate.taskWindow();
+        // Until the first job has been set up, the same archive can be queued again.
+        for (int i = 0; i < jobs; ++i)
+            delegate.createArchiveForPath(dir.filePath("waiting.zip"), AppDelegate::AskUser);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.destinationPanel() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        expectOnScreen(window, "task window");
+        const QList<ORArchiveTaskView *> rows = window->jobRows();
+        ASSERT_EQ(rows.size(), jobs);
+        const int listHeight = window->taskListsView()->totalHeight();
+        if (jobs == 30) {
+            EXPECT_GT(listHeight, smallScreen.height()) << "more rows than the screen holds";
+        }
+        const int frame = window->frameGeometry().height() - window->height();
+        const int room = smallScreen.height() - frame;
+        const bool scrolls = listHeight > room;
+        EXPECT_EQ(window->height(), std::min(listHeight, room))
+            << "as high as its rows, at most as high as the screen allows";
+        QScrollArea *area = window->scrollArea();
+        EXPECT_EQ(area->verticalScrollBar()->isVisible(), scrolls);
+        if (scrolls) {
+            EXPECT_EQ(area->verticalScrollBar()->maximum(),
+                      listHeight - area->viewport()->height());
+        }
+
+        // The last row first, then every other: each is scrolled to and its cancel button
+        // lies within the window, clear of the scroll bar.
+        for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+            ORArchiveTaskView *row = rows.at(i);
+            auto *cancel = row->findChild<QAbstractButton *>("waitCancelButton");
+            ASSERT_NE(cancel, nullptr);
+            area->ensureWidgetVisible(cancel, 0, 0);
+            const QRect inViewport(cancel->mapTo(area->viewport(), QPoint(0, 0)), cancel->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(inViewport)) << "row " << i;
+        }
+        auto *last = rows.last()->findChild<QAbstractButton *>("waitCancelButton");
+        area->ensureWidgetVisible(last, 0, 0);
+        QTest::mouseClick(last, Qt::LeftButton);
+        EXPECT_EQ(window->jobRows().size(), jobs - 1) << "the last row's cancel button works";
+        // The waiting jobs are cancelled; the one being set up asks for its folder: no.
+        window->stopAllJobs();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (QFileDialog *panel = delegate.destinationPanel())
+                    panel->reject();
+                return !delegate.isRunning();
+            },
+            20000));
+        QCoreApplication::processEvents();
     }
 }
 
