@@ -117,8 +117,7 @@ qint64 ORArcBackend::readHeaders(qint64 at, qint64 end, const QByteArray &folder
             return -1;
         const quint16 date = le16(h.constData() + 19);
         const quint16 time = le16(h.constData() + 21);
-        QDateTime stamp(QDate(1980 + (date >> 9), (date >> 5) & 15, date & 31),
-                        QTime(time >> 11, (time >> 5) & 63, (time & 31) * 2));
+        QDateTime stamp = dosTime(date, time);
         bool folderEntry = false;
         if (spark) {
             const int extra = size - sparkExtra;

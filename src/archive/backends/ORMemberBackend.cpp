@@ -23,6 +23,12 @@ QByteArray ORMemberBackend::readAt(qint64 offset, qint64 length)
     return m_file.read(qMin(length, m_size - offset));
 }
 
+QDateTime ORMemberBackend::dosTime(quint16 date, quint16 time)
+{
+    return QDateTime(QDate(1980 + (date >> 9), (date >> 5) & 15, date & 31),
+                     QTime(time >> 11, (time >> 5) & 63, (time & 31) * 2));
+}
+
 int ORMemberBackend::rewind()
 {
     m_index = -1;

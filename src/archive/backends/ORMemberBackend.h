@@ -4,6 +4,7 @@
 #include "archive/backends/codecs/ORDecoder.h"
 #include "archive/backends/codecs/ORInputBytes.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QList>
 #include <memory>
@@ -48,6 +49,8 @@ protected:
     qint64 fileSize() const { return m_size; }
     // Reads length bytes at offset; shorter at the end of the file.
     QByteArray readAt(qint64 offset, qint64 length);
+    // An MS-DOS date and time (local time); invalid when the fields are out of range.
+    static QDateTime dosTime(quint16 date, quint16 time);
 
     // The decoder of a member's data from input, or null with *error set (UnsupportedMethod
     // for a method no decoder here reads).

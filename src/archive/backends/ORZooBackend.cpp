@@ -99,8 +99,7 @@ bool ORZooBackend::readDirectory(qint64 start)
         member.entry.name = folder.isEmpty() ? name : folder + '/' + name;
         const quint16 date = le16(e.constData() + 14);
         const quint16 time = le16(e.constData() + 16);
-        const QDateTime stamp(QDate(1980 + (date >> 9), (date >> 5) & 15, date & 31),
-                              QTime(time >> 11, (time >> 5) & 63, (time & 31) * 2));
+        const QDateTime stamp = dosTime(date, time);
         if (stamp.isValid()) {
             member.entry.hasModificationTime = true;
             member.entry.modificationSeconds = stamp.toSecsSinceEpoch();
