@@ -16,10 +16,11 @@ constexpr int magicBits = 48;
 constexpr qint64 readSize = 1 << 20;
 // Output is handed on in pieces of this size; a job that has this many waiting pauses.
 constexpr size_t chunkSize = 256 << 10;
-constexpr size_t waitingChunks = 4;
+constexpr size_t waitingChunks = 8;
 
-// Blocks being decoded or waiting to be handed on, beyond one per thread.
-constexpr int extraJobs = 2;
+// Blocks being decoded or waiting to be handed on, for each thread: enough that a slow
+// block leaves no thread idle.
+constexpr int jobsPerThread = 3;
 
 // No block of a stream with this block size can be longer: every one of its at most
 // 100,000 × level symbols takes 20 bits at most, and its tables less than 40,000 more.
@@ -217,18 +218,20 @@ ORBzip2Source::Candidate ORBzip2Source::nextCandidate(qint64 bit) const
         if (found.bit >= 0)
             break;
     }
-    if (found.bit < 0 && !m_inputEnded)
-        return {-1, Kind::None};
+    const bool more = found.bit < 0 && !m_inputEnded; // the magic may lie further on
     if (found.bit < 0)
         found = {end * 8, Kind::None};
     // Boundaries that tests ask for stand where no magic number is.
+    bool asked = false;
     for (const auto &[list, kind] :
          {std::pair{&m_falseBlocks, Kind::Block}, std::pair{&m_falseEnds, Kind::End}}) {
         const auto next = std::lower_bound(list->begin(), list->end(), bit);
-        if (next != list->end() && *next < found.bit)
+        if (next != list->end() && *next < found.bit) {
             found = {*next, kind};
+            asked = true;
+        }
     }
-    return found;
+    return more && !asked ? Candidate{} : found;
 }
 
 ORBzip2Source::Candidate ORBzip2Source::findNext(qint64 bit, qint64 blockStart, int level)
@@ -237,6 +240,8 @@ ORBzip2Source::Candidate ORBzip2Source::findNext(qint64 bit, qint64 blockStart, 
         const Candidate next = nextCandidate(bit);
         if (next.bit >= 0)
             return next;
+        // Up to here there is none: the search goes on where it stopped.
+        bit = std::max(bit, (m_windowStart + qint64(m_window.size()) - 8) * 8);
         // Read no further than a block of this stream can reach.
         if ((m_windowStart + qint64(m_window.size())) * 8 - blockStart > longestBlockBits(level))
             return {};
@@ -288,7 +293,7 @@ std::shared_ptr<ORBzip2Source::Job> ORBzip2Source::startJob(qint64 start, qint64
 
 bool ORBzip2Source::fill()
 {
-    const size_t wanted = m_threads.size() + extraJobs;
+    const size_t wanted = m_threads.size() * jobsPerThread;
     while (!m_scanEnded && !m_failed) {
         size_t jobs = 0;
         for (const Item &item : m_items)
