@@ -1,7 +1,8 @@
 // Runs the compression pane's routine for one kind without a window and prints the path
 // of every archive written, one per line. Used by bench/compress.sh and by tests.
 //
-//   compress_job --kind KIND [--password-stdin] DEST_FOLDER ITEM...
+//   compress_job --kind KIND [--level store|fast|normal|best] [--password-stdin]
+//                DEST_FOLDER ITEM...
 //
 // With --password-stdin the password is the first line of standard input.
 
@@ -24,14 +25,19 @@ int main(int argc, char *argv[])
     const QCommandLineOption passwordStdin(
         QStringLiteral("password-stdin"),
         QStringLiteral("Read the password from the first line of standard input."));
-    parser.addOptions({kind, passwordStdin});
+    const QCommandLineOption level(QStringLiteral("level"),
+                                   QStringLiteral("store, fast, normal or best (default: the "
+                                                  "kind's own)."),
+                                   QStringLiteral("LEVEL"));
+    parser.addOptions({kind, level, passwordStdin});
     parser.addPositionalArgument(QStringLiteral("dest"), QStringLiteral("Destination folder."));
     parser.addPositionalArgument(QStringLiteral("items"), QStringLiteral("Files and folders."),
                                  QStringLiteral("ITEM..."));
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.size() < 2) {
-        std::fputs("usage: compress_job --kind KIND [--password-stdin] DEST_FOLDER ITEM...\n",
+        std::fputs("usage: compress_job --kind KIND [--level LEVEL] [--password-stdin] "
+                   "DEST_FOLDER ITEM...\n",
                    stderr);
         return 2;
     }
@@ -47,6 +53,18 @@ int main(int argc, char *argv[])
 
     ORCompressionJob job(items, parser.value(kind), password,
                          QDir::current().absoluteFilePath(args.constFirst()));
+    if (parser.isSet(level)) {
+        const QStringList names = {QStringLiteral("store"), QStringLiteral("fast"),
+                                   QStringLiteral("normal"), QStringLiteral("best")};
+        const qsizetype index = names.indexOf(parser.value(level));
+        if (index < 0) {
+            std::fputs("compress_job: --level is store, fast, normal or best\n", stderr);
+            return 2;
+        }
+        ORCompressionOptions options;
+        options.level = ORCompressionLevel(index);
+        job.setOptions(options);
+    }
     ORWriterProgress progress;
     const ORCompressionResult result = job.run(progress);
     for (const QString &archive : result.archives)

@@ -29,7 +29,8 @@ ORWriteResult ORArchiveWrapper::compress(ORWriterProgress &progress, QString *wr
     ORArchiveOutput output(m_destinationFolder, QFileInfo(m_destinationPath).fileName());
     ORWriteResult result = output.open();
     if (result.ok())
-        result = OR7zWriter::write(output.temporaryPath(), m_filePathArray, m_password, progress);
+        result = OR7zWriter::write(output.temporaryPath(), m_filePathArray, m_password, progress,
+                                   m_settings);
     if (result.ok())
         result = output.commit(written);
     return result;

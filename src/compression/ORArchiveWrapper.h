@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/writers/OR7zWriter.h"
 #include "archive/writers/ORWriteResult.h"
 
 #include <QString>
@@ -29,6 +30,8 @@ public:
     QString destinationPath() const { return m_destinationPath; }
     void setDestinationPath(const QString &path) { m_destinationPath = path; }
     QString fileType() const { return m_fileType; }
+    // How 7zz compresses: level 9 and solid, names encrypted with a password, unless set.
+    void setSettings(const OR7zWriter::Settings &settings) { m_settings = settings; }
 
 private:
     QString m_fileType;
@@ -37,4 +40,5 @@ private:
     QString m_password;
     QString m_destinationPath;
     QString m_destinationFolder;
+    OR7zWriter::Settings m_settings;
 };

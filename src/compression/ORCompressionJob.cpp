@@ -41,6 +41,32 @@ bool ORCompressionJob::takesPassword(const QString &kind)
     return kind == QLatin1String("zip") || kind == QLatin1String("7z");
 }
 
+QList<ORCompressionLevel> ORCompressionJob::levels(const QString &kind)
+{
+    using L = ORCompressionLevel;
+    if (kind == QLatin1String("zip") || kind == QLatin1String("7z"))
+        return {L::Store, L::Fast, L::Normal, L::Best};
+    // A compressed tar has no stored form: plain tar is that.
+    if (kind.startsWith(QLatin1String("tar.")))
+        return {L::Fast, L::Normal, L::Best};
+    return {};
+}
+
+ORCompressionLevel ORCompressionJob::defaultLevel(const QString &kind)
+{
+    if (kind == QLatin1String("7z") || kind == QLatin1String("tar.bz2"))
+        return ORCompressionLevel::Best;
+    return ORCompressionLevel::Normal;
+}
+
+ORCompressionLevel ORCompressionJob::level() const
+{
+    const QList<ORCompressionLevel> offered = levels(m_kind);
+    if (m_options.level && offered.contains(*m_options.level))
+        return *m_options.level;
+    return defaultLevel(m_kind);
+}
+
 QString ORCompressionJob::baseName(const QString &path)
 {
     QString name = lastName(QDir::cleanPath(path));
@@ -205,6 +231,11 @@ ORWriteResult ORCompressionJob::archiveTo7Z(const Plan &plan, ORWriterProgress &
     ORArchiveWrapper wrapper(plan.items, m_password, QStringLiteral("7z"), m_destination);
     wrapper.setDestFileName(plan.fileName.chopped(m_kind.size() + 1));
     wrapper.setDestinationPath();
+    OR7zWriter::Settings settings;
+    settings.level = level();
+    settings.solid = m_options.solid;
+    settings.encryptNames = m_options.encryptNames;
+    wrapper.setSettings(settings);
     return wrapper.compress(progress, written);
 }
 
@@ -214,9 +245,9 @@ ORWriteResult ORCompressionJob::archiveToZip(const Plan &plan, ORWriterProgress 
     return writeWith(plan, written, [&](const QString &target) {
         // Without a password the fast writer; AES encryption is libarchive's.
         if (m_password.isEmpty())
-            return ORFastZipWriter::write(target, plan.entries, progress);
+            return ORFastZipWriter::write(target, plan.entries, progress, level());
         return ORLibarchiveWriter::write(target, QStringLiteral("zip"), plan.entries, m_password,
-                                         progress);
+                                         progress, level());
     });
 }
 
@@ -224,6 +255,7 @@ ORWriteResult ORCompressionJob::archiveOthers(const Plan &plan, ORWriterProgress
                                               QString *written)
 {
     return writeWith(plan, written, [&](const QString &target) {
-        return ORLibarchiveWriter::write(target, m_kind, plan.entries, QString(), progress);
+        return ORLibarchiveWriter::write(target, m_kind, plan.entries, QString(), progress,
+                                         level());
     });
 }

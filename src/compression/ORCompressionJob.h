@@ -2,6 +2,7 @@
 
 #include "archive/writers/ORWriteResult.h"
 #include "archive/writers/ORWriterEntries.h"
+#include "compression/ORCompressionOptions.h"
 #include "compression/ORCompressionResult.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,16 @@ public:
     // The kinds offered, "zip" and "7z" first; each is also the archive's extension.
     static QStringList kinds();
     static bool takesPassword(const QString &kind);
+    // The levels a kind offers, in order (none for tar, cpio and iso), and the one it is
+    // written at unless another is chosen: Best for 7z and tar.bz2 (7-Zip's ultra and
+    // bzip2's own default), Normal for the others.
+    static QList<ORCompressionLevel> levels(const QString &kind);
+    static ORCompressionLevel defaultLevel(const QString &kind);
+
+    void setOptions(const ORCompressionOptions &options) { m_options = options; }
+    const ORCompressionOptions &options() const { return m_options; }
+    // The level this job writes at.
+    ORCompressionLevel level() const;
     // An item's last name without its last extension ("report.final.txt" -> "report.final",
     // folder "x.y" -> "x"); a name that is only an extension loses its dot (".profile" ->
     // "profile").
@@ -67,4 +78,5 @@ private:
     QString m_password;
     QString m_destination;
     QString m_archiveName;
+    ORCompressionOptions m_options;
 };

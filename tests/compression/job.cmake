@@ -7,6 +7,8 @@ tarnvale_test(compression_job_tests
         ${CMAKE_CURRENT_LIST_DIR}/job/RoundTripTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/job/JobRulesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/job/FastZipTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/job/ParallelStreamsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/job/LevelsTest.cpp
     LIBS tarnvale_core)
 target_compile_definitions(compression_job_tests PRIVATE
     TARNVALE_COMPRESS_JOB="$<TARGET_FILE:compress_job>")

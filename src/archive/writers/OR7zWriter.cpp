@@ -71,15 +71,36 @@ QString program()
     return QStandardPaths::findExecutable(QStringLiteral("7zz"));
 }
 
-QStringList arguments(const QString &target, const QStringList &items, bool withPassword)
+QStringList arguments(const QString &target, const QStringList &items, bool withPassword,
+                      const Settings &settings)
 {
-    QStringList args = {
-        QStringLiteral("a"),        QStringLiteral("-t7z"),     QStringLiteral("-m0=lzma2"),
-        QStringLiteral("-mx=9"),    QStringLiteral("-ms=on"),   QStringLiteral("-mhc=on"),
-        QStringLiteral("-mtm=off"), QStringLiteral("-mtc=off"), QStringLiteral("-mta=off")};
+    QStringList args = {QStringLiteral("a"), QStringLiteral("-t7z")};
+    switch (settings.level) {
+    case ORCompressionLevel::Store:
+        args << QStringLiteral("-m0=Copy");
+        break;
+    case ORCompressionLevel::Fast:
+        args << QStringLiteral("-m0=lzma2") << QStringLiteral("-mx=1");
+        break;
+    case ORCompressionLevel::Normal:
+        args << QStringLiteral("-m0=lzma2") << QStringLiteral("-mx=5");
+        break;
+    case ORCompressionLevel::Best:
+        args << QStringLiteral("-m0=lzma2") << QStringLiteral("-mx=9");
+        break;
+    }
+    args << (settings.solid ? QStringLiteral("-ms=on") : QStringLiteral("-ms=off"))
+         << QStringLiteral("-mhc=on") << QStringLiteral("-mmt=on") << QStringLiteral("-mtm=off")
+         << QStringLiteral("-mtc=off") << QStringLiteral("-mta=off");
     // -p without a value: 7zz reads the password from its standard input.
     if (withPassword)
-        args << QStringLiteral("-mhe=on") << QStringLiteral("-p");
+        args << (settings.encryptNames ? QStringLiteral("-mhe=on") : QStringLiteral("-mhe=off"))
+             << QStringLiteral("-p");
+    if (settings.volumeSize > 0)
+        args << QStringLiteral("-v%1b").arg(settings.volumeSize);
+    // "!" ends the switch: a name after it is never read as a list file or a switch.
+    for (const QString &pattern : settings.excluded)
+        args << QStringLiteral("-xr!") + pattern;
     // Progress on standard output and nothing else there; names are never wildcards;
     // links are stored as links.
     args << QStringLiteral("-bsp1") << QStringLiteral("-bso0") << QStringLiteral("-spd")
@@ -91,7 +112,7 @@ QStringList arguments(const QString &target, const QStringList &items, bool with
 }
 
 ORWriteResult write(const QString &target, const QStringList &items, const QString &password,
-                    ORWriterProgress &progress)
+                    ORWriterProgress &progress, const Settings &settings)
 {
     const QString sevenZip = program();
     if (sevenZip.isEmpty())
@@ -103,7 +124,7 @@ ORWriteResult write(const QString &target, const QStringList &items, const QStri
 
     QProcess process;
     process.setProgram(sevenZip);
-    process.setArguments(arguments(target, items, !password.isEmpty()));
+    process.setArguments(arguments(target, items, !password.isEmpty(), settings));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);

@@ -1,15 +1,28 @@
 #pragma once
 
+#include "archive/writers/ORCompressionLevel.h"
 #include "archive/writers/ORWriteResult.h"
 
 #include <QStringList>
 
 class ORWriterProgress;
 
-// Writes 7z archives with the 7-Zip program (7zz), run without a shell: LZMA2 at level 9,
-// solid, compressed headers, no stored times; with a password the names are encrypted
-// too. The password reaches 7zz on its standard input, never on its command line.
+// Writes 7z archives with the 7-Zip program (7zz), run without a shell, on every core:
+// LZMA2 (at Store, copied), compressed headers, no stored times; by default at level 9,
+// solid, and with a password the names encrypted too. The password reaches 7zz on its
+// standard input, never on its command line.
 namespace OR7zWriter {
+
+struct Settings
+{
+    ORCompressionLevel level = ORCompressionLevel::Best; // -mx=0, 1, 5, 9
+    bool solid = true;
+    bool encryptNames = true; // with a password
+    // Volumes of this many bytes (target.001, target.002, …); 0 for one file.
+    qint64 volumeSize = 0;
+    // Names (with * and ?) left out at any depth, folders with all they hold.
+    QStringList excluded;
+};
 
 // The program, or empty when it is not installed.
 QString program();
@@ -17,9 +30,10 @@ QString program();
 // Writes a new archive at target holding each item (a folder with all it holds) at its
 // root under the item's last name. Cancelling ends 7zz and everything it started.
 ORWriteResult write(const QString &target, const QStringList &items, const QString &password,
-                    ORWriterProgress &progress);
+                    ORWriterProgress &progress, const Settings &settings = {});
 
 // 7zz's arguments for writing target from items (exposed for the tests).
-QStringList arguments(const QString &target, const QStringList &items, bool withPassword);
+QStringList arguments(const QString &target, const QStringList &items, bool withPassword,
+                      const Settings &settings = {});
 
 } // namespace OR7zWriter

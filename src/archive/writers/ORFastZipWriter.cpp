@@ -1,12 +1,12 @@
 #include "archive/writers/ORFastZipWriter.h"
 
+#include "archive/writers/ORBlockDeflater.h"
 #include "archive/writers/ORWriterProgress.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include <isa-l/crc.h>
-#include <isa-l/igzip_lib.h>
 #include <minizip/zip.h>
 #include <zlib.h>
 
@@ -26,11 +26,9 @@ namespace {
 // Each block is deflated on its own, primed with the 32 KiB before it, and ends on a
 // byte boundary (a sync flush), so the blocks of a file join into one deflate stream.
 constexpr qint64 BlockSize = qint64(1) << 20;
-constexpr qint64 Dictionary = 32 * 1024;
+constexpr qint64 Dictionary = ORBlockDeflater::Dictionary;
 // Blocks done ahead of the one being written, at most.
 constexpr int Window = 24;
-constexpr int Level = 1;
-constexpr size_t LevelBuffer = ISAL_DEF_LVL1_DEFAULT;
 // Above this a file's sizes may pass 4 GiB once compressed: zip64 from the start.
 constexpr qint64 Zip64From = qint64(0xF0000000);
 
@@ -45,7 +43,7 @@ struct Block
 struct Result
 {
     bool ready = false;
-    bool stored = false; // data holds the file itself (a one-block file that did not shrink)
+    bool stored = false; // data holds the file's bytes as they are
     QByteArray data;
     quint32 crc = 0;
     ORWriteResult failure;
@@ -78,8 +76,9 @@ bool readAt(int fd, char *buffer, qint64 length, qint64 offset)
 class Compressor
 {
 public:
-    Compressor(const QList<ORWriterEntry> &entries, ORWriterProgress &progress)
-        : entries(entries), progress(progress)
+    Compressor(const QList<ORWriterEntry> &entries, ORWriterProgress &progress,
+               ORCompressionLevel level)
+        : entries(entries), progress(progress), level(level)
     {
         for (int i = 0; i < entries.size(); ++i) {
             const ORWriterEntry &entry = entries[i];
@@ -130,7 +129,7 @@ public:
 private:
     void work()
     {
-        std::unique_ptr<uint8_t[]> levelBuffer(new uint8_t[LevelBuffer]);
+        ORBlockDeflater deflater(level);
         QByteArray input;
         int fd = -1;
         int fdEntry = -1;
@@ -155,7 +154,7 @@ private:
                 openError = fd < 0 ? errno : 0;
                 fdEntry = block.entry;
             }
-            Result result = compress(fd, openError, block, input, levelBuffer.get());
+            Result result = compress(fd, openError, block, input, deflater);
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 results[index] = std::move(result);
@@ -168,7 +167,7 @@ private:
     }
 
     Result compress(int fd, int openError, const Block &block, QByteArray &input,
-                    uint8_t *levelBuffer)
+                    ORBlockDeflater &deflater)
     {
         Result result;
         const ORWriterEntry &entry = entries[block.entry];
@@ -192,37 +191,18 @@ private:
         const auto *data = reinterpret_cast<const uint8_t *>(input.constData()) + primed;
         result.crc = crc32_gzip_refl(0, data, uint64_t(block.length));
 
-        isal_zstream stream;
-        isal_deflate_init(&stream);
-        stream.level = Level;
-        stream.level_buf = levelBuffer;
-        stream.level_buf_size = LevelBuffer;
-        stream.gzip_flag = IGZIP_DEFLATE;
-        if (primed > 0)
-            isal_deflate_set_dict(&stream, reinterpret_cast<uint8_t *>(input.data()),
-                                  uint32_t(primed));
-        stream.end_of_stream = block.last ? 1 : 0;
-        stream.flush = block.last ? NO_FLUSH : SYNC_FLUSH;
-        stream.next_in = const_cast<uint8_t *>(data);
-        stream.avail_in = uint32_t(block.length);
-        result.data.resize(block.length + block.length / 8 + 1024);
-        qsizetype written = 0;
-        for (;;) {
-            stream.next_out = reinterpret_cast<uint8_t *>(result.data.data()) + written;
-            stream.avail_out = uint32_t(result.data.size() - written);
-            if (isal_deflate(&stream) != COMP_OK) {
-                result.failure = ORWriteResult::failure(QFile::decodeName(entry.source),
-                                                        ORWriterEntries::causeForErrno(EIO));
-                return result;
-            }
-            written = result.data.size() - stream.avail_out;
-            const bool finished =
-                block.last ? stream.internal_state.state == ZSTATE_END : stream.avail_in == 0;
-            if (finished && (block.last || stream.avail_out > 0))
-                break;
-            result.data.resize(result.data.size() * 2);
+        if (level == ORCompressionLevel::Store) {
+            result.stored = true;
+            result.data = QByteArray(reinterpret_cast<const char *>(data), block.length);
+            return result;
         }
-        result.data.truncate(written);
+        if (!deflater.deflate(reinterpret_cast<const uint8_t *>(input.constData()), primed, data,
+                              block.length, block.last, &result.data)) {
+            result.failure = ORWriteResult::failure(QFile::decodeName(entry.source),
+                                                    ORWriterEntries::causeForErrno(EIO));
+            return result;
+        }
+        const qsizetype written = result.data.size();
         // A whole file that deflate does not shrink is stored as it is.
         if (block.offset == 0 && block.last && written >= block.length) {
             result.stored = true;
@@ -233,6 +213,7 @@ private:
 
     const QList<ORWriterEntry> &entries;
     ORWriterProgress &progress;
+    ORCompressionLevel level;
     std::vector<Block> blocks;
     std::vector<Result> results;
     std::vector<std::thread> workers;
@@ -368,12 +349,12 @@ private:
 namespace ORFastZipWriter {
 
 ORWriteResult write(const QString &target, const QList<ORWriterEntry> &entries,
-                    ORWriterProgress &progress, int threads)
+                    ORWriterProgress &progress, ORCompressionLevel level, int threads)
 {
     Container zip(target);
     if (!zip.isOpen())
         return ORWriteResult::archiveFailure(zip.cause());
-    Compressor compressor(entries, progress);
+    Compressor compressor(entries, progress, level);
     compressor.start(qMax(1, threads));
     // Whatever ends the loop, the workers are stopped before the compressor goes.
     struct Stop
@@ -398,7 +379,7 @@ ORWriteResult write(const QString &target, const QList<ORWriterEntry> &entries,
         Result first = compressor.take(index);
         if (!first.failure.ok())
             return first.failure;
-        if (first.stored) {
+        if (first.stored && compressor.block(index).last) {
             if (!zip.open(entry, 0, false) ||
                 !zip.write(first.data.constData(), first.data.size()) || !zip.close())
                 return ORWriteResult::archiveFailure(zip.cause());
@@ -406,7 +387,8 @@ ORWriteResult write(const QString &target, const QList<ORWriterEntry> &entries,
             ++index;
             continue;
         }
-        if (!zip.open(entry, Z_DEFLATED, true))
+        // Blocks joined as they are: deflated, or (at Store) the file's own bytes.
+        if (!zip.open(entry, first.stored ? 0 : Z_DEFLATED, true))
             return ORWriteResult::archiveFailure(zip.cause());
         quint32 crc = 0;
         qint64 size = 0;

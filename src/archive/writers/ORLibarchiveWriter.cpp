@@ -1,6 +1,8 @@
 #include "archive/writers/ORLibarchiveWriter.h"
 
 #include "archive/ORUtf8LocaleScope.h"
+#include "archive/writers/ORParallelGzip.h"
+#include "archive/writers/ORParallelXz.h"
 #include "archive/writers/ORWriterProgress.h"
 
 #include <QCoreApplication>
@@ -9,9 +11,11 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -43,6 +47,13 @@ QString writerCause(struct archive *a)
     return text ? QString::fromUtf8(text) : ORWriterEntries::causeForErrno(EIO);
 }
 
+// gzip and xz are compressed on every core by our own filters; libarchive writes only
+// the tar for them.
+bool hasOwnFilter(const QString &kind)
+{
+    return kind == QLatin1String("tar.gz") || kind == QLatin1String("tar.xz");
+}
+
 bool setFormat(struct archive *a, const QString &kind)
 {
     const auto filter = [a](int (*add)(struct archive *)) { return add(a) == ARCHIVE_OK; };
@@ -56,10 +67,8 @@ bool setFormat(struct archive *a, const QString &kind)
         return false;
     if (archive_write_set_format_pax_restricted(a) != ARCHIVE_OK)
         return false;
-    if (kind == QLatin1String("tar"))
+    if (kind == QLatin1String("tar") || hasOwnFilter(kind))
         return true;
-    if (kind == QLatin1String("tar.gz"))
-        return filter(archive_write_add_filter_gzip);
     if (kind == QLatin1String("tar.bz2"))
         return filter(archive_write_add_filter_bzip2);
     if (kind == QLatin1String("tar.xz"))
@@ -116,6 +125,90 @@ ORWriteResult writeData(struct archive *a, const ORWriterEntry &entry, char *buf
     return result;
 }
 
+bool setOption(struct archive *a, const char *module, const char *option, int value)
+{
+    return archive_write_set_option(a, module, option, QByteArray::number(value).constData()) ==
+           ARCHIVE_OK;
+}
+
+// The filter's level and threads: each kind's usual level is Normal, and Store never
+// reaches a compressed kind.
+bool setLevel(struct archive *a, const QString &kind, ORCompressionLevel level)
+{
+    const auto pick = [level](int fast, int normal, int best) {
+        return level == ORCompressionLevel::Fast   ? fast
+               : level == ORCompressionLevel::Best ? best
+                                                   : normal;
+    };
+    if (isZip(kind)) {
+        if (level == ORCompressionLevel::Store)
+            return archive_write_set_format_option(a, "zip", "compression", "store") == ARCHIVE_OK;
+        return setOption(a, "zip", "compression-level", pick(1, 6, 9));
+    }
+    if (kind == QLatin1String("tar.bz2"))
+        return setOption(a, "bzip2", "compression-level", pick(1, 6, 9));
+    if (kind == QLatin1String("tar.lz4"))
+        return setOption(a, "lz4", "compression-level", pick(1, 1, 9));
+    if (kind == QLatin1String("tar.zst"))
+        return setOption(a, "zstd", "compression-level", pick(1, 3, 19)) &&
+               setOption(a, "zstd", "threads", ORCompressionLevels::threads(4));
+    return true;
+}
+
+// Where libarchive's tar goes for tar.gz and tar.xz: through our filter into the file.
+struct FilteredOutput
+{
+    int fd = -1;
+    std::unique_ptr<ORCompressedFile> filter;
+    // Set when every entry is written: only then is the stream finished (libarchive
+    // closes its output on failures too, when it is freed).
+    bool complete = false;
+    bool finished = false;
+    int closeError = 0;
+};
+
+std::unique_ptr<ORCompressedFile> makeFilter(const QString &kind, int fd, ORCompressionLevel level,
+                                             qint64 expectedSize)
+{
+    if (kind == QLatin1String("tar.gz"))
+        return std::make_unique<ORParallelGzip>(fd, level, ORCompressionLevels::threads());
+    // xz at its best needs some 700 MB a thread.
+    return std::make_unique<ORParallelXz>(
+        fd, level, ORCompressionLevels::threads(level == ORCompressionLevel::Best ? 2 : 4),
+        expectedSize);
+}
+
+la_ssize_t writeFiltered(struct archive *a, void *data, const void *buffer, size_t length)
+{
+    auto *output = static_cast<FilteredOutput *>(data);
+    if (!output->filter->write(static_cast<const char *>(buffer), qsizetype(length))) {
+        const int error = output->filter->error();
+        archive_set_error(a, error, "%s", std::strerror(error));
+        return -1;
+    }
+    return la_ssize_t(length);
+}
+
+int closeFiltered(struct archive *a, void *data)
+{
+    auto *output = static_cast<FilteredOutput *>(data);
+    if (!output->complete)
+        return ARCHIVE_OK;
+    if (!output->filter->finish()) {
+        const int error = output->filter->error();
+        archive_set_error(a, error, "%s", std::strerror(error));
+        return ARCHIVE_FATAL;
+    }
+    output->finished = true;
+    // The descriptor is gone whatever close says.
+    if (::close(std::exchange(output->fd, -1)) != 0) {
+        output->closeError = errno;
+        archive_set_error(a, errno, "%s", std::strerror(errno));
+        return ARCHIVE_FATAL;
+    }
+    return ARCHIVE_OK;
+}
+
 ORWriteResult writeEntry(struct archive *a, const QString &kind, const ORWriterEntry &item,
                          char *buffer, ORWriterProgress &progress)
 {
@@ -161,10 +254,22 @@ bool canWrite(const QString &kind)
 }
 
 ORWriteResult write(const QString &target, const QString &kind, const QList<ORWriterEntry> &entries,
-                    const QString &password, ORWriterProgress &progress)
+                    const QString &password, ORWriterProgress &progress, ORCompressionLevel level)
 {
     // Names are handed over as UTF-8; the writers convert from the thread's locale.
     ORUtf8LocaleScope utf8;
+    // The archive (declared after it) goes first, then the filter, then the file.
+    FilteredOutput filtered;
+    struct CloseFile
+    {
+        FilteredOutput &output;
+        ~CloseFile()
+        {
+            output.filter.reset();
+            if (output.fd >= 0)
+                ::close(output.fd);
+        }
+    } closeFile{filtered};
     Archive a(archive_write_new());
     if (!setFormat(a.get(), kind))
         return ORWriteResult::archiveFailure(writerCause(a.get()));
@@ -180,8 +285,27 @@ ORWriteResult write(const QString &target, const QString &kind, const QList<ORWr
         // Level 3 lets a file be larger than 4 GiB; Rock Ridge and Joliet keep the names.
         archive_write_set_format_option(a.get(), "iso9660", "iso-level", "3");
     }
-    if (archive_write_open_filename(a.get(), QFile::encodeName(target).constData()) != ARCHIVE_OK)
+    if (!setLevel(a.get(), kind, level))
         return ORWriteResult::archiveFailure(writerCause(a.get()));
+
+    if (hasOwnFilter(kind)) {
+        filtered.fd = ::open(QFile::encodeName(target).constData(),
+                             O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (filtered.fd < 0)
+            return ORWriteResult::archiveFailure(ORWriterEntries::causeForErrno(errno));
+        // The tar is about the data and a header of 512 bytes or more an entry.
+        const qint64 expected = ORWriterEntries::totalBytes(entries) + 1024 * entries.size();
+        filtered.filter = makeFilter(kind, filtered.fd, level, expected);
+        if (filtered.filter->error())
+            return ORWriteResult::archiveFailure(
+                ORWriterEntries::causeForErrno(filtered.filter->error()));
+        if (archive_write_open2(a.get(), &filtered, nullptr, writeFiltered, closeFiltered,
+                                nullptr) != ARCHIVE_OK)
+            return ORWriteResult::archiveFailure(writerCause(a.get()));
+    } else if (archive_write_open_filename(a.get(), QFile::encodeName(target).constData()) !=
+               ARCHIVE_OK) {
+        return ORWriteResult::archiveFailure(writerCause(a.get()));
+    }
 
     std::unique_ptr<char[]> buffer(new char[BlockSize]);
     for (const ORWriterEntry &entry : entries) {
@@ -191,8 +315,15 @@ ORWriteResult write(const QString &target, const QString &kind, const QList<ORWr
         if (!result.ok())
             return result;
     }
+    filtered.complete = true;
     if (archive_write_close(a.get()) != ARCHIVE_OK)
         return ORWriteResult::archiveFailure(writerCause(a.get()));
+    // libarchive does not pass on what its output's close callback returns.
+    if (filtered.filter && (filtered.filter->error() || filtered.closeError || !filtered.finished))
+        return ORWriteResult::archiveFailure(
+            ORWriterEntries::causeForErrno(filtered.filter->error() ? filtered.filter->error()
+                                           : filtered.closeError    ? filtered.closeError
+                                                                    : EIO));
     return {};
 }
 

@@ -56,7 +56,9 @@ TEST(FastZip, BlocksJoinIntoTheSameArchiveOnAnyNumberOfThreads)
     for (int threads : {1, 2, 3}) {
         const QString target = dir.filePath(QStringLiteral("t%1.zip").arg(threads));
         ORWriterProgress progress;
-        ASSERT_TRUE(ORFastZipWriter::write(target, entries, progress, threads).ok());
+        ASSERT_TRUE(
+            ORFastZipWriter::write(target, entries, progress, ORCompressionLevel::Normal, threads)
+                .ok());
         EXPECT_EQ(progress.done(), ORWriterEntries::totalBytes(entries));
         QFile file(target);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -218,7 +218,7 @@ TEST_F(JobRules, AWriteErrorEndsTheRunWithItsCause)
     writeFile(path(QStringLiteral("big/noise.bin")), noise);
     // For zip the small folder's archive is finished first, and must go too.
     writeFile(path(QStringLiteral("small/a.txt")), "small");
-    for (const char *kind : {"zip", "tar.xz", "7z"}) {
+    for (const char *kind : {"zip", "tar.gz", "tar.xz", "7z"}) {
         const Output output =
             run(QStringLiteral("bash"),
                 {QStringLiteral("-c"),
@@ -310,6 +310,9 @@ TEST_F(JobRules, SevenZipIsGivenAbsolutePathsAndThePasswordOnlyOnItsInput)
     EXPECT_TRUE(args.contains(QStringLiteral("-p")));
     EXPECT_TRUE(args.contains(QStringLiteral("-mhe=on")));
     EXPECT_TRUE(args.contains(QStringLiteral("-spd")));
+    // Unless told otherwise: level 9, solid, on every core.
+    for (const char *option : {"-m0=lzma2", "-mx=9", "-ms=on", "-mmt=on"})
+        EXPECT_TRUE(args.contains(QString::fromLatin1(option))) << option;
 }
 
 // A sparse file over 4 GiB (a few kilobytes on disk) survives in zip64.
