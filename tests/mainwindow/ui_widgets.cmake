@@ -3,4 +3,5 @@ tarnvale_test(ui_mainwindow_widgets_test
             ${CMAKE_CURRENT_LIST_DIR}/widgets/PreviewTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/widgets/TempFolderTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/widgets/SidebarWindowTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/widgets/AppearanceTest.cpp
     LIBS tarnvale_core Qt6::Test QT)
