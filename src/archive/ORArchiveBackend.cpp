@@ -2,6 +2,7 @@
 
 #include "archive/ORArchiveError.h"
 #include "archive/backends/OR7zipBackend.h"
+#include "archive/backends/ORAceBackend.h"
 #include "archive/backends/ORAppleSingleBackend.h"
 #include "archive/backends/ORArcBackend.h"
 #include "archive/backends/ORBinHexBackend.h"
@@ -76,6 +77,8 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
             return compactPro;
         if (auto stuffIt = ORStuffIt5Backend::open(volumes))
             return stuffIt;
+        if (auto ace = ORAceBackend::open(volumes))
+            return ace;
         if (auto library = ORLbrBackend::open(volumes))
             return library;
         if (auto packed = ORCpmPackedBackend::open(volumes))

@@ -53,7 +53,7 @@ constexpr std::array table = {
     Format{"tar + compress", "taz tar-z", "application/x-tarz", true, libarchive, "", "", reads, ""},
     Format{"LZMA", "lzma", "application/x-lzma", true, libarchive, "", "", reads, "one decompressed file"},
     Format{"XAR", "xar", "application/x-xar", true, libarchive, "", "", reads, ""},
-    Format{"ACE", "ace", "application/x-ace", true, decoder, "unace", "unace", reads, "ACE 1.x; ACE 2.0 is refused as a version not supported"},
+    Format{"ACE", "ace", "application/x-ace", true, decoder, "unace", "unace", reads, "ACE 1.x; ACE 2.0 in the program: folders and stored files, also across volumes (.c00, …), CRCs checked; its LZ77 and blocked compression not read"},
     Format{"ARJ", "arj", "application/x-arj", true, sevenZip, "7zz", "7zip", reads, ""},
     Format{"PAK", "pak", "application/x-pak", true, itself, "tarnvale", "", reads, "stored, packed, squeezed, crunched and squashed members, CRC checked; crushed and distilled ones not read"},
     Format{"ARC", "arc", "application/x-arc", true, decoder, "nomarch", "nomarch", reads, ""},

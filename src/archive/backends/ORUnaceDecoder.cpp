@@ -1,19 +1,12 @@
 #include "archive/backends/ORUnaceDecoder.h"
 
-#include "archive/ORArchiveError.h"
-
 namespace {
 
 // The main header: "**ACE**" at 7, then the version needed to extract (10 for ACE 1.0, 20
-// for ACE 2.0).
+// for ACE 2.0, which the program reads itself).
 bool recognises(const QByteArray &head, bool)
 {
-    return head.size() > 14 && head.mid(7, 7) == "**ACE**";
-}
-
-int refuses(const QByteArray &head)
-{
-    return quint8(head.at(14)) >= 20 ? ORArchiveError::UnsupportedVersion : ORArchiveError::NoError;
+    return head.size() > 14 && head.mid(7, 7) == "**ACE**" && quint8(head.at(14)) < 20;
 }
 
 } // namespace
@@ -55,7 +48,6 @@ ORCommandLineDecoder decoder()
     d.program = QStringLiteral("unace");
     d.package = QStringLiteral("unace");
     d.recognises = recognises;
-    d.refuses = refuses;
     d.extensions = {QStringLiteral("ace")};
     d.output = ORCommandLineDecoder::Unpacked;
     d.listArguments = {QStringLiteral("l")};

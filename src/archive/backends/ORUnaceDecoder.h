@@ -2,10 +2,10 @@
 
 #include "archive/backends/ORCommandLineDecoder.h"
 
-// unace (Debian unace, version 1.2): ACE 1.x archives. ACE 2.0 archives are refused by their
-// header: unace lists them as empty and exits with 0. Its listing shows a name without the
-// folders before a backslash, so the files are taken as unace writes them, after the
-// listing has shown no name that leads out.
+// unace (Debian unace, version 1.2): ACE 1.x archives. ACE 2.0 archives, which unace lists as
+// empty with exit status 0, are left to the program's own reader. Its listing shows a name without
+// the folders before a backslash, so the files are taken as unace writes them, after the listing
+// has shown no name that leads out.
 namespace ORUnaceDecoder {
 
 ORCommandLineDecoder decoder();

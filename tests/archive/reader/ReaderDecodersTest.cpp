@@ -230,8 +230,6 @@ TEST(ReaderDecoders, ToolsThatFailOrWouldWriteOutsideEndInAnError)
         {"bad.alz", damagedAlz, ORArchiveError::NoError, ORArchiveError::DamagedData},
         {"short.pp", truncatedPp, ORArchiveError::DamagedData},
         {"short.dms", damagedDms, ORArchiveError::DamagedData},
-        // ACE 2.0, which unace lists as empty with exit status 0.
-        {"t.ace", readFile(formatSample("ace/t.ace")), ORArchiveError::UnsupportedVersion},
         {"evil.shk", evilShk, ORArchiveError::UnsafePath},
         // The second member's compressed data is damaged: nulib2 fails, and nothing of the
         // archive is written.

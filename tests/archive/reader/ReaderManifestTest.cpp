@@ -225,7 +225,8 @@ TEST_P(ReaderManifest, ReadLikeTheReferenceOrFailCleanly)
             if (done.code == ORArchiveError::NoError)
                 continue;
             EXPECT_EQ(done.code, ORArchiveError::UnsupportedMethod) << done.name.toStdString();
-            failed << done.name;
+            // As the archive stores it: a backslash may separate its folders.
+            failed << QString(done.name).replace(QLatin1Char('\\'), QLatin1Char('/'));
         }
         EXPECT_FALSE(failed.isEmpty());
         QStringList written = snapshot(out).keys();
@@ -284,7 +285,12 @@ TEST_P(ReaderManifest, ReadLikeTheReferenceOrFailCleanly)
             }
             EXPECT_EQ(checked, files.size());
         } else if (QFileInfo(expected).isDir()) {
-            EXPECT_EQ(difference(snapshot(out), snapshot(expected)), "");
+            // Those files byte for byte (a source may name only some of what it holds).
+            const QMap<QString, QString> wanted = snapshot(expected);
+            QMap<QString, QString> written = snapshot(out);
+            for (auto it = written.begin(); it != written.end();)
+                it = wanted.contains(it.key()) ? std::next(it) : written.erase(it);
+            EXPECT_EQ(difference(written, wanted), "");
         }
     } else if (!demanded) {
         // Nothing known reads it, or the program does not read the format yet.
