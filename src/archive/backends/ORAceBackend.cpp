@@ -2,13 +2,10 @@
 
 #include "archive/ORArchiveError.h"
 
-#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTime>
-#include <QTimeZone>
 #include <QtEndian>
 #include <zlib.h>
 
@@ -41,17 +38,6 @@ quint16 le16(const QByteArray &b, int at)
 quint32 le32(const QByteArray &b, int at)
 {
     return qFromLittleEndian<quint32>(b.constData() + at);
-}
-
-// An MS-DOS date and time, as local time.
-bool dosTime(quint32 value, qint64 *seconds)
-{
-    const QDate date(int(value >> 25) + 1980, int((value >> 21) & 15), int((value >> 16) & 31));
-    const QTime time(int((value >> 11) & 31), int((value >> 5) & 63), int(value & 31) * 2);
-    if (!date.isValid() || !time.isValid())
-        return false;
-    *seconds = QDateTime(date, time).toSecsSinceEpoch();
-    return true;
 }
 
 } // namespace
@@ -159,7 +145,10 @@ bool ORAceBackend::readVolume(const QString &path, bool *continues)
                 member.entry.size =
                     member.entry.type == ORBackendEntry::File ? original : qint64(0);
                 member.entry.encrypted = flags & flagPassword;
-                member.entry.hasModificationTime = dosTime(time, &member.entry.modificationSeconds);
+                // FTIME: an MS-DOS date in the high half, its time in the low.
+                const QDateTime stamp = dosTime(quint16(time >> 16), quint16(time & 0xffff));
+                member.entry.hasModificationTime = stamp.isValid();
+                member.entry.modificationSeconds = stamp.isValid() ? stamp.toSecsSinceEpoch() : 0;
                 member.offset = part.offset;
                 member.packedSize = packed;
                 member.method = method;
