@@ -210,6 +210,13 @@ TEST_F(Program, BatchExitStatusSaysWhetherEveryJobSucceeded)
             << c.args.join(' ').toStdString();
         EXPECT_TRUE(errors.contains(c.message)) << errors.toStdString();
     }
+    // Without --no-questions a failure is shown in its row, and a batch does not wait for
+    // it to be confirmed: it ends with the message on standard error.
+    QByteArray errors;
+    EXPECT_EQ(run({"--batch", "--extract-here", "readme.md", "good.zip"}, nullptr, &errors), 1);
+    EXPECT_TRUE(errors.contains("its format is not supported")) << errors.toStdString();
+    EXPECT_TRUE(QFile::exists(work("good 2.txt"))) << "the next job ran";
+
     EXPECT_TRUE(QFile::exists(work("good.txt")));
     EXPECT_TRUE(QFile::exists(work("other.txt")));
     EXPECT_FALSE(QFile::exists(work("locked.txt")));

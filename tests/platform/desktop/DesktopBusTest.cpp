@@ -126,6 +126,8 @@ TEST_F(DesktopBus, NotificationOffersOpenFolderAndTheActionOpensIt)
     EXPECT_EQ(fake.calls.at(0).at(2), "In /home/u/photos");
     EXPECT_EQ(fake.calls.at(0).at(3), "open-folder|Open folder");
     EXPECT_EQ(fake.calls.at(1).at(3), "") << "nothing to open after a failure";
+    // While a notification offers its action the program has a reason to stay.
+    EXPECT_TRUE(QTest::qWaitFor([] { return ORNotifier::instance()->hasOpenActions(); }, 20000));
 
     // The user clicks the action of notification 7. (The service sends this after its
     // replies, and the bus keeps one sender's messages in order.)
@@ -143,6 +145,8 @@ TEST_F(DesktopBus, NotificationOffersOpenFolderAndTheActionOpensIt)
     // nothing; a new notification's does.
     signal("ActionInvoked", 8, QString("open-folder"));
     signal("NotificationClosed", 7, uint(2));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ORNotifier::instance()->hasOpenActions(); }, 20000))
+        << "closed: no action is left open";
     signal("ActionInvoked", 7, QString("open-folder"));
     ORNotifier::instance()->notify("Extracted \u201cb.zip\u201d", "In /home/u/b", "/home/u/b");
     ASSERT_TRUE(QTest::qWaitFor([&] { return fake.calls.size() == 3; }, 20000));
