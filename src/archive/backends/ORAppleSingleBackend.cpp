@@ -37,7 +37,7 @@ QByteArray fallbackName(const QString &path)
 } // namespace
 
 ORAppleSingleBackend::ORAppleSingleBackend(const ORArchiveVolumes::Set &volumes)
-    : ORForkFileBackend(volumes)
+    : ORMemberBackend(volumes)
 {
 }
 
@@ -52,7 +52,7 @@ ORAppleSingleBackend::open(const ORArchiveVolumes::Set &volumes)
 
 bool ORAppleSingleBackend::readDirectory()
 {
-    const QByteArray header = m_file.read(headerSize);
+    const QByteArray header = file().read(headerSize);
     if (header.size() < headerSize)
         return false;
     const quint32 magic = qFromBigEndian<quint32>(header.constData());
@@ -64,11 +64,11 @@ bool ORAppleSingleBackend::readDirectory()
     const quint16 count = qFromBigEndian<quint16>(header.constData() + 24);
     if (count == 0 || count > maximumEntries)
         return false;
-    const QByteArray table = m_file.read(qint64(count) * entrySize);
+    const QByteArray table = file().read(qint64(count) * entrySize);
     if (table.size() != count * entrySize)
         return false;
 
-    const qint64 size = m_file.size();
+    const qint64 size = fileSize();
     QByteArray name;
     bool hasTime = false;
     qint64 time = 0;
@@ -88,11 +88,9 @@ bool ORAppleSingleBackend::readDirectory()
             return false;
         spans.append(span);
         if (span.id == realName && span.length > 0 && span.length <= 1024) {
-            m_file.seek(span.offset);
-            name = m_file.read(span.length);
+            name = readAt(span.offset, span.length);
         } else if (span.id == fileDates && version == 0x00020000 && span.length >= 8) {
-            m_file.seek(span.offset);
-            const QByteArray dates = m_file.read(8);
+            const QByteArray dates = readAt(span.offset, 8);
             const qint32 modified = qFromBigEndian<qint32>(dates.constData() + 4);
             if (dates.size() == 8 && quint32(modified) != 0x80000000u) {
                 hasTime = true;
@@ -100,8 +98,7 @@ bool ORAppleSingleBackend::readDirectory()
             }
         } else if (span.id == fileInfoV1 && version == 0x00010000 && macFiller &&
                    span.length >= 8) {
-            m_file.seek(span.offset);
-            const QByteArray dates = m_file.read(8);
+            const QByteArray dates = readAt(span.offset, 8);
             const quint32 modified = qFromBigEndian<quint32>(dates.constData() + 4);
             if (dates.size() == 8 && modified != 0) {
                 hasTime = true;
@@ -109,17 +106,17 @@ bool ORAppleSingleBackend::readDirectory()
             }
         }
     }
-    name = itemName(name);
+    name = macItemName(name);
     if (name.isEmpty())
-        name = fallbackName(m_volumes.first);
+        name = fallbackName(currentVolume());
 
     // The data fork first, whatever the order of the table.
     for (const quint32 id : {dataFork, resourceFork}) {
         for (const Span &span : std::as_const(spans)) {
             if (span.id == id && (id == dataFork || span.length > 0))
-                addFork(id == dataFork ? name : name + ".rsrc", span.offset, span.length, hasTime,
-                        time);
+                addStored(id == dataFork ? name : name + ".rsrc", span.offset, span.length, hasTime,
+                          time);
         }
     }
-    return hasForks();
+    return !m_members.isEmpty();
 }

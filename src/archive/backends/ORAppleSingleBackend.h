@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/backends/ORForkFileBackend.h"
+#include "archive/backends/ORMemberBackend.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 // becomes a file named by the stored real name (else after the file, without ".as" or
 // "._"), the resource fork, when it holds anything, a file of that name with ".rsrc"
 // appended. Other entries (Finder and ProDOS information, icons, comments) are not written.
-class ORAppleSingleBackend : public ORForkFileBackend
+class ORAppleSingleBackend : public ORMemberBackend
 {
 public:
     // Null when the file is no AppleSingle or AppleDouble file.

@@ -1,7 +1,7 @@
 #include "archive/backends/ORBinHexBackend.h"
 
 #include "archive/ORArchiveError.h"
-#include "archive/backends/ORForkFileBackend.h"
+#include "archive/backends/ORMemberBackend.h"
 #include "archive/backends/ORXmodemCrc.h"
 
 #include <QtEndian>
@@ -44,7 +44,7 @@ bool ORBinHexBackend::readHeader()
         return false;
     if (!m_forks.isEmpty())
         return true; // again from the start: the forks are known
-    QByteArray name = ORForkFileBackend::itemName(header.mid(1, quint8(length)));
+    QByteArray name = ORMemberBackend::macItemName(header.mid(1, quint8(length)));
     if (name.isEmpty())
         name = "file";
     ORBackendEntry data;

@@ -1,7 +1,6 @@
 #include "archive/backends/ORCompactProBackend.h"
 
 #include "archive/ORArchiveError.h"
-#include "archive/backends/ORForkFileBackend.h"
 #include "archive/backends/codecs/ORCompactProDecoder.h"
 
 #include <QtEndian>
@@ -73,7 +72,7 @@ bool ORCompactProBackend::readEntries(const QByteArray &directory, qsizetype *at
         const int nameLength = flags & 0x7f;
         if (*at + 1 + nameLength > directory.size())
             return false;
-        QByteArray name = ORForkFileBackend::itemName(directory.mid(*at + 1, nameLength));
+        QByteArray name = macItemName(directory.mid(*at + 1, nameLength));
         if (name.isEmpty())
             name = "_";
         const QByteArray path = prefix + name;

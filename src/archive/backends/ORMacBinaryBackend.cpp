@@ -28,7 +28,7 @@ qint64 secondaryHeader(const QByteArray &head)
 } // namespace
 
 ORMacBinaryBackend::ORMacBinaryBackend(const ORArchiveVolumes::Set &volumes)
-    : ORForkFileBackend(volumes)
+    : ORMemberBackend(volumes)
 {
 }
 
@@ -74,19 +74,19 @@ std::unique_ptr<ORMacBinaryBackend> ORMacBinaryBackend::open(const ORArchiveVolu
 
 bool ORMacBinaryBackend::readHeader()
 {
-    const QByteArray head = m_file.read(headerSize);
-    if (!isHeader(head, m_file.size()) || holdsClassicArchive(head))
+    const QByteArray head = file().read(headerSize);
+    if (!isHeader(head, fileSize()) || holdsClassicArchive(head))
         return false;
-    QByteArray name = itemName(head.mid(2, quint8(head.at(1))));
+    QByteArray name = macItemName(head.mid(2, quint8(head.at(1))));
     if (name.isEmpty())
         name = "file";
     const qint64 data = be32(head, 83);
     const qint64 resource = be32(head, 87);
     const quint32 modified = be32(head, 95);
     const qint64 dataOffset = headerSize + secondaryHeader(head);
-    addFork(name, dataOffset, data, modified != 0, since1904 + qint64(modified));
+    addStored(name, dataOffset, data, modified != 0, since1904 + qint64(modified));
     if (resource > 0)
-        addFork(name + ".rsrc", dataOffset + paddedTo128(data), resource, modified != 0,
-                since1904 + qint64(modified));
+        addStored(name + ".rsrc", dataOffset + paddedTo128(data), resource, modified != 0,
+                  since1904 + qint64(modified));
     return true;
 }

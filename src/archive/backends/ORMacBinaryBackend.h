@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/backends/ORForkFileBackend.h"
+#include "archive/backends/ORMemberBackend.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@
 // ".rsrc" appended, both with the stored modification date. A MacBinary II or III header
 // whose CRC does not match is no MacBinary header. Archives that macunpack unpacks from
 // inside their MacBinary (StuffIt and PackIt) are left to it.
-class ORMacBinaryBackend : public ORForkFileBackend
+class ORMacBinaryBackend : public ORMemberBackend
 {
 public:
     // Null when the file is no MacBinary file, or one that macunpack reads.

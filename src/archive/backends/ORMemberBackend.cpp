@@ -2,6 +2,7 @@
 
 #include "archive/ORArchiveError.h"
 #include "archive/backends/codecs/ORChecksums.h"
+#include "archive/backends/codecs/ORStoredDecoder.h"
 
 ORMemberBackend::ORMemberBackend(const ORArchiveVolumes::Set &volumes)
     : m_volumes(volumes), m_file(volumes.first)
@@ -27,6 +28,35 @@ QDateTime ORMemberBackend::dosTime(quint16 date, quint16 time)
 {
     return QDateTime(QDate(1980 + (date >> 9), (date >> 5) & 15, date & 31),
                      QTime(time >> 11, (time >> 5) & 63, (time & 31) * 2));
+}
+
+QByteArray ORMemberBackend::macItemName(QByteArray name)
+{
+    name.replace('/', '_');
+    name.replace('\0', '_');
+    if (name == "." || name == "..")
+        return QByteArray();
+    return name;
+}
+
+void ORMemberBackend::addStored(const QByteArray &name, qint64 offset, qint64 length, bool hasTime,
+                                qint64 time)
+{
+    Member member;
+    member.entry.name = name;
+    member.entry.size = length;
+    member.entry.hasModificationTime = hasTime;
+    member.entry.modificationSeconds = time;
+    member.offset = offset;
+    member.packedSize = length;
+    member.stored = true;
+    m_members.append(member);
+}
+
+std::unique_ptr<ORDecoder> ORMemberBackend::decoderFor(const Member &, ORInputBytes *, int *error)
+{
+    *error = ORArchiveError::UnsupportedMethod;
+    return nullptr;
 }
 
 int ORMemberBackend::rewind()
@@ -59,7 +89,10 @@ int ORMemberBackend::startMember()
     m_started = true;
     m_input = std::make_unique<ORInputBytes>(&m_file, member.offset, member.packedSize);
     int error = ORArchiveError::UnsupportedMethod;
-    m_decoder = decoderFor(member, m_input.get(), &error);
+    if (member.stored)
+        m_decoder = std::make_unique<ORStoredDecoder>(m_input.get());
+    else
+        m_decoder = decoderFor(member, m_input.get(), &error);
     if (!m_decoder) {
         m_finished = true;
         return error;

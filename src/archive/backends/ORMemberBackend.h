@@ -9,11 +9,12 @@
 #include <QList>
 #include <memory>
 
-// What the program's own decoders of the old formats share: the members are all known once
-// the file is open (the format's directory, or a walk over its headers), and a member's
-// data comes from a decoder that the format makes for its method. The data is checked
-// against the size the header gives and, where the format stores one, its CRC-16; a member
-// whose method no decoder here knows fails as unsupported, and the others still extract.
+// What the program's own readers of the old formats and the Macintosh file wrappers share:
+// the members are all known once the file is open (the format's directory, or a walk over
+// its headers), and a member's data comes from a decoder that the format makes for its
+// method, or straight from the file when it is stored whole. The data is checked against
+// the size the header gives and, where the format stores one, its CRC-16; a member whose
+// method no decoder here knows fails as unsupported, and the others still extract.
 class ORMemberBackend : public ORArchiveBackend
 {
 public:
@@ -30,6 +31,10 @@ public:
     bool decryptsEntries() const override { return false; }
     void setPasswordSource(PasswordSource) override {}
 
+    // A stored Macintosh name as one item: '/' is a character there, not a folder; empty
+    // when nothing of it is left.
+    static QByteArray macItemName(QByteArray name);
+
 protected:
     struct Member
     {
@@ -39,7 +44,8 @@ protected:
         int method = 0;        // the format's own number
         bool hasCrc16 = false; // crc is the ORChecksums::crc16 of the decoded data
         quint16 crc = 0;
-        quint64 extra = 0; // anything else the format's decoder needs
+        quint64 extra = 0;   // anything else the format's decoder needs
+        bool stored = false; // the data lies as it is, read without asking decoderFor
     };
 
     explicit ORMemberBackend(const ORArchiveVolumes::Set &volumes);
@@ -51,11 +57,13 @@ protected:
     QByteArray readAt(qint64 offset, qint64 length);
     // An MS-DOS date and time (local time); invalid when the fields are out of range.
     static QDateTime dosTime(quint16 date, quint16 time);
+    // A file of length bytes stored as they are at offset, entered under name.
+    void addStored(const QByteArray &name, qint64 offset, qint64 length, bool hasTime, qint64 time);
 
     // The decoder of a member's data from input, or null with *error set (UnsupportedMethod
-    // for a method no decoder here reads).
+    // for a method no decoder here reads, as here, where no method is known).
     virtual std::unique_ptr<ORDecoder> decoderFor(const Member &member, ORInputBytes *input,
-                                                  int *error) = 0;
+                                                  int *error);
 
     QList<Member> m_members;
 

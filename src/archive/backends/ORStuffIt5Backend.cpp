@@ -1,7 +1,6 @@
 #include "archive/backends/ORStuffIt5Backend.h"
 
 #include "archive/ORArchiveError.h"
-#include "archive/backends/ORForkFileBackend.h"
 #include "archive/backends/codecs/ORArsenicDecoder.h"
 #include "archive/backends/codecs/ORChecksums.h"
 #include "archive/backends/codecs/ORStoredDecoder.h"
@@ -98,7 +97,7 @@ bool ORStuffIt5Backend::readFolder(qint64 offset, int count, const QByteArray &p
                 offset = next;
                 continue;
             }
-            name = ORForkFileBackend::itemName(header.mid(baseHeader, nameLength));
+            name = macItemName(header.mid(baseHeader, nameLength));
             if (name.isEmpty())
                 name = "_";
             Member folder;
@@ -115,7 +114,7 @@ bool ORStuffIt5Backend::readFolder(qint64 offset, int count, const QByteArray &p
             const int passwordLength = quint8(header.at(47));
             if (baseHeader + passwordLength + nameLength > headerSize)
                 return false;
-            name = ORForkFileBackend::itemName(header.mid(baseHeader + passwordLength, nameLength));
+            name = macItemName(header.mid(baseHeader + passwordLength, nameLength));
             if (name.isEmpty())
                 name = "_";
             // The second header: flags (bit 0: a resource fork), type, creator, ..., then

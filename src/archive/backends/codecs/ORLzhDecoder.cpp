@@ -9,6 +9,7 @@ constexpr int symbolBits = 9;
 constexpr int lengthCount = 19;
 constexpr int lengthBits = 5;
 constexpr int minimumMatch = 3;
+constexpr int maximumCodeLength = 16; // LHA writes no longer code
 
 } // namespace
 
@@ -21,7 +22,7 @@ ORLzhDecoder::ORLzhDecoder(ORInputBytes *input, int dictionaryBits, qint64 size)
 
 // Code lengths written with 3 bits, 7 and more as 111 and a run of ones ended by a zero;
 // after the special-th length, 2 bits give a run of zero lengths.
-bool ORLzhDecoder::readLengths(int count, int countBits, int special, ORHuffmanCode *code)
+bool ORLzhDecoder::readLengths(int count, int countBits, int special, ORPrefixCode *code)
 {
     const int n = int(m_bits.bits(countBits));
     if (n == 0) {
@@ -39,7 +40,7 @@ bool ORLzhDecoder::readLengths(int count, int countBits, int special, ORHuffmanC
         int length = int(m_bits.bits(3));
         if (length == 7) {
             while (m_bits.bits(1)) {
-                if (++length > ORHuffmanCode::maximumLength)
+                if (++length > maximumCodeLength)
                     return false;
             }
         }
@@ -50,7 +51,7 @@ bool ORLzhDecoder::readLengths(int count, int countBits, int special, ORHuffmanC
                 lengths[i++] = 0;
         }
     }
-    return code->build(lengths);
+    return code->build(lengths.constData(), int(lengths.size()));
 }
 
 bool ORLzhDecoder::readSymbolLengths()
@@ -81,7 +82,7 @@ bool ORLzhDecoder::readSymbolLengths()
             lengths[i++] = quint8(c - 2);
         }
     }
-    return m_symbolCode.build(lengths);
+    return m_symbolCode.build(lengths.constData(), int(lengths.size()));
 }
 
 bool ORLzhDecoder::readBlockHeader()

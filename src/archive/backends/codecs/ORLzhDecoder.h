@@ -2,7 +2,7 @@
 
 #include "archive/backends/codecs/ORBitInput.h"
 #include "archive/backends/codecs/ORDecoder.h"
-#include "archive/backends/codecs/ORHuffmanCode.h"
+#include "archive/backends/codecs/ORPrefixCode.h"
 
 #include <QByteArray>
 
@@ -19,7 +19,7 @@ public:
 
 private:
     bool readBlockHeader();
-    bool readLengths(int count, int countBits, int special, ORHuffmanCode *code);
+    bool readLengths(int count, int countBits, int special, ORPrefixCode *code);
     bool readSymbolLengths();
 
     ORBitInput m_bits;
@@ -29,7 +29,7 @@ private:
     int m_mask;
     qint64 m_position = 0;
     int m_codesLeft = 0; // in the current block
-    ORHuffmanCode m_lengthCode;
-    ORHuffmanCode m_symbolCode;
-    ORHuffmanCode m_distanceCode;
+    ORPrefixCode m_lengthCode;
+    ORPrefixCode m_symbolCode;
+    ORPrefixCode m_distanceCode;
 };

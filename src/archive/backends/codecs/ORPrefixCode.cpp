@@ -2,6 +2,7 @@
 
 bool ORPrefixCode::build(const quint8 *lengths, int count)
 {
+    m_single = -1;
     for (int &c : m_counts)
         c = 0;
     m_symbols.clear();
@@ -25,4 +26,9 @@ bool ORPrefixCode::build(const quint8 *lengths, int count)
         }
     }
     return true;
+}
+
+void ORPrefixCode::setSingle(int symbol)
+{
+    m_single = symbol;
 }

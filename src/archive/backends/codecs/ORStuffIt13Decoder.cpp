@@ -135,11 +135,6 @@ int ORStuffIt13Decoder::start()
     return ORArchiveError::NoError;
 }
 
-int ORStuffIt13Decoder::next(const ORPrefixCode &code)
-{
-    return code.decode([this] { return int(m_bits.bits(1)); });
-}
-
 int ORStuffIt13Decoder::decode(QByteArray *out)
 {
     if (!m_started) {
@@ -155,7 +150,7 @@ int ORStuffIt13Decoder::decode(QByteArray *out)
             --m_matchLeft;
             continue;
         }
-        const int value = next(*m_current);
+        const int value = m_current->decode(m_bits);
         if (value < 0 || m_bits.overrun())
             return ORArchiveError::DamagedData;
         if (value < 256) {
@@ -172,7 +167,7 @@ int ORStuffIt13Decoder::decode(QByteArray *out)
             length = int(m_bits.bits(10)) + 65;
         else if (value == 319)
             length = int(m_bits.bits(15)) + 65;
-        const int offsetBits = next(m_offsets);
+        const int offsetBits = m_offsets.decode(m_bits);
         if (offsetBits < 0 || m_bits.overrun())
             return ORArchiveError::DamagedData;
         // The offset's highest bit is implied; it counts back from the last byte written.

@@ -22,7 +22,6 @@ private:
     int start();
     bool readLengths(quint8 *lengths, int count);
     int metaSymbol();
-    int next(const ORPrefixCode &code);
 
     ORBitInput m_bits;
     qint64 m_size;
