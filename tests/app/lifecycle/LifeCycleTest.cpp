@@ -94,7 +94,7 @@ protected:
     {
         quits.reset();
         life = std::make_unique<ORLifeCycle>(delegate.get());
-        life->setLingerTimes(400, 5000);
+        life->setLingerTimes(1500, 5000);
         QObject::connect(menus.get(), &ORMainMenu::quitRequested, life.get(),
                          [this] { life->quit(QApplication::activeWindow()); });
         quits = std::make_unique<QSignalSpy>(life.get(), &ORLifeCycle::quitRequested);
@@ -275,6 +275,16 @@ TEST_F(LifeCycle, AFailedJobsMessageKeepsItsRowButNotTheQueue)
     QAbstractButton *ok = row->findChild<QAbstractButton *>("openErrorOkButton");
     ASSERT_NE(ok, nullptr);
     QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_TRUE(tasks->taskListsView()->taskViews().isEmpty());
+    EXPECT_FALSE(tasks->isVisible());
+    EXPECT_TRUE(endsSoon());
+
+    // Closing the task window confirms what it shows, without a question.
+    newLifeCycle(true);
+    delegate->unarchiveZip(fake.fileName());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tasks->finishedRows().size() == 1; }, 30000));
+    tasks->close();
+    EXPECT_EQ(tasks->stopQuestion(), nullptr);
     EXPECT_TRUE(tasks->taskListsView()->taskViews().isEmpty());
     EXPECT_FALSE(tasks->isVisible());
     EXPECT_TRUE(endsSoon());

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +109,20 @@ TEST_F(TaskWindowClose, YesStopsEveryJobAndAnswersTheOpenQuestion)
     EXPECT_TRUE(receiver.cancels.contains(waiting));
     EXPECT_TRUE(receiver.cancels.contains(asking));
     EXPECT_FALSE(window.isVisible());
+}
+
+// The jobs end while the question is open (the window goes with them): nothing is left
+// to stop, and the question goes too rather than stay on the screen by itself.
+TEST_F(TaskWindowClose, TheQuestionGoesWhenTheJobsEndFirst)
+{
+    ORArchiveTaskView *row = addRow("/nowhere/a.zip");
+    QPointer<QMessageBox> box = closeAndGetQuestion();
+    ASSERT_TRUE(box);
+    window.taskListsView()->removeTaskView(row);
+    delete row;
+    window.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box || !box->isVisible(); }));
+    EXPECT_TRUE(receiver.cancels.isEmpty());
 }
 
 TEST_F(TaskWindowClose, WithoutJobsTheWindowSimplyCloses)
