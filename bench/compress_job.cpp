@@ -1,8 +1,8 @@
 // Runs the compression pane's routine for one kind without a window and prints the path
 // of every archive written, one per line. Used by bench/compress.sh and by tests.
 //
-//   compress_job --kind KIND [--level store|fast|normal|best] [--password-stdin]
-//                DEST_FOLDER ITEM...
+//   compress_job --kind KIND [--level store|fast|normal|best] [--volume-size BYTES]
+//                [--exclude NAME]... [--password-stdin] DEST_FOLDER ITEM...
 //
 // With --password-stdin the password is the first line of standard input.
 
@@ -29,7 +29,14 @@ int main(int argc, char *argv[])
                                    QStringLiteral("store, fast, normal or best (default: the "
                                                   "kind's own)."),
                                    QStringLiteral("LEVEL"));
-    parser.addOptions({kind, level, passwordStdin});
+    const QCommandLineOption volumeSize(QStringLiteral("volume-size"),
+                                        QStringLiteral("Cut zip and 7z into volumes of BYTES."),
+                                        QStringLiteral("BYTES"));
+    const QCommandLineOption exclude(QStringLiteral("exclude"),
+                                     QStringLiteral("Leave out files and folders named so (* and "
+                                                    "? allowed)."),
+                                     QStringLiteral("NAME"));
+    parser.addOptions({kind, level, volumeSize, exclude, passwordStdin});
     parser.addPositionalArgument(QStringLiteral("dest"), QStringLiteral("Destination folder."));
     parser.addPositionalArgument(QStringLiteral("items"), QStringLiteral("Files and folders."),
                                  QStringLiteral("ITEM..."));
@@ -53,6 +60,7 @@ int main(int argc, char *argv[])
 
     ORCompressionJob job(items, parser.value(kind), password,
                          QDir::current().absoluteFilePath(args.constFirst()));
+    ORCompressionOptions options;
     if (parser.isSet(level)) {
         const QStringList names = {QStringLiteral("store"), QStringLiteral("fast"),
                                    QStringLiteral("normal"), QStringLiteral("best")};
@@ -61,10 +69,11 @@ int main(int argc, char *argv[])
             std::fputs("compress_job: --level is store, fast, normal or best\n", stderr);
             return 2;
         }
-        ORCompressionOptions options;
         options.level = ORCompressionLevel(index);
-        job.setOptions(options);
     }
+    options.volumeSize = parser.value(volumeSize).toLongLong();
+    options.excluded = parser.values(exclude);
+    job.setOptions(options);
     ORWriterProgress progress;
     const ORCompressionResult result = job.run(progress);
     for (const QString &archive : result.archives)

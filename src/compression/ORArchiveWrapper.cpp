@@ -5,6 +5,7 @@
 #include "compression/ORCompressionJob.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 ORArchiveWrapper::ORArchiveWrapper(const QStringList &pathArray, const QString &password,
@@ -22,7 +23,7 @@ void ORArchiveWrapper::setDestinationPath()
         QDir(m_destinationFolder).filePath(m_destFileName + QLatin1Char('.') + m_fileType);
 }
 
-ORWriteResult ORArchiveWrapper::compress(ORWriterProgress &progress, QString *written)
+ORWriteResult ORArchiveWrapper::compress(ORWriterProgress &progress, QStringList *written)
 {
     if (m_fileType.compare(QLatin1String("7z"), Qt::CaseInsensitive) != 0)
         return {};
@@ -31,7 +32,19 @@ ORWriteResult ORArchiveWrapper::compress(ORWriterProgress &progress, QString *wr
     if (result.ok())
         result = OR7zWriter::write(output.temporaryPath(), m_filePathArray, m_password, progress,
                                    m_settings);
+    if (!result.ok())
+        return result;
+    if (m_settings.volumeSize > 0) {
+        // 7zz names even a single volume .001: that one is the archive itself.
+        const QString first = output.temporaryPath() + QStringLiteral(".001");
+        if (QFileInfo::exists(output.temporaryPath() + QStringLiteral(".002")))
+            return output.commitVolumes(written);
+        if (!QFile::rename(first, output.temporaryPath()))
+            return ORWriteResult::archiveFailure(QFile(first).errorString());
+    }
+    QString path;
+    result = output.commit(&path);
     if (result.ok())
-        result = output.commit(written);
+        *written = {path};
     return result;
 }

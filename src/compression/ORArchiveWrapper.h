@@ -20,8 +20,8 @@ public:
     // in the destination folder, before a free name is sought.
     void setDestinationPath();
     // Writes the archive under a hidden name and moves it to a free name; written is its
-    // path then.
-    ORWriteResult compress(ORWriterProgress &progress, QString *written);
+    // path then (the paths of its volumes, in order, when it is cut into several).
+    ORWriteResult compress(ORWriterProgress &progress, QStringList *written);
 
     QStringList filePathArray() const { return m_filePathArray; }
     QString destFileName() const { return m_destFileName; }

@@ -6,9 +6,11 @@
 #include "archive/writers/ORFastZipWriter.h"
 #include "archive/writers/ORLibarchiveWriter.h"
 #include "archive/writers/ORWriterProgress.h"
+#include "archive/writers/ORZipVolumes.h"
 #include "compression/ORArchiveWrapper.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace {
@@ -59,6 +61,56 @@ ORCompressionLevel ORCompressionJob::defaultLevel(const QString &kind)
     return ORCompressionLevel::Normal;
 }
 
+void ORCompressionJob::setOptions(const ORCompressionOptions &options)
+{
+    m_options = options;
+    m_excluded = ORNamePatterns(options.excluded);
+    m_options.excluded = m_excluded.patterns();
+}
+
+QStringList ORCompressionJob::includedItems() const
+{
+    QStringList items;
+    for (const QString &item : m_items)
+        if (!m_excluded.matches(lastName(item)))
+            items << item;
+    return items;
+}
+
+QStringList ORCompressionJob::sevenZipExclusions(const QStringList &items) const
+{
+    // 7zz runs with -spd (no name is a wildcard), so it is told exact names: a pattern
+    // with * or ? stands for the names it matches below the items.
+    QStringList names;
+    bool wildcards = false;
+    for (const QString &pattern : m_excluded.patterns()) {
+        if (pattern.contains(QLatin1Char('*')) || pattern.contains(QLatin1Char('?')))
+            wildcards = true;
+        else
+            names << pattern;
+    }
+    if (!wildcards)
+        return names;
+    QStringList found;
+    for (const QString &item : items) {
+        QDirIterator it(item, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = it.nextFileInfo().fileName();
+            if (m_excluded.matches(name) && !names.contains(name) && !found.contains(name))
+                found << name;
+        }
+    }
+    found.sort();
+    return names + found;
+}
+
+qint64 ORCompressionJob::volumeSize() const
+{
+    const bool splits = m_kind == QLatin1String("zip") || m_kind == QLatin1String("7z");
+    return splits ? qMax<qint64>(m_options.volumeSize, 0) : 0;
+}
+
 ORCompressionLevel ORCompressionJob::level() const
 {
     const QList<ORCompressionLevel> offered = levels(m_kind);
@@ -81,13 +133,14 @@ QString ORCompressionJob::baseName(const QString &path)
 
 QStringList ORCompressionJob::archiveBaseNames() const
 {
-    if (m_items.isEmpty())
+    const QStringList items = includedItems();
+    if (items.isEmpty())
         return {};
     if (m_kind != QLatin1String("zip"))
-        return {baseName(m_items.constFirst())};
+        return {baseName(items.constFirst())};
     QStringList names;
     QString firstFile;
-    for (const QString &item : m_items) {
+    for (const QString &item : items) {
         if (QFileInfo(item).isDir())
             names << baseName(item);
         else if (firstFile.isEmpty())
@@ -116,12 +169,14 @@ QString ORCompressionJob::fileNameFor(const QString &baseName, int count) const
 ORWriteResult ORCompressionJob::plan(QList<Plan> *plans) const
 {
     const int count = int(archiveBaseNames().size());
+    const QStringList items = includedItems();
     if (m_kind != QLatin1String("zip")) {
         Plan one;
-        one.fileName = fileNameFor(baseName(m_items.constFirst()), count);
-        one.items = m_items;
-        for (const QString &item : m_items) {
-            ORWriteResult result = ORWriterEntries::add(item, lastName(item), true, &one.entries);
+        one.fileName = fileNameFor(baseName(items.constFirst()), count);
+        one.items = items;
+        for (const QString &item : items) {
+            ORWriteResult result =
+                ORWriterEntries::add(item, lastName(item), true, &one.entries, m_excluded);
             if (!result.ok())
                 return result;
         }
@@ -130,12 +185,13 @@ ORWriteResult ORCompressionJob::plan(QList<Plan> *plans) const
     }
     // zip: a folder's contents lie at its archive's root, without the folder's own name.
     Plan files;
-    for (const QString &item : m_items) {
+    for (const QString &item : items) {
         if (QFileInfo(item).isDir()) {
             Plan folder;
             folder.fileName = fileNameFor(baseName(item), count);
             folder.items = {item};
-            ORWriteResult result = ORWriterEntries::add(item, QString(), false, &folder.entries);
+            ORWriteResult result =
+                ORWriterEntries::add(item, QString(), false, &folder.entries, m_excluded);
             if (!result.ok())
                 return result;
             plans->append(folder);
@@ -144,7 +200,8 @@ ORWriteResult ORCompressionJob::plan(QList<Plan> *plans) const
         if (files.items.isEmpty())
             files.fileName = fileNameFor(baseName(item), count);
         files.items << item;
-        ORWriteResult result = ORWriterEntries::add(item, lastName(item), true, &files.entries);
+        ORWriteResult result =
+            ORWriterEntries::add(item, lastName(item), true, &files.entries, m_excluded);
         if (!result.ok())
             return result;
     }
@@ -163,6 +220,11 @@ ORCompressionResult ORCompressionJob::run(ORWriterProgress &progress)
     else if (!kinds().contains(m_kind))
         result = ORWriteResult::archiveFailure(
             tr("Archives of the kind “%1” cannot be written.").arg(m_kind));
+    else if (includedItems().isEmpty())
+        result = ORWriteResult::archiveFailure(
+            tr("There is nothing to compress: every item is among the names left out."));
+    else if (volumeSize() > 0 && volumeSize() < SmallestVolume)
+        result = ORWriteResult::archiveFailure(tr("Volumes must hold at least 64 KB."));
     else
         result = plan(&plans);
 
@@ -183,7 +245,7 @@ ORCompressionResult ORCompressionJob::run(ORWriterProgress &progress)
             break;
         }
         failedArchive = p.fileName;
-        QString written;
+        QStringList written;
         if (m_kind == QLatin1String("7z"))
             result = archiveTo7Z(p, progress, &written);
         else if (m_kind == QLatin1String("zip"))
@@ -191,7 +253,7 @@ ORCompressionResult ORCompressionJob::run(ORWriterProgress &progress)
         else
             result = archiveOthers(p, progress, &written);
         if (result.ok())
-            outcome.archives << written;
+            outcome.archives += written;
     }
 
     outcome.status = result.status;
@@ -213,20 +275,42 @@ ORCompressionResult ORCompressionJob::run(ORWriterProgress &progress)
 }
 
 ORWriteResult
-ORCompressionJob::writeWith(const Plan &plan, QString *written,
+ORCompressionJob::writeWith(const Plan &plan, QStringList *written,
                             const std::function<ORWriteResult(const QString &)> &writer)
 {
     ORArchiveOutput output(m_destination, plan.fileName);
     ORWriteResult result = output.open();
     if (result.ok())
         result = writer(output.temporaryPath());
+    if (!result.ok())
+        return result;
+    // A zip cut into volumes (when it is larger than one) is cut once it is written.
+    if (volumeSize() > 0 && m_kind == QLatin1String("zip")) {
+        // The last part takes the archive's name: the whole one steps aside first.
+        const QString whole = output.temporaryPath() + QStringLiteral(".whole");
+        if (!QFile::rename(output.temporaryPath(), whole))
+            return ORWriteResult::archiveFailure(QFile(output.temporaryPath()).errorString());
+        QStringList parts;
+        result =
+            ORZipVolumes::split(whole, volumeSize(), output.temporaryPath().chopped(4), &parts);
+        if (result.ok() && parts.size() == 1 && !QFile::rename(whole, output.temporaryPath()))
+            result = ORWriteResult::archiveFailure(QFile(whole).errorString());
+        if (!result.ok())
+            return result;
+        if (parts.size() > 1) {
+            QFile::remove(whole);
+            return output.commitVolumes(written);
+        }
+    }
+    QString path;
+    result = output.commit(&path);
     if (result.ok())
-        result = output.commit(written);
+        *written = {path};
     return result;
 }
 
 ORWriteResult ORCompressionJob::archiveTo7Z(const Plan &plan, ORWriterProgress &progress,
-                                            QString *written)
+                                            QStringList *written)
 {
     ORArchiveWrapper wrapper(plan.items, m_password, QStringLiteral("7z"), m_destination);
     wrapper.setDestFileName(plan.fileName.chopped(m_kind.size() + 1));
@@ -235,12 +319,14 @@ ORWriteResult ORCompressionJob::archiveTo7Z(const Plan &plan, ORWriterProgress &
     settings.level = level();
     settings.solid = m_options.solid;
     settings.encryptNames = m_options.encryptNames;
+    settings.volumeSize = volumeSize();
+    settings.excluded = sevenZipExclusions(plan.items);
     wrapper.setSettings(settings);
     return wrapper.compress(progress, written);
 }
 
 ORWriteResult ORCompressionJob::archiveToZip(const Plan &plan, ORWriterProgress &progress,
-                                             QString *written)
+                                             QStringList *written)
 {
     return writeWith(plan, written, [&](const QString &target) {
         // Without a password the fast writer; AES encryption is libarchive's.
@@ -252,7 +338,7 @@ ORWriteResult ORCompressionJob::archiveToZip(const Plan &plan, ORWriterProgress 
 }
 
 ORWriteResult ORCompressionJob::archiveOthers(const Plan &plan, ORWriterProgress &progress,
-                                              QString *written)
+                                              QStringList *written)
 {
     return writeWith(plan, written, [&](const QString &target) {
         return ORLibarchiveWriter::write(target, m_kind, plan.entries, QString(), progress,

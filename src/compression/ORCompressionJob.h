@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/writers/ORNamePatterns.h"
 #include "archive/writers/ORWriteResult.h"
 #include "archive/writers/ORWriterEntries.h"
 #include "compression/ORCompressionOptions.h"
@@ -21,6 +22,8 @@ class ORWriterProgress;
 //   its extension.
 // Archives are written under hidden names and moved to free names ("Photos.zip",
 // "Photos 2.zip") when complete; a run that fails or is cancelled leaves nothing behind.
+// Options: the level, for 7z solid or not and names encrypted or not, zip and 7z cut into
+// volumes (Photos.z01 … Photos.zip, Photos.7z.001 …), and names left out.
 class ORCompressionJob
 {
     Q_DECLARE_TR_FUNCTIONS(ORCompressionJob)
@@ -37,7 +40,7 @@ public:
     static QList<ORCompressionLevel> levels(const QString &kind);
     static ORCompressionLevel defaultLevel(const QString &kind);
 
-    void setOptions(const ORCompressionOptions &options) { m_options = options; }
+    void setOptions(const ORCompressionOptions &options);
     const ORCompressionOptions &options() const { return m_options; }
     // The level this job writes at.
     ORCompressionLevel level() const;
@@ -45,6 +48,9 @@ public:
     // folder "x.y" -> "x"); a name that is only an extension loses its dot (".profile" ->
     // "profile").
     static QString baseName(const QString &path);
+
+    // The smallest volume, in bytes.
+    static constexpr qint64 SmallestVolume = 64 * 1024;
 
     // The base names of the archives this job writes, in order, before free names.
     QStringList archiveBaseNames() const;
@@ -65,11 +71,15 @@ private:
         QStringList items;
     };
 
+    // The items that are not left out themselves.
+    QStringList includedItems() const;
+    qint64 volumeSize() const;
+    QStringList sevenZipExclusions(const QStringList &items) const;
     ORWriteResult plan(QList<Plan> *plans) const;
-    ORWriteResult archiveTo7Z(const Plan &plan, ORWriterProgress &progress, QString *written);
-    ORWriteResult archiveToZip(const Plan &plan, ORWriterProgress &progress, QString *written);
-    ORWriteResult archiveOthers(const Plan &plan, ORWriterProgress &progress, QString *written);
-    ORWriteResult writeWith(const Plan &plan, QString *written,
+    ORWriteResult archiveTo7Z(const Plan &plan, ORWriterProgress &progress, QStringList *written);
+    ORWriteResult archiveToZip(const Plan &plan, ORWriterProgress &progress, QStringList *written);
+    ORWriteResult archiveOthers(const Plan &plan, ORWriterProgress &progress, QStringList *written);
+    ORWriteResult writeWith(const Plan &plan, QStringList *written,
                             const std::function<ORWriteResult(const QString &)> &writer);
     QString fileNameFor(const QString &baseName, int count) const;
 
@@ -79,4 +89,5 @@ private:
     QString m_destination;
     QString m_archiveName;
     ORCompressionOptions m_options;
+    ORNamePatterns m_excluded;
 };

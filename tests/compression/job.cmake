@@ -9,6 +9,7 @@ tarnvale_test(compression_job_tests
         ${CMAKE_CURRENT_LIST_DIR}/job/FastZipTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/job/ParallelStreamsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/job/LevelsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/job/VolumesTest.cpp
     LIBS tarnvale_core)
 target_compile_definitions(compression_job_tests PRIVATE
     TARNVALE_COMPRESS_JOB="$<TARGET_FILE:compress_job>")

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -70,6 +73,73 @@ ORWriteResult ORArchiveOutput::commit(QString *path)
         *path = candidate;
         discard();
         return {};
+    }
+}
+
+namespace {
+
+QString withoutExtension(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
+}
+
+} // namespace
+
+ORWriteResult ORArchiveOutput::commitVolumes(QStringList *paths)
+{
+    const QString stem = withoutExtension(m_fileName);
+    QStringList endings;
+    for (const QString &name : QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (name.startsWith(stem) && name.size() > stem.size() &&
+            name.at(stem.size()) == QLatin1Char('.'))
+            endings << name.mid(stem.size());
+    }
+    if (endings.isEmpty())
+        return ORWriteResult::archiveFailure(ORWriterEntries::causeForErrno(ENOENT));
+    // A part of another set under the same name would be read with this one: a name is
+    // free only when no item there ends as any part of such a set ("Photos.z07").
+    QStringList families;
+    for (const QString &ending : std::as_const(endings)) {
+        QString family = QRegularExpression::escape(ending);
+        family.replace(QRegularExpression(QStringLiteral("\\d+$")), QStringLiteral("\\d+"));
+        families << family;
+    }
+    const QDir destination(m_destination);
+    for (int n = 1;; ++n) {
+        const QString numbered = withoutExtension(ORArchiveFiles::numberedName(m_fileName, n));
+        const QRegularExpression taken(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(numbered) + QStringLiteral("(") +
+            families.join(QLatin1Char('|')) + QStringLiteral(")")));
+        const QStringList present = destination.entryList(QDir::AllEntries | QDir::Hidden |
+                                                          QDir::System | QDir::NoDotAndDotDot);
+        if (std::any_of(present.cbegin(), present.cend(),
+                        [&](const QString &name) { return taken.match(name).hasMatch(); }))
+            continue;
+        QStringList moved;
+        int error = 0;
+        for (const QString &ending : std::as_const(endings)) {
+            const QString target = destination.filePath(numbered + ending);
+            error = ORArchiveFiles::renameNoReplace(
+                QFile::encodeName(QDir(m_folder).filePath(stem + ending)),
+                QFile::encodeName(target));
+            if (error != 0)
+                break;
+            moved << target;
+        }
+        if (error == 0) {
+            *paths = moved;
+            discard();
+            return {};
+        }
+        // One part's name is taken: the parts moved so far go back, and the next number
+        // is tried for all of them.
+        for (qsizetype i = 0; i < moved.size(); ++i)
+            ORArchiveFiles::renameNoReplace(
+                QFile::encodeName(moved[i]),
+                QFile::encodeName(QDir(m_folder).filePath(stem + endings[i])));
+        if (error != EEXIST)
+            return ORWriteResult::archiveFailure(ORWriterEntries::causeForErrno(error));
     }
 }
 

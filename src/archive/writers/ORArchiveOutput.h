@@ -3,6 +3,7 @@
 #include "archive/writers/ORWriteResult.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Where one archive is written: first inside a hidden folder of its own in the
@@ -23,6 +24,11 @@ public:
     QString temporaryPath() const { return m_temporaryPath; }
     // Moves the written archive to its free name and sets path to it.
     ORWriteResult commit(QString *path);
+    // Moves the parts of a volume set written beside the temporary path (its name without
+    // the extension, then their own endings: "Photos.z01" … "Photos.zip", "Photos.7z.001"
+    // …) to the first numbered name free for all of them ("Photos 2.z01" …); paths lists
+    // them in order.
+    ORWriteResult commitVolumes(QStringList *paths);
     // Deletes the hidden folder and what is in it.
     void discard();
 

@@ -50,7 +50,7 @@ ORWriteResult addEntry(const QByteArray &path, const QString &name, const struct
 
 // The contents of the folder at path, depth first, each folder before what it holds.
 ORWriteResult addContents(const QByteArray &path, const QString &prefix,
-                          QList<ORWriterEntry> *entries)
+                          QList<ORWriterEntry> *entries, const ORNamePatterns &excluded)
 {
     DIR *dir = ::opendir(path.constData());
     if (!dir)
@@ -66,8 +66,11 @@ ORWriteResult addContents(const QByteArray &path, const QString &prefix,
         }
         if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0)
             continue;
+        const QString itemName = QFile::decodeName(item->d_name);
+        if (excluded.matches(itemName))
+            continue;
         const QByteArray childPath = path + '/' + item->d_name;
-        const QString childName = prefix + QFile::decodeName(item->d_name);
+        const QString childName = prefix + itemName;
         struct stat st;
         if (::lstat(childPath.constData(), &st) != 0) {
             result = readFailure(childPath, errno);
@@ -75,7 +78,7 @@ ORWriteResult addContents(const QByteArray &path, const QString &prefix,
         }
         result = addEntry(childPath, childName, st, entries);
         if (result.ok() && S_ISDIR(st.st_mode))
-            result = addContents(childPath, childName + QLatin1Char('/'), entries);
+            result = addContents(childPath, childName + QLatin1Char('/'), entries, excluded);
         if (!result.ok())
             break;
     }
@@ -88,7 +91,7 @@ ORWriteResult addContents(const QByteArray &path, const QString &prefix,
 namespace ORWriterEntries {
 
 ORWriteResult add(const QString &path, const QString &name, bool withSelf,
-                  QList<ORWriterEntry> *entries)
+                  QList<ORWriterEntry> *entries, const ORNamePatterns &excluded)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat st;
@@ -106,9 +109,9 @@ ORWriteResult add(const QString &path, const QString &name, bool withSelf,
         ORWriteResult result = addEntry(native, name, st, entries);
         if (!result.ok())
             return result;
-        return addContents(native, name + QLatin1Char('/'), entries);
+        return addContents(native, name + QLatin1Char('/'), entries, excluded);
     }
-    return addContents(native, QString(), entries);
+    return addContents(native, QString(), entries, excluded);
 }
 
 qint64 totalBytes(const QList<ORWriterEntry> &entries)

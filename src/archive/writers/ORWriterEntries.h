@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/writers/ORNamePatterns.h"
 #include "archive/writers/ORWriteResult.h"
 
 #include <QByteArray>
@@ -24,9 +25,10 @@ namespace ORWriterEntries {
 // Adds the item at path to entries under name. A folder (or a link to one, at this level
 // only) comes with everything below it, each folder before its contents, in the order the
 // file system lists them; links below it are stored as links. withSelf false: only the
-// folder's contents, named relative to it. Fails naming the item that cannot be read.
+// folder's contents, named relative to it. What excluded matches below the item is left
+// out (a folder with all it holds). Fails naming the item that cannot be read.
 ORWriteResult add(const QString &path, const QString &name, bool withSelf,
-                  QList<ORWriterEntry> *entries);
+                  QList<ORWriterEntry> *entries, const ORNamePatterns &excluded = {});
 
 // The bytes of file data that writing entries reads.
 qint64 totalBytes(const QList<ORWriterEntry> &entries);
