@@ -57,6 +57,7 @@ void ORDBusService::extract(const QStringList &paths, int kind)
     // As from the command line: every path is a job, and one that cannot be read says
     // so in its row.
     delegate->handleLaunchRequest(kind, paths);
+    emit requested();
 }
 
 void ORDBusService::ExtractHere(const QStringList &paths)
@@ -85,6 +86,7 @@ void ORDBusService::List(const QString &path)
         return;
     }
     list(path);
+    emit requested();
 }
 
 void ORDBusService::Compress(const QStringList &paths)
@@ -98,4 +100,5 @@ void ORDBusService::Compress(const QStringList &paths)
         return;
     }
     compress(paths);
+    emit requested();
 }

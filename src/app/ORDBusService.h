@@ -38,6 +38,11 @@ public:
         compress = std::move(compressor);
     }
 
+signals:
+    // A call was taken (a program the bus started for it lives from now on by the usual
+    // rule: while a job runs or a window shows).
+    void requested();
+
 public slots:
     void ExtractHere(const QStringList &paths);
     void ExtractToDesktop(const QStringList &paths);

@@ -19,6 +19,7 @@
 #include <QFileOpenEvent>
 #include <QIcon>
 #include <QMainWindow>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -75,6 +76,10 @@ void addQtOptions(QCommandLineParser &parser)
 constexpr int ListRequest = 4;
 // A launch request whose paths are listed in the Compress tab (--compress).
 constexpr int CompressRequest = 5;
+// A start by the session bus for a request on it (--dbus-service): no window of its own.
+constexpr int ServiceRequest = 6;
+// How long a start by the bus waits for its request before it ends.
+constexpr int ServiceWaitMs = 20000;
 
 } // namespace
 
@@ -115,7 +120,12 @@ int main(int argc, char *argv[])
         QStringLiteral("compress"),
         QStringLiteral("List the given files and folders in the Compress tab instead of "
                        "extracting them."));
-    parser.addOptions({here, desktop, elsewhere, batch, noQuestions, list, compress});
+    const QCommandLineOption service(
+        QStringLiteral("dbus-service"),
+        QStringLiteral("Start without a window and wait for requests on the session bus, as "
+                       "the bus does when a file manager or script calls Tarnvale there; end "
+                       "when they are done."));
+    parser.addOptions({here, desktop, elsewhere, batch, noQuestions, list, compress, service});
     // Qt's options are written with one dash (-style fusion); ours with two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addQtOptions(parser);
@@ -136,11 +146,15 @@ int main(int argc, char *argv[])
     }
     const int kinds = int(parser.isSet(here)) + int(parser.isSet(desktop)) +
                       int(parser.isSet(elsewhere)) + int(parser.isSet(list)) +
-                      int(parser.isSet(compress));
+                      int(parser.isSet(compress)) + int(parser.isSet(service));
     if (kinds > 1) {
         std::fputs("Give at most one of --extract-here, --extract-to-desktop, --extract-to, "
-                   "--list, --compress.\n",
+                   "--list, --compress, --dbus-service.\n",
                    stderr);
+        return 2;
+    }
+    if (parser.isSet(service) && !parser.positionalArguments().isEmpty()) {
+        std::fputs("--dbus-service takes no archives.\n", stderr);
         return 2;
     }
 
@@ -150,6 +164,7 @@ int main(int argc, char *argv[])
                    : parser.isSet(elsewhere) ? AppDelegate::AskUser
                    : parser.isSet(list)      ? ListRequest
                    : parser.isSet(compress)  ? CompressRequest
+                   : parser.isSet(service)   ? ServiceRequest
                                              : 0;
     // Absolute paths: a running program does not know this launch's working folder.
     for (const QString &path : parser.positionalArguments())
@@ -238,6 +253,11 @@ int main(int argc, char *argv[])
             done(0);
             return;
         }
+        if (handed.kind == ServiceRequest) {
+            // The bus started a second program while this one runs: nothing to show.
+            done(0);
+            return;
+        }
         if (handed.paths.isEmpty()) {
             // Started again without archives: the running program's main window.
             if (!handed.wait)
@@ -271,12 +291,15 @@ int main(int argc, char *argv[])
     bus.setLister(listArchive);
     bus.setCompressor(compressItems);
     bus.registerOn(QDBusConnection::sessionBus());
+    QObject::connect(&bus, &ORDBusService::requested, &lifeCycle, &ORLifeCycle::start);
     FileOpenFilter fileOpen(&delegate);
     app.installEventFilter(&fileOpen);
 
     const QStringList archives =
         request.kind == CompressRequest ? QStringList() : takeWinmail(request.paths);
-    if (request.kind == CompressRequest) {
+    if (request.kind == ServiceRequest) {
+        // The request comes on the bus, right after the name is taken.
+    } else if (request.kind == CompressRequest) {
         compressItems(request.paths);
     } else if (request.kind == ListRequest) {
         if (!archives.isEmpty())
@@ -285,9 +308,14 @@ int main(int argc, char *argv[])
         delegate.handleLaunchRequest(request.kind, archives);
     }
     // Started without an archive (or to list one): the main window is what there is.
-    if (!parser.isSet(batch) && (request.paths.isEmpty() || request.kind == ListRequest))
+    if (!parser.isSet(batch) && request.kind != ServiceRequest &&
+        (request.paths.isEmpty() || request.kind == ListRequest))
         forms.showMianWindow();
-    lifeCycle.start();
+    if (request.kind == ServiceRequest)
+        // Until the bus hands over the call it started the program for, or a while.
+        QTimer::singleShot(ServiceWaitMs, &lifeCycle, &ORLifeCycle::start);
+    else
+        lifeCycle.start();
     int status = 0;
     if (!parser.isSet(batch) || delegate.isRunning())
         status = app.exec();

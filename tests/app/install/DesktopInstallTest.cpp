@@ -89,6 +89,7 @@ TEST_F(DesktopInstall, FilesAreInTheirPlaces)
         "man/man1/tarnvale.1.gz",
         "man/man1/tarnvale-winmail.1.gz",
         "bash-completion/completions/tarnvale",
+        "dbus-1/services/org.tarnvale.Tarnvale.service",
         "bash-completion/completions/tarnvale-winmail",
         "nautilus-python/extensions/tarnvale-nautilus.py",
         "doc/tarnvale/copyright",
@@ -277,6 +278,62 @@ TEST_F(DesktopInstall, GnomeFilesExtensionOffersTheEntriesAndRunsThem)
     const ToolRun japanese =
         runIn(env, "/usr/bin/python3", {check, extension, recorder.record(), "ここに展開"});
     EXPECT_EQ(japanese.status, 0) << japanese.output.toStdString();
+}
+
+// The session bus starts the installed program for a call to its service (as a file
+// manager's action does when Tarnvale is not running); the program does the job and ends
+// by itself.
+TEST_F(DesktopInstall, TheSessionBusStartsTheProgramForACallAndItEndsWhenDone)
+{
+    const QString service = installed("dbus-1/services/org.tarnvale.Tarnvale.service");
+    const QMap<QString, QString> file = readEntry(service);
+    EXPECT_EQ(file.value("D-BUS Service/Name"), "org.tarnvale.Tarnvale");
+    EXPECT_EQ(file.value("D-BUS Service/Exec"),
+              prefix->filePath("bin/tarnvale") + " --dbus-service");
+
+    QTemporaryDir home;
+    for (const char *dir : {"config", "cache", "runtime", "work"})
+        ASSERT_TRUE(QDir(home.path()).mkdir(dir));
+    QFile::setPermissions(home.filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile text(home.filePath("work/called.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("asked for on the bus\n");
+    text.close();
+    const ToolRun zip = run("zip", {"-qjm", home.filePath("work/called.zip"), text.fileName()});
+    ASSERT_EQ(zip.status, 0) << zip.output.toStdString();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_DIRS", installed("") + ":/usr/share");
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    // On a bus of its own: the call starts the program, which extracts and then leaves the
+    // bus (its name has no owner any more) without being told to.
+    const QString script =
+        QString(
+            "dbus-send --session --print-reply --dest=org.tarnvale.Tarnvale /org/tarnvale/Tarnvale "
+            "org.tarnvale.Tarnvale.ExtractHere array:string:'%1' >/dev/null || exit 3\n"
+            "for i in $(seq 300); do\n"
+            "  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+            "org.freedesktop.DBus.NameHasOwner string:org.tarnvale.Tarnvale | grep -q false && "
+            "exit 0\n"
+            "  sleep 0.1\n"
+            "done\n"
+            "exit 4\n")
+            .arg(home.filePath("work/called.zip"));
+    QProcess bus;
+    bus.setProcessEnvironment(env);
+    bus.setProcessChannelMode(QProcess::MergedChannels);
+    bus.start("dbus-run-session", {"--", "/bin/sh", "-c", script});
+    ASSERT_TRUE(bus.waitForFinished(90000));
+    EXPECT_EQ(bus.exitCode(), 0) << "3: the call failed, 4: the program did not end\n"
+                                 << bus.readAll().toStdString();
+    QFile extracted(home.filePath("work/called.txt"));
+    ASSERT_TRUE(extracted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(extracted.readAll(), "asked for on the bus\n");
 }
 
 // Bash completes both programs' options (read from their --help) and a folder after -C.
