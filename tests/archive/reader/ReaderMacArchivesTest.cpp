@@ -45,6 +45,15 @@ QByteArray be32(quint32 value)
     return QByteArray(bytes, 4);
 }
 
+// Writes contents as folder/name and extracts that into out.
+Extraction extractBytes(const QTemporaryDir &folder, const char *name, const QByteArray &contents,
+                        const QString &out, RecordingDelegate *delegate)
+{
+    const QString file = folder.filePath(QString::fromLatin1(name));
+    makeFile(file, contents);
+    return extract(file, out, delegate, true);
+}
+
 // A file of a Compact Pro archive, its forks stored with run-length coding only (data
 // without 0x81 reads as itself).
 struct CompactProFile
@@ -147,12 +156,10 @@ TEST(ReaderMacArchives, CompactProForksCrcsAndNames)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
-        const QString file = folder.filePath(QString::fromLatin1(c.name));
-        makeFile(file, c.archive);
         RecordingDelegate delegate;
         const QString out = folder.filePath(QStringLiteral("out"));
-        const Extraction result = extract(file, out, &delegate, true);
-        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+        ASSERT_EQ(extractBytes(folder, c.name, c.archive, out, &delegate).parseCode,
+                  ORArchiveError::NoError);
         EXPECT_EQ(delegate.errorCodes(), c.errors);
         for (auto it = c.written.begin(); it != c.written.end(); ++it)
             EXPECT_EQ(readFile(out + QLatin1Char('/') + it.key()), it.value())
@@ -290,12 +297,10 @@ TEST(ReaderMacArchives, StuffIt5DamageAndUnknownMethods)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
-        const QString file = folder.filePath(QString::fromLatin1(c.name));
-        makeFile(file, c.archive);
         RecordingDelegate delegate;
         const QString out = folder.filePath(QStringLiteral("out"));
-        const Extraction result = extract(file, out, &delegate, true);
-        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+        ASSERT_EQ(extractBytes(folder, c.name, c.archive, out, &delegate).parseCode,
+                  ORArchiveError::NoError);
         EXPECT_EQ(delegate.errorCodes(), c.errors);
         EXPECT_TRUE(QFileInfo(out + '/' + QString::fromLatin1(c.spared)).size() > 0) << c.spared;
     }
