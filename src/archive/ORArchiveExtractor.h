@@ -56,6 +56,13 @@ public:
     // Only entries whose index was added are extracted (when any was added).
     virtual void addIndexFilter(int index) = 0;
 
+    // On: unarchive() tests the archive instead: it reads every entry's data to its end
+    // through the same checks (CRCs, the format's own checks, sizes) and reports each entry
+    // as extraction would, but writes nothing. The destination is then only where another
+    // program that unpacks the archive may write, in a private folder of its own that goes
+    // when the pass ends; with none, that folder is made in the system's temporary folder.
+    virtual void setTestsOnly(bool on) = 0;
+
     // Reads what extraction needs before it starts (entry names for encoding detection,
     // top-level items). Cheap for streamed formats whose names are all ASCII or Unicode.
     virtual int parse() = 0;

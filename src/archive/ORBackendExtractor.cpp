@@ -163,6 +163,11 @@ void ORBackendExtractor::addIndexFilter(int index)
     m_filter.insert(index);
 }
 
+void ORBackendExtractor::setTestsOnly(bool on)
+{
+    m_testsOnly = on;
+}
+
 void ORBackendExtractor::setDestination(const QString &folder)
 {
     m_destination = folder;
@@ -212,7 +217,8 @@ ORRawName ORBackendExtractor::rawNameFor(const ORBackendEntry &entry)
     if (entry.nameIsUnicode)
         return ORRawName(entry.name, OREncodings::UTF8, 1.0f);
     const bool ascii = ORArchiveNames::isAscii(entry.name);
-    if (!m_detectionDone && !ascii && !m_deferring) {
+    // A test writes no names: they are only reported, and decoded as they come.
+    if (!m_detectionDone && !ascii && !m_deferring && !m_testsOnly) {
         // Backslashes can only be told from the second byte of a double-byte character
         // once the name is decoded: such names are detected from a pass of their own.
         if (entry.backslashSeparates)
@@ -491,6 +497,7 @@ int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
                                   const OREntryProperties &properties)
 {
     m_currentEntry = properties;
+    const bool discard = fd < 0;
     char *buffer = m_buffer.get();
     size_t buffered = 0;
     qint64 bufferStart = 0;
@@ -520,12 +527,15 @@ int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
             return m_stopRequested ? int(ORArchiveError::Stopped) : code;
         if (size == 0)
             continue;
-        if (offset != bufferStart + qint64(buffered)) {
+        if (discard) {
+            // A test: the block has passed the reader's checks, and that is all.
+        } else if (offset != bufferStart + qint64(buffered)) {
             if (const int error = flush())
                 return ORExtractionTarget::codeForErrno(error);
             bufferStart = offset;
         }
-        if (buffered == 0 && size >= writeBlockSize) {
+        if (discard) {
+        } else if (buffered == 0 && size >= writeBlockSize) {
             if (const int error = writeAll(fd, data, size, offset))
                 return ORExtractionTarget::codeForErrno(error);
             bufferStart = offset + qint64(size);
@@ -548,7 +558,8 @@ int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
         entryDone += qint64(size);
         m_totalDone += qint64(size);
         reportProgress(properties, entryDone, entry.size, false);
-        if (!mayWrite(qint64(size), properties) || shouldStop())
+        // Only what is written counts against the expansion limit.
+        if ((!discard && !mayWrite(qint64(size), properties)) || shouldStop())
             return ORArchiveError::Stopped;
     }
     if (const int error = flush())
@@ -565,7 +576,7 @@ int ORBackendExtractor::writeData(int fd, const ORBackendEntry &entry,
                                          : ORArchiveError::DamagedData;
         end = entry.size;
     }
-    if (end <= writtenEnd)
+    if (end <= writtenEnd || discard)
         return ORArchiveError::NoError;
     // A hole at the end: the file is made as long as the entry (never shorter than it is).
     struct stat st;
@@ -730,7 +741,43 @@ int ORBackendExtractor::extractEntry(ORExtractionTarget &target, const ORBackend
     return ORArchiveError::UnknownError;
 }
 
-int ORBackendExtractor::extractEntries(ORExtractionTarget &target)
+int ORBackendExtractor::testEntry(const ORBackendEntry &entry, const OREntryProperties &properties)
+{
+    if (m_delegate)
+        m_delegate->willExtractEntry(this, properties, QString());
+    // Folders, links and special entries carry no data to check.
+    const bool holdsData = entry.type == ORBackendEntry::File ||
+                           (entry.type == ORBackendEntry::Hardlink && entry.size > 0);
+    if (!holdsData)
+        return ORArchiveError::NoError;
+    if (entry.encrypted && !m_backend->decryptsEntries())
+        return ORArchiveError::UnsupportedEncryption;
+    return writeData(-1, entry, properties);
+}
+
+int ORBackendExtractor::testArchive()
+{
+    // Another program that unpacks the archive writes into a private folder inside the
+    // destination, held to the expansion limit as it writes.
+    if (!m_destination.isEmpty()) {
+        const QString folder = QDir::cleanPath(QDir(m_destination).absolutePath());
+        if (!QFileInfo(folder).isDir())
+            return ORArchiveError::OutputFailed;
+        m_backend->setWorkFolder(folder);
+    }
+    m_expansionLimit = m_expansionLimitSetting > 0
+                           ? m_expansionLimitSetting
+                           : ORExtractionLimits::expansionLimit(m_backend->archiveSize());
+    m_backend->setWorkLimit(m_expansionLimit,
+                            [this](qint64 unpacked) { return mayUnpack(unpacked); });
+    m_passNames.clear();
+    m_passNameBytes = 0;
+    const int code = extractEntries(nullptr);
+    m_backend->endWork();
+    return code;
+}
+
+int ORBackendExtractor::extractEntries(ORExtractionTarget *target)
 {
     int code = m_backend->rewind();
     if (code != ORArchiveError::NoError)
@@ -798,7 +845,8 @@ int ORBackendExtractor::extractEntries(ORExtractionTarget &target)
                 return code;
             continue;
         }
-        code = extractEntry(target, entry, properties, name, &path);
+        code = target ? extractEntry(*target, entry, properties, name, &path)
+                      : testEntry(entry, properties);
         if (code == ORArchiveError::NoError)
             reportProgress(properties, qMax<qint64>(entry.size, 0), entry.size, false);
         if (code == ORArchiveError::Stopped || m_stopRequested)
@@ -890,6 +938,8 @@ int ORBackendExtractor::unarchive()
     }
     if (!m_backend)
         return ORArchiveError::MissingVolume;
+    if (m_testsOnly)
+        return testArchive();
     if (m_destination.isEmpty())
         return ORArchiveError::OutputFailed;
     const QString destination = QDir::cleanPath(QDir(m_destination).absolutePath());
@@ -930,7 +980,7 @@ int ORBackendExtractor::unarchive()
     ORExtractionTarget target(root, {m_propagatesMetadata, m_alwaysRenames});
     m_passNames.clear();
     m_passNameBytes = 0;
-    int code = extractEntries(target);
+    int code = extractEntries(&target);
     // Whatever another program unpacked for the pass goes now, before anything is placed.
     m_backend->endWork();
     QStringList items = target.topLevelItems();

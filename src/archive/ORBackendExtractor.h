@@ -46,6 +46,7 @@ public:
     void setResetsDateForSoloItems(bool on) override;
     void setExpansionLimit(qint64 bytes) override;
     void addIndexFilter(int index) override;
+    void setTestsOnly(bool on) override;
     int parse() override;
     void setDestination(const QString &folder) override;
     void setRemovesEnclosingDirectoryForSoloItems(bool on) override;
@@ -72,9 +73,14 @@ private:
     QByteArray passwordBytes() const;
     bool shouldStop();
 
-    int extractEntries(ORExtractionTarget &target);
+    // target: null when testing.
+    int extractEntries(ORExtractionTarget *target);
+    // A test of one entry: its data read to the end and dropped.
+    int testEntry(const ORBackendEntry &entry, const OREntryProperties &properties);
+    int testArchive();
     int extractEntry(ORExtractionTarget &target, const ORBackendEntry &entry,
                      const OREntryProperties &properties, const QString &name, QString *path);
+    // fd < 0: the data is read and checked, and dropped (a test).
     int writeData(int fd, const ORBackendEntry &entry, const OREntryProperties &properties);
     // Counts written bytes against the expansion limit; false when the work must stop.
     bool mayWrite(qint64 bytes, const OREntryProperties &properties);
@@ -98,6 +104,7 @@ private:
     bool m_copiesTimeToSolo = false;
     bool m_resetsSoloDate = false;
     QSet<int> m_filter;
+    bool m_testsOnly = false;
 
     QString m_destination;
     bool m_removesEnclosingForSolo = false;

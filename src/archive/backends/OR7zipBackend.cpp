@@ -374,7 +374,12 @@ int OR7zipBackend::extractAll()
             },
             watch);
         // Its exit status alone is not trusted: an error text fails the run too.
+        m_damaged.clear();
         if (result.exitCode == 0 && !result.err.contains("ERROR"))
+            return ORArchiveError::NoError;
+        // Damage in some entries while the others came out intact (so the password is
+        // right, too): only those fail, each on its own.
+        if (!result.stopped && result.started && keepIntactEntries(result.err))
             return ORArchiveError::NoError;
         m_extracted.reset();
         const int code = failureCode(result);
@@ -386,10 +391,51 @@ int OR7zipBackend::extractAll()
     }
 }
 
+bool OR7zipBackend::failedEntries(const QByteArray &errors, const QSet<QByteArray> &names,
+                                  QSet<QByteArray> *failed)
+{
+    failed->clear();
+    const QByteArray lead("ERROR: ");
+    for (QByteArray line : errors.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.startsWith(lead))
+            continue;
+        // The name follows the last " : " that leaves a listed name (names may hold one).
+        bool found = false;
+        for (qsizetype at = line.indexOf(" : ", lead.size()); at >= 0 && !found;
+             at = line.indexOf(" : ", at + 1)) {
+            const QByteArray name = line.mid(at + 3);
+            if (names.contains(name)) {
+                failed->insert(name);
+                found = true;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return !failed->isEmpty();
+}
+
+bool OR7zipBackend::keepIntactEntries(const QByteArray &errors)
+{
+    QSet<QByteArray> withData;
+    for (const ORBackendEntry &entry : std::as_const(m_entries)) {
+        if (entry.type == ORBackendEntry::File && entry.size != 0)
+            withData.insert(entry.name);
+    }
+    QSet<QByteArray> failed;
+    if (!failedEntries(errors, withData, &failed) || failed.size() >= withData.size())
+        return false;
+    m_damaged = failed;
+    return true;
+}
+
 void OR7zipBackend::endWork()
 {
     m_file.close();
     m_extracted.reset();
+    m_damaged.clear();
 }
 
 int OR7zipBackend::readBlock(const char **data, size_t *size, qint64 *offset)
@@ -411,7 +457,7 @@ int OR7zipBackend::readBlock(const char **data, size_t *size, qint64 *offset)
                 return code;
             }
         }
-        if (!m_file.open(m_extracted->path(), entry.name))
+        if (m_damaged.contains(entry.name) || !m_file.open(m_extracted->path(), entry.name))
             return ORArchiveError::DamagedData;
     }
     return m_file.readBlock(data, size, offset);

@@ -6,6 +6,7 @@
 #include "archive/backends/ORUnpackedFile.h"
 
 #include <QList>
+#include <QSet>
 #include <memory>
 
 // The backend on the 7-Zip program (7zz) for what libarchive cannot do: encrypted 7z
@@ -49,6 +50,10 @@ public:
 
     // Parses the output of "7zz l -slt" into entries; false when it holds no listing.
     static bool parseListing(const QByteArray &output, QList<ORBackendEntry> *entries);
+    // The entries that 7zz names in its error output ("ERROR: <reason> : <path>") among
+    // names; false when a line names none of them (the archive as a whole failed).
+    static bool failedEntries(const QByteArray &errors, const QSet<QByteArray> &names,
+                              QSet<QByteArray> *failed);
     // The last whole percentage in the progress output of "7zz x -bsp1" ("  0%", then
     // " 42% 3 - name", each overwritten with backspaces), or -1 when it holds none.
     static int lastPercent(const QByteArray &output);
@@ -64,6 +69,9 @@ private:
     int list();
     // Extracts the whole archive into the private folder, asking for the password.
     int extractAll();
+    // After a failed run that names some entries with data as failed, not all: keeps the
+    // unpacked folder with those marked damaged. False otherwise.
+    bool keepIntactEntries(const QByteArray &errors);
     // The ORArchiveError code for a failed run.
     static int failureCode(const ORToolProcess::Result &result);
 
@@ -83,6 +91,9 @@ private:
     bool m_hasPassword = false;
     QList<QByteArray> m_failedPasswords;
 
+    // Entries that 7zz could not unpack intact while the others came out: each fails on
+    // its own, as damaged.
+    QSet<QByteArray> m_damaged;
     ORUnpackedFile m_file; // the current entry's data, as the program unpacked it
     bool m_dataStarted = false;
 
