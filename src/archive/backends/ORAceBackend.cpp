@@ -152,6 +152,7 @@ bool ORAceBackend::readVolume(const QString &path, bool *continues)
                 member.offset = part.offset;
                 member.packedSize = packed;
                 member.method = method;
+                member.extra = quint64(m_parts.size()); // its parts, CRC and completeness
                 m_members.append(member);
                 m_parts.append({part});
                 m_crcs.append(crc);
@@ -176,7 +177,7 @@ int ORAceBackend::nextEntry(ORBackendEntry *entry)
 std::unique_ptr<ORDecoder> ORAceBackend::decoderFor(const Member &member, ORInputBytes *,
                                                     int *error)
 {
-    const qsizetype index = &member - m_members.constData();
+    const qsizetype index = qsizetype(member.extra);
     if (member.entry.encrypted) {
         *error = ORArchiveError::UnsupportedEncryption;
         return nullptr;
