@@ -597,6 +597,14 @@
             <source>“%1” could not be compressed: %2</source>
             <translation>“%1” could not be compressed: %2</translation>
         </message>
+        <message>
+            <source>There is nothing to compress: every item is among the names left out.</source>
+            <translation>There is nothing to compress: every item is among the names left out.</translation>
+        </message>
+        <message>
+            <source>Volumes must hold at least 64 KB.</source>
+            <translation>Volumes must hold at least 64 KB.</translation>
+        </message>
     </context>
     <context>
         <name>ORDBusService</name>
@@ -995,6 +1003,70 @@
         <message>
             <source>Add</source>
             <translation>Add</translation>
+        </message>
+        <message>
+            <source>Compression:</source>
+            <translation>Compression:</translation>
+        </message>
+        <message>
+            <source>Store keeps the files as they are; Best makes the smallest archive and takes longest</source>
+            <translation>Store keeps the files as they are; Best makes the smallest archive and takes longest</translation>
+        </message>
+        <message>
+            <source>Solid archive</source>
+            <translation>Solid archive</translation>
+        </message>
+        <message>
+            <source>Compresses the files as one block: a smaller archive, but taking out a single file takes longer</source>
+            <translation>Compresses the files as one block: a smaller archive, but taking out a single file takes longer</translation>
+        </message>
+        <message>
+            <source>Split into volumes of</source>
+            <translation>Split into volumes of</translation>
+        </message>
+        <message>
+            <source> MB</source>
+            <translation> MB</translation>
+        </message>
+        <message>
+            <source>Tarnvale and 7-Zip open the set from any volume.</source>
+            <translation>Tarnvale and 7-Zip open the set from any volume.</translation>
+        </message>
+        <message>
+            <source>Leave out files named</source>
+            <translation>Leave out files named</translation>
+        </message>
+        <message>
+            <source>Names separated by commas, left out at any depth; * stands for any characters and ? for one</source>
+            <translation>Names separated by commas, left out at any depth; * stands for any characters and ? for one</translation>
+        </message>
+        <message>
+            <source>Encrypt file names</source>
+            <translation>Encrypt file names</translation>
+        </message>
+        <message>
+            <source>Without the password, not even the names of the files can be read</source>
+            <translation>Without the password, not even the names of the files can be read</translation>
+        </message>
+        <message>
+            <source>Store</source>
+            <translation>Store</translation>
+        </message>
+        <message>
+            <source>Fast</source>
+            <translation>Fast</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Best</source>
+            <translation>Best</translation>
+        </message>
+        <message>
+            <source>Compressed into %1 files, “%2” to “%3”.</source>
+            <translation>Compressed into %1 files, “%2” to “%3”.</translation>
         </message>
     </context>
     <context>
@@ -1410,6 +1482,17 @@
                 <numerusform>Saved %n item into “%1”.</numerusform>
                 <numerusform>Saved %n items into “%1”.</numerusform>
             </translation>
+        </message>
+    </context>
+    <context>
+        <name>ORZipVolumes</name>
+        <message>
+            <source>The archive could not be cut into parts: its end is not that of a zip archive.</source>
+            <translation>The archive could not be cut into parts: its end is not that of a zip archive.</translation>
+        </message>
+        <message>
+            <source>A zip archive can be cut into at most %1 parts; choose larger parts.</source>
+            <translation>A zip archive can be cut into at most %1 parts; choose larger parts.</translation>
         </message>
     </context>
     <context>

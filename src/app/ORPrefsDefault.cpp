@@ -33,6 +33,14 @@ const char kOrphanedTempDirectories[] = "orphanedTempDirectories";
 // Beside each listed folder, the process that owns it (ORProcessIdentity token).
 const char kOrphanedTempDirectoryOwners[] = "orphanedTempDirectoryOwners";
 
+const char kCompressionLevels[] = "kCompressionLevels/";
+const char kCompressSolid[] = "kCompressSolid";
+const char kCompressEncryptNames[] = "kCompressEncryptNames";
+const char kCompressSplit[] = "kCompressSplit";
+const char kCompressVolumeSize[] = "kCompressVolumeSize";
+const char kCompressLeaveOut[] = "kCompressLeaveOut";
+const char kCompressLeftOutNames[] = "kCompressLeftOutNames";
+
 // A fresh object per call: QSettings objects are not shared between threads, while
 // the file behind them is (Qt serialises access to it). The location is looked up
 // each time so that XDG_CONFIG_HOME is honoured even when it changes (tests).
@@ -65,7 +73,83 @@ QString readPath(const char *key)
     return value.isValid() ? value.toString() : QString();
 }
 
+QVariant readOr(const char *key, const QVariant &fallback)
+{
+    return store().value(QLatin1String(key), fallback);
+}
+
 } // namespace
+
+int ORPrefsDefault::compressionLevel(const QString &kind)
+{
+    bool ok = false;
+    const int level = store().value(QLatin1String(kCompressionLevels) + kind).toInt(&ok);
+    return ok ? level : -1;
+}
+void ORPrefsDefault::setCompressionLevel(const QString &kind, int level)
+{
+    QSettings settings = store();
+    settings.setValue(QLatin1String(kCompressionLevels) + kind, level);
+    settings.sync();
+}
+bool ORPrefsDefault::compressSolid()
+{
+    return readOr(kCompressSolid, true).toBool();
+}
+void ORPrefsDefault::setCompressSolid(bool value)
+{
+    write(kCompressSolid, value);
+}
+bool ORPrefsDefault::compressEncryptNames()
+{
+    return readOr(kCompressEncryptNames, true).toBool();
+}
+void ORPrefsDefault::setCompressEncryptNames(bool value)
+{
+    write(kCompressEncryptNames, value);
+}
+bool ORPrefsDefault::compressSplit()
+{
+    return readBool(kCompressSplit);
+}
+void ORPrefsDefault::setCompressSplit(bool value)
+{
+    write(kCompressSplit, value);
+}
+qint64 ORPrefsDefault::compressVolumeSize()
+{
+    const qint64 size = readOr(kCompressVolumeSize, 100).toLongLong();
+    return size > 0 ? size : 100;
+}
+void ORPrefsDefault::setCompressVolumeSize(qint64 megabytes)
+{
+    write(kCompressVolumeSize, megabytes);
+}
+bool ORPrefsDefault::compressLeaveOut()
+{
+    return readBool(kCompressLeaveOut);
+}
+void ORPrefsDefault::setCompressLeaveOut(bool value)
+{
+    write(kCompressLeaveOut, value);
+}
+QStringList ORPrefsDefault::compressLeftOutNames()
+{
+    const QVariant value = store().value(QLatin1String(kCompressLeftOutNames));
+    if (!value.isValid())
+        return {QStringLiteral(".DS_Store"), QStringLiteral("__MACOSX"),
+                QStringLiteral("Thumbs.db"), QStringLiteral("desktop.ini")};
+    // Kept as one text, so that an emptied list stays empty.
+    QStringList names;
+    for (const QString &name : value.toString().split(QLatin1Char(',')))
+        if (!name.trimmed().isEmpty())
+            names << name.trimmed();
+    return names;
+}
+void ORPrefsDefault::setCompressLeftOutNames(const QStringList &names)
+{
+    write(kCompressLeftOutNames, names.join(QStringLiteral(", ")));
+}
 
 bool ORPrefsDefault::changeViewMode()
 {

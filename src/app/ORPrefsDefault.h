@@ -40,6 +40,25 @@ public:
     static qint64 reviewTimes();
     static void setReviewTimes(qint64 value);
 
+    // The Compress pane's choices, as last made; absent, the defaults, which write
+    // archives as they always were. The level is an ORCompressionLevel per kind, -1 when
+    // none was chosen for the kind. The volume size is in MB (1,048,576 bytes).
+    static int compressionLevel(const QString &kind);
+    static void setCompressionLevel(const QString &kind, int level);
+    static bool compressSolid(); // true when absent
+    static void setCompressSolid(bool value);
+    static bool compressEncryptNames(); // true when absent
+    static void setCompressEncryptNames(bool value);
+    static bool compressSplit();
+    static void setCompressSplit(bool value);
+    static qint64 compressVolumeSize(); // 100 when absent
+    static void setCompressVolumeSize(qint64 megabytes);
+    static bool compressLeaveOut();
+    static void setCompressLeaveOut(bool value);
+    // .DS_Store, __MACOSX, Thumbs.db and desktop.ini when absent.
+    static QStringList compressLeftOutNames();
+    static void setCompressLeftOutNames(const QStringList &names);
+
     // Gives the eight settings with a launch value that value where their key is absent
     // (first start or a reset); stored values, the user's choices, stay.
     static void writeLaunchValues();

@@ -2,7 +2,9 @@
 
 #include "app/CustomePanel.h"
 #include "app/ORAlert.h"
+#include "app/ORPrefsDefault.h"
 #include "app/ORUtilities.h"
+#include "archive/writers/ORNamePatterns.h"
 #include "archive/writers/ORWriterProgress.h"
 #include "compression/ORCompressionJob.h"
 #include "compression/ORPackFilesModel.h"
@@ -22,6 +24,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -37,6 +40,21 @@ QThreadPool *sizePool()
         return p;
     }();
     return pool;
+}
+
+QString levelTitle(ORCompressionLevel level)
+{
+    switch (level) {
+    case ORCompressionLevel::Store:
+        return ORPackViewController::tr("Store");
+    case ORCompressionLevel::Fast:
+        return ORPackViewController::tr("Fast");
+    case ORCompressionLevel::Normal:
+        return ORPackViewController::tr("Normal");
+    case ORCompressionLevel::Best:
+        return ORPackViewController::tr("Best");
+    }
+    return {};
 }
 
 qint64 itemSize(const QString &path)
@@ -108,6 +126,33 @@ ORPackViewController::ORPackViewController(QWidget *parent)
             &ORPackViewController::updatePasswordState);
     connect(ui->showPasswordCheck, &QCheckBox::toggled, this,
             &ORPackViewController::updatePasswordState);
+
+    // The options, each remembered as soon as it is changed.
+    for (ORCompressionLevel level : {ORCompressionLevel::Store, ORCompressionLevel::Fast,
+                                     ORCompressionLevel::Normal, ORCompressionLevel::Best})
+        ui->levelPopButton->addItem(levelTitle(level), int(level));
+    restoreOptions();
+    connect(ui->levelPopButton, &QComboBox::activated, this, &ORPackViewController::levelChosen);
+    connect(ui->solidCheck, &QCheckBox::toggled, this, &ORPrefsDefault::setCompressSolid);
+    connect(ui->encryptNamesCheck, &QCheckBox::toggled, this,
+            &ORPrefsDefault::setCompressEncryptNames);
+    connect(ui->splitCheck, &QCheckBox::toggled, this, [this](bool on) {
+        ORPrefsDefault::setCompressSplit(on);
+        updateOptions();
+    });
+    connect(ui->volumeSizeSpin, &QSpinBox::valueChanged, this,
+            [](int megabytes) { ORPrefsDefault::setCompressVolumeSize(megabytes); });
+    connect(ui->leaveOutCheck, &QCheckBox::toggled, this, [this](bool on) {
+        ORPrefsDefault::setCompressLeaveOut(on);
+        updateOptions();
+        updateArchiveName();
+    });
+    connect(ui->leaveOutField, &QLineEdit::editingFinished, this, [this] {
+        const QStringList names = ORNamePatterns::parse(ui->leaveOutField->text());
+        ORPrefsDefault::setCompressLeftOutNames(names);
+        ui->leaveOutField->setText(names.join(QStringLiteral(", ")));
+        updateArchiveName();
+    });
 
     progressTimer->setInterval(200);
     connect(progressTimer, &QTimer::timeout, this, &ORPackViewController::showProgress);
@@ -208,13 +253,88 @@ void ORPackViewController::toggleSelectArchiveKind()
     m_archiveExtension = ui->btnKindPopButton->currentText();
     const bool empty = model->rowCount() == 0;
     ui->encryptView->setVisible(!empty && ORCompressionJob::takesPassword(m_archiveExtension));
+    ui->compressOptionsView->setVisible(!empty);
+    updateOptions();
     updateArchiveName();
     updatePasswordState();
 }
 
+void ORPackViewController::restoreOptions()
+{
+    const QSignalBlocker solid(ui->solidCheck), names(ui->encryptNamesCheck), split(ui->splitCheck),
+        size(ui->volumeSizeSpin), leaveOut(ui->leaveOutCheck);
+    ui->solidCheck->setChecked(ORPrefsDefault::compressSolid());
+    ui->encryptNamesCheck->setChecked(ORPrefsDefault::compressEncryptNames());
+    ui->splitCheck->setChecked(ORPrefsDefault::compressSplit());
+    ui->volumeSizeSpin->setValue(
+        int(qBound(qint64(ui->volumeSizeSpin->minimum()), ORPrefsDefault::compressVolumeSize(),
+                   qint64(ui->volumeSizeSpin->maximum()))));
+    ui->leaveOutCheck->setChecked(ORPrefsDefault::compressLeaveOut());
+    ui->leaveOutField->setText(ORPrefsDefault::compressLeftOutNames().join(QStringLiteral(", ")));
+}
+
+// The options that the kind takes, its levels, and the level last chosen for it.
+void ORPackViewController::updateOptions()
+{
+    const QString kind = m_archiveExtension;
+    const QList<ORCompressionLevel> levels = ORCompressionJob::levels(kind);
+    auto *items = qobject_cast<QStandardItemModel *>(ui->levelPopButton->model());
+    for (int row = 0; row < ui->levelPopButton->count(); ++row) {
+        const auto level = ORCompressionLevel(ui->levelPopButton->itemData(row).toInt());
+        if (QStandardItem *item = items ? items->item(row) : nullptr)
+            item->setEnabled(levels.contains(level));
+    }
+    // A kind without levels (tar, cpio, iso) keeps its files as they are.
+    ORCompressionLevel level = ORCompressionLevel::Store;
+    if (!levels.isEmpty()) {
+        level = ORCompressionJob::defaultLevel(kind);
+        const int chosen = ORPrefsDefault::compressionLevel(kind);
+        if (chosen >= 0 && levels.contains(ORCompressionLevel(chosen)))
+            level = ORCompressionLevel(chosen);
+    }
+    {
+        const QSignalBlocker blocker(ui->levelPopButton);
+        ui->levelPopButton->setCurrentIndex(ui->levelPopButton->findData(int(level)));
+    }
+    ui->levelPopButton->setEnabled(!levels.isEmpty());
+    const bool sevenZip = kind == QLatin1String("7z");
+    ui->solidCheck->setVisible(sevenZip);
+    ui->encryptNamesCheck->setVisible(sevenZip);
+    const bool splits = sevenZip || kind == QLatin1String("zip");
+    ui->splitCheck->setVisible(splits);
+    ui->volumeSizeSpin->setVisible(splits);
+    ui->volumeHint->setVisible(splits);
+    ui->volumeSizeSpin->setEnabled(ui->splitCheck->isChecked());
+    ui->volumeHint->setEnabled(ui->splitCheck->isChecked());
+    ui->leaveOutField->setEnabled(ui->leaveOutCheck->isChecked());
+}
+
+void ORPackViewController::levelChosen()
+{
+    const QList<ORCompressionLevel> levels = ORCompressionJob::levels(m_archiveExtension);
+    if (!levels.isEmpty())
+        ORPrefsDefault::setCompressionLevel(m_archiveExtension,
+                                            ui->levelPopButton->currentData().toInt());
+}
+
+ORCompressionOptions ORPackViewController::compressionOptions() const
+{
+    ORCompressionOptions options;
+    if (!ORCompressionJob::levels(m_archiveExtension).isEmpty())
+        options.level = ORCompressionLevel(ui->levelPopButton->currentData().toInt());
+    options.solid = ui->solidCheck->isChecked();
+    options.encryptNames = ui->encryptNamesCheck->isChecked();
+    if (ui->splitCheck->isChecked())
+        options.volumeSize = qint64(ui->volumeSizeSpin->value()) * 1048576;
+    if (ui->leaveOutCheck->isChecked())
+        options.excluded = ORNamePatterns::parse(ui->leaveOutField->text());
+    return options;
+}
+
 void ORPackViewController::updateArchiveName()
 {
-    const ORCompressionJob job(model->paths(), m_archiveExtension, QString(), QString());
+    ORCompressionJob job(model->paths(), m_archiveExtension, QString(), QString());
+    job.setOptions(compressionOptions());
     const QStringList names = job.archiveBaseNames();
     const bool single = names.size() <= 1;
     if (names.isEmpty())
@@ -243,6 +363,8 @@ void ORPackViewController::updatePasswordState()
     ui->confirmLabel->setVisible(!shown);
     const bool mismatch = !passwordsMatch() && !ui->confirmPasswordField->text().isEmpty();
     ui->passwordHintLabel->setText(mismatch ? tr("The passwords do not match.") : QString());
+    // Names are encrypted only with a password.
+    ui->encryptNamesCheck->setEnabled(!ui->passwordTextField->text().isEmpty());
     updateCompressButton();
 }
 
@@ -371,6 +493,7 @@ void ORPackViewController::executeArchive()
                                                   m_destArchivePath);
     if (ui->archiveNameField->isEnabled())
         job->setArchiveName(ui->archiveNameField->text().trimmed());
+    job->setOptions(compressionOptions());
     m_password.clear();
     ui->resultView->hide();
 
@@ -410,9 +533,15 @@ void ORPackViewController::compressionDone(bool)
         QStringList names;
         for (const QString &archive : m_lastResult.archives)
             names << QFileInfo(archive).fileName();
-        const QString text = names.size() == 1
-                                 ? tr("Compressed into “%1”.").arg(names.constFirst())
-                                 : tr("Compressed into %1.").arg(names.join(QStringLiteral(", ")));
+        QString text;
+        if (names.size() == 1)
+            text = tr("Compressed into “%1”.").arg(names.constFirst());
+        else if (names.size() <= 3)
+            text = tr("Compressed into %1.").arg(names.join(QStringLiteral(", ")));
+        else // volumes
+            text = tr("Compressed into %1 files, “%2” to “%3”.")
+                       .arg(names.size())
+                       .arg(names.constFirst(), names.constLast());
         ui->resultLabel->setText(text);
         ui->resultView->show();
         // The notification offers to open the folder that holds the archives.

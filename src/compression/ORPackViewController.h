@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compression/ORCompressionOptions.h"
 #include "compression/ORCompressionResult.h"
 #include "compression/ORDropFilesImageView.h"
 #include "compression/ORDropFilesView.h"
@@ -22,9 +23,10 @@ class ORPackViewController;
 
 // The "Compress" pane: files and folders dropped on it (or given with --compress) are
 // listed with their sizes; the user picks the kind, for zip and 7z a password (typed
-// twice), the archive's name and a destination, and the items are compressed on a worker
-// behind a progress overlay with Cancel. Failures are shown with the item and the cause;
-// a finished archive can be shown in its folder.
+// twice), the archive's name, the options (level; for 7z solid and encrypted names; zip
+// and 7z in volumes; names left out), then a destination, and the items are compressed on
+// a worker behind a progress overlay with Cancel. The options are remembered. Failures are shown
+// with the item and the cause; a finished archive can be shown in its folder.
 class ORPackViewController : public ORBaseViewCter,
                              public ORDropFilesViewDelegate,
                              public ORDropFilesImageViewDelegate,
@@ -56,6 +58,8 @@ public:
     ORProgressOverlay *progressOverlay() const { return m_overlay; }
     // How the last compression ended (empty archives while none ran or it failed).
     const ORCompressionResult &lastResult() const { return m_lastResult; }
+    // The options a compression of the current kind would be made with.
+    ORCompressionOptions compressionOptions() const;
 
 public slots:
     // Asks for files and folders (one panel takes both) and adds them.
@@ -80,6 +84,9 @@ private:
     void loadFilesPath(const QStringList &paths);
     void measure(const QString &path);
     void updateArchiveName();
+    void updateOptions();
+    void restoreOptions();
+    void levelChosen();
     void updatePasswordState();
     void updateCompressButton();
     void archive();

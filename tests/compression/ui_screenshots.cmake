@@ -1,4 +1,5 @@
 # Pictures of the "Compress" pane: empty, with a list of items and their sizes, with the
+# options (volumes, names left out),
 # password area, and under the progress overlay. Offscreen under ctest into
 # <build>/screenshots-offscreen; from real windows under Xvfb into <build>/screenshots:
 #   cmake --build <build> --target ui_compression_screenshots

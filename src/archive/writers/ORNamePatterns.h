@@ -15,7 +15,7 @@ public:
 
     // The patterns as given, trimmed, without empty ones, those with a "/" and repeats.
     static QStringList clean(const QStringList &patterns);
-    // A list typed by the user: patterns apart by commas or line breaks.
+    // A list typed by the user: patterns separated by commas or line breaks.
     static QStringList parse(const QString &text);
 
     QStringList patterns() const { return m_patterns; }

@@ -1,6 +1,7 @@
 // The "Compress" pane as the user drives it: drops, the list with its sizes and buttons,
-// the kind and password area, the destination panel, the progress overlay, the result
-// and its failures.
+// the kind and password area, the options and their settings, the destination panel, the
+// progress overlay, the result and its failures.
+#include "app/ORPrefsDefault.h"
 #include "compression/ORCompressionJob.h"
 #include "compression/ORPackFilesModel.h"
 #include "compression/ORPackViewController.h"
@@ -26,6 +27,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -91,6 +94,13 @@ QMimeData *uriList(const QStringList &paths)
     return mime;
 }
 
+// Settings of the test's own, made before the pane reads them.
+struct ConfigHome
+{
+    ConfigHome() { qputenv("XDG_CONFIG_HOME", dir.path().toUtf8()); }
+    QTemporaryDir dir;
+};
+
 class PackPane : public ::testing::Test
 {
 protected:
@@ -151,6 +161,7 @@ protected:
         return nullptr;
     }
 
+    ConfigHome config;
     QTemporaryDir dir;
     QString dest, photos, report;
     RecordingDesktop desktop;
@@ -493,6 +504,180 @@ TEST_F(PackPane, ANameTypedWithTheKindsExtensionLosesIt)
     EXPECT_EQ(name->text(), QStringLiteral("Summary"));
     compressInto(dest);
     EXPECT_EQ(pane.lastResult().archives, QStringList{dest + QStringLiteral("/Summary.zip")});
+}
+
+// The level pop-up's items that can be chosen, by title.
+QStringList enabledLevels(QComboBox *levels)
+{
+    QStringList titles;
+    auto *items = qobject_cast<QStandardItemModel *>(levels->model());
+    for (int row = 0; row < levels->count(); ++row)
+        if (items->item(row)->isEnabled())
+            titles << levels->itemText(row);
+    return titles;
+}
+
+TEST_F(PackPane, OptionsStartAtWhatWasAlwaysWrittenAndFollowTheKind)
+{
+    pane.obtainFilesPath({photos, report});
+    settle();
+    auto *kind = child<QComboBox>(&pane, "btnKindPopButton");
+    auto *levels = child<QComboBox>(&pane, "levelPopButton");
+    auto *solid = child<QCheckBox>(&pane, "solidCheck");
+    auto *names = child<QCheckBox>(&pane, "encryptNamesCheck");
+    auto *split = child<QCheckBox>(&pane, "splitCheck");
+    auto *leaveOut = child<QCheckBox>(&pane, "leaveOutCheck");
+    auto *leftOut = child<QLineEdit>(&pane, "leaveOutField");
+    EXPECT_TRUE(child<QWidget>(&pane, "compressOptionsView")->isVisible());
+    const struct
+    {
+        const char *kind;
+        const char *level;
+        QStringList offered;
+        bool sevenZip, splits;
+    } cases[] = {
+        {"zip", "Normal", {"Store", "Fast", "Normal", "Best"}, false, true},
+        {"7z", "Best", {"Store", "Fast", "Normal", "Best"}, true, true},
+        {"tar.gz", "Normal", {"Fast", "Normal", "Best"}, false, false},
+        {"tar.bz2", "Best", {"Fast", "Normal", "Best"}, false, false},
+        {"tar", "Store", {}, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        kind->setCurrentText(QString::fromLatin1(c.kind));
+        EXPECT_EQ(levels->currentText(), QString::fromLatin1(c.level));
+        EXPECT_EQ(enabledLevels(levels), c.offered);
+        EXPECT_EQ(levels->isEnabled(), !c.offered.isEmpty());
+        EXPECT_EQ(solid->isVisible(), c.sevenZip);
+        EXPECT_EQ(names->isVisible(), c.sevenZip);
+        EXPECT_EQ(split->isVisible(), c.splits);
+        EXPECT_TRUE(leaveOut->isVisible());
+        const ORCompressionOptions options = pane.compressionOptions();
+        EXPECT_EQ(options.level.has_value(), !c.offered.isEmpty());
+        EXPECT_EQ(options.volumeSize, 0);
+        EXPECT_TRUE(options.excluded.isEmpty());
+    }
+    // 7z as before: solid, and with a password the names encrypted too.
+    kind->setCurrentText(QStringLiteral("7z"));
+    EXPECT_TRUE(solid->isChecked());
+    EXPECT_TRUE(names->isChecked());
+    EXPECT_FALSE(names->isEnabled());
+    child<QLineEdit>(&pane, "passwordTextField")->insert(QStringLiteral("pw"));
+    EXPECT_TRUE(names->isEnabled());
+    // The usual clutter is offered, but nothing is left out until asked.
+    EXPECT_EQ(leftOut->text(), QStringLiteral(".DS_Store, __MACOSX, Thumbs.db, desktop.ini"));
+    EXPECT_FALSE(leaveOut->isChecked());
+    EXPECT_FALSE(leftOut->isEnabled());
+    EXPECT_FALSE(child<QSpinBox>(&pane, "volumeSizeSpin")->isEnabled());
+}
+
+TEST_F(PackPane, ChoicesAreRememberedForTheNextPane)
+{
+    pane.obtainFilesPath({photos});
+    settle();
+    auto *kind = child<QComboBox>(&pane, "btnKindPopButton");
+    auto *levels = child<QComboBox>(&pane, "levelPopButton");
+    // Chosen with the keyboard, as a user would.
+    levels->setFocus();
+    kind->setCurrentText(QStringLiteral("zip"));
+    QTest::keyClick(levels, Qt::Key_Up); // Normal -> Fast
+    EXPECT_EQ(levels->currentText(), QStringLiteral("Fast"));
+    kind->setCurrentText(QStringLiteral("7z"));
+    EXPECT_EQ(levels->currentText(), QStringLiteral("Best")); // 7z keeps its own
+    QTest::keyClick(child<QCheckBox>(&pane, "solidCheck"), Qt::Key_Space);
+    QTest::keyClick(child<QCheckBox>(&pane, "splitCheck"), Qt::Key_Space);
+    auto *size = child<QSpinBox>(&pane, "volumeSizeSpin");
+    EXPECT_TRUE(size->isEnabled());
+    size->setValue(5);
+    QTest::keyClick(child<QCheckBox>(&pane, "leaveOutCheck"), Qt::Key_Space);
+    QLineEdit *leftOut = child<QLineEdit>(&pane, "leaveOutField");
+    leftOut->setText(QStringLiteral(" *.tmp,, Thumbs.db , *.tmp"));
+    emit leftOut->editingFinished();
+    EXPECT_EQ(leftOut->text(), QStringLiteral("*.tmp, Thumbs.db"));
+
+    const ORCompressionOptions options = pane.compressionOptions();
+    EXPECT_EQ(options.level, ORCompressionLevel::Best);
+    EXPECT_FALSE(options.solid);
+    EXPECT_EQ(options.volumeSize, qint64(5) << 20);
+    EXPECT_EQ(options.excluded, QStringList({"*.tmp", "Thumbs.db"}));
+
+    EXPECT_EQ(ORPrefsDefault::compressionLevel(QStringLiteral("zip")),
+              int(ORCompressionLevel::Fast));
+    EXPECT_EQ(ORPrefsDefault::compressionLevel(QStringLiteral("7z")), -1);
+    ORPackViewController again;
+    again.obtainFilesPath({photos});
+    again.show();
+    settle();
+    child<QComboBox>(&again, "btnKindPopButton")->setCurrentText(QStringLiteral("zip"));
+    EXPECT_EQ(child<QComboBox>(&again, "levelPopButton")->currentText(), QStringLiteral("Fast"));
+    EXPECT_FALSE(child<QCheckBox>(&again, "solidCheck")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(&again, "splitCheck")->isChecked());
+    EXPECT_EQ(child<QSpinBox>(&again, "volumeSizeSpin")->value(), 5);
+    EXPECT_TRUE(child<QCheckBox>(&again, "leaveOutCheck")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(&again, "leaveOutField")->text(),
+              QStringLiteral("*.tmp, Thumbs.db"));
+}
+
+TEST_F(PackPane, TheOptionsAreReachedWithTheTabKeyInOrder)
+{
+    pane.obtainFilesPath({photos});
+    settle();
+    child<QComboBox>(&pane, "btnKindPopButton")->setCurrentText(QStringLiteral("7z"));
+    QTest::keyClick(child<QCheckBox>(&pane, "splitCheck"), Qt::Key_Space);
+    QTest::keyClick(child<QCheckBox>(&pane, "leaveOutCheck"), Qt::Key_Space);
+    QApplication::setActiveWindow(&pane);
+    child<QLineEdit>(&pane, "archiveNameField")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        // A spin box's focus rests in its line edit.
+        while (focus && focus->objectName().isEmpty())
+            focus = focus->parentWidget();
+        order << (focus ? focus->objectName() : QString());
+    }
+    EXPECT_EQ(order, QStringList({"levelPopButton", "solidCheck", "splitCheck", "volumeSizeSpin",
+                                  "leaveOutCheck", "leaveOutField"}));
+}
+
+TEST_F(PackPane, CompressesWithTheChosenLevelVolumesAndNamesLeftOut)
+{
+    // Noise that does not shrink: three parts of 1 MB and the last.
+    QByteArray noise(3500000, '\0');
+    quint32 x = 9;
+    for (char &c : noise) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 24);
+    }
+    writeFile(photos + QStringLiteral("/big.raw"), noise);
+    writeFile(photos + QStringLiteral("/Thumbs.db"), "thumbs");
+    writeFile(photos + QStringLiteral("/deep/.DS_Store"), "finder");
+    pane.obtainFilesPath({photos});
+    settle();
+    child<QComboBox>(&pane, "levelPopButton")->setCurrentText(QStringLiteral("Store"));
+    emit child<QComboBox>(&pane, "levelPopButton")->activated(0);
+    child<QCheckBox>(&pane, "splitCheck")->setChecked(true);
+    child<QSpinBox>(&pane, "volumeSizeSpin")->setValue(1);
+    child<QCheckBox>(&pane, "leaveOutCheck")->setChecked(true);
+    compressInto(dest);
+
+    const ORCompressionResult &result = pane.lastResult();
+    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    QStringList parts;
+    for (const char *name : {"Photos.z01", "Photos.z02", "Photos.z03", "Photos.zip"})
+        parts << dest + QLatin1Char('/') + QLatin1String(name);
+    EXPECT_EQ(result.archives, parts);
+    const Output list =
+        run(QStringLiteral("7zz"), {QStringLiteral("l"), QStringLiteral("-slt"), parts.last()});
+    EXPECT_EQ(list.code, 0) << list.out.toStdString();
+    EXPECT_TRUE(list.out.contains("Path = big.raw"));
+    EXPECT_TRUE(list.out.contains("Path = deep/b.jpg"));
+    EXPECT_FALSE(list.out.contains("Thumbs.db"));
+    EXPECT_FALSE(list.out.contains(".DS_Store"));
+    EXPECT_FALSE(list.out.contains("Method = Deflate"));
+    EXPECT_TRUE(child<QLabel>(&pane, "resultLabel")
+                    ->text()
+                    .contains(QStringLiteral("4 files, “Photos.z01” to “Photos.zip”")));
 }
 
 TEST(TransferText, ShowsBytesThenSpeedAndTimeLeft)

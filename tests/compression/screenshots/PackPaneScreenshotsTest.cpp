@@ -6,6 +6,7 @@
 #include "mainwindow/ORProgressOverlay.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +54,8 @@ void save(QWidget *window, const QString &name)
 TEST(PackPaneScreenshots, EmptyListPasswordAndProgress)
 {
     ASSERT_TRUE(installEnglishTexts());
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QTemporaryDir dir;
     const QString items = dir.filePath(QStringLiteral("Holiday"));
     writeFile(items + "/Photos/beach.jpg", QByteArray(2400000, 'b'));
@@ -81,6 +85,14 @@ TEST(PackPaneScreenshots, EmptyListPasswordAndProgress)
     pane.findChild<QComboBox *>(QStringLiteral("btnKindPopButton"))
         ->setCurrentText(QStringLiteral("tar.xz"));
     save(&pane, QStringLiteral("compress-list"));
+
+    // zip cut into volumes, with the usual clutter left out.
+    pane.findChild<QComboBox *>(QStringLiteral("btnKindPopButton"))
+        ->setCurrentText(QStringLiteral("zip"));
+    pane.findChild<QCheckBox *>(QStringLiteral("splitCheck"))->setChecked(true);
+    pane.findChild<QSpinBox *>(QStringLiteral("volumeSizeSpin"))->setValue(20);
+    pane.findChild<QCheckBox *>(QStringLiteral("leaveOutCheck"))->setChecked(true);
+    save(&pane, QStringLiteral("compress-options"));
 
     pane.findChild<QComboBox *>(QStringLiteral("btnKindPopButton"))
         ->setCurrentText(QStringLiteral("7z"));
