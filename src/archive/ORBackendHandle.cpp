@@ -3,6 +3,7 @@
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveNames.h"
 #include "archive/OREncodings.h"
+#include "archive/ORExtractionLimits.h"
 #include "archive/ORExtractionTarget.h"
 
 #include <QFile>
@@ -24,6 +25,9 @@ ORBackendHandle::ORBackendHandle(const ORArchiveVolumes::Set &volumes,
     : m_volumes(volumes), m_backend(std::move(backend))
 {
     m_backend->setPasswordSource([this] { return providePassword(); });
+    // A preview or a dragged item that another program unpacks is held to the limit too;
+    // no one can be asked here, as on opening: past it the read fails.
+    m_backend->setWorkLimit(ORExtractionLimits::openingLimit(m_backend->archiveSize()), {});
     readHeaders();
 }
 

@@ -11,7 +11,8 @@ namespace ORExtractionLimits {
 // better than 1000:1; a bomb from a few kilobytes reaches it long before the disk is full.)
 qint64 expansionLimit(qint64 archiveSize);
 
-// Bytes that a decoder run when an archive is opened, before anyone can be asked, may write:
+// Bytes that a decoder run when an archive is opened, or for the listing's previews, before
+// anyone can be asked, may write:
 // expansionLimit(archiveSize), or what setOpeningLimit() gave. Past them the archive is
 // refused.
 qint64 openingLimit(qint64 archiveSize);

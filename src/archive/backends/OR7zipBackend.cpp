@@ -382,6 +382,9 @@ int OR7zipBackend::extractAll()
         if (!result.stopped && result.started && keepIntactEntries(result.err))
             return ORArchiveError::NoError;
         m_extracted.reset();
+        // Ended at the limit with no one to ask.
+        if (result.overLimit && !m_workAllowed)
+            return ORArchiveError::TooLarge;
         const int code = failureCode(result);
         if (code != ORArchiveError::WrongPassword || !needsPassword)
             return code;

@@ -7,6 +7,7 @@
 
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveExtractor.h"
+#include "archive/ORArchiveHandle.h"
 #include "archive/ORExtractionLimits.h"
 #include "archive/backends/ORToolProcess.h"
 
@@ -302,6 +303,30 @@ TEST(ReaderLimits, ADecoderRunOnOpeningIsRefusedPastTheLimit)
             EXPECT_EQ(bytesUnder(destination), 152089);
         }
     }
+}
+
+// The listing's reads (previews, dragged items) ask no one: 7zz is ended at the limit and the
+// read fails, leaving nothing in the temporary folder.
+TEST(ReaderLimits, AListingReadThatAnotherProgramUnpacksEndsAtTheLimit)
+{
+    QTemporaryDir work, temporary;
+    const QString archive = sevenZipZeros(work, 64 * MiB);
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toUtf8());
+    ORExtractionLimits::setOpeningLimit(4 * MiB);
+    {
+        const auto handle = ORArchiveHandle::open(archive);
+        ASSERT_NE(handle, nullptr);
+        handle->setPassword(QStringLiteral("secret"));
+        ASSERT_EQ(handle->entryCount(), 1);
+        EXPECT_TRUE(handle->entryContents(0).isEmpty());
+        EXPECT_EQ(handle->lastError(), ORArchiveError::TooLarge);
+        EXPECT_LT(ORToolProcess::folderBytes(temporary.path()), 48 * MiB);
+    }
+    ORExtractionLimits::setOpeningLimit(0);
+    qputenv("TMPDIR", oldTemporary);
+    EXPECT_TRUE(
+        QDir(temporary.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 // A decoder whose listing is read first unpacks during the extraction: the question comes in
