@@ -6,6 +6,7 @@
 #include "archive/ORArchiveError.h"
 #include "archive/backends/ORArcBackend.h"
 #include "archive/backends/ORCpmPackedBackend.h"
+#include "archive/backends/ORFreezeBackend.h"
 #include "archive/backends/ORLbrBackend.h"
 #include "archive/backends/ORNitroBackend.h"
 #include "archive/backends/ORNscripterBackend.h"
@@ -44,6 +45,8 @@ std::unique_ptr<ORArchiveBackend> openBackend(const ORArchiveVolumes::Set &volum
         return ORZooBackend::open(volumes);
     if (decoder_name == "arc")
         return ORArcBackend::open(volumes);
+    if (decoder_name == "freeze")
+        return ORFreezeBackend::open(volumes);
     abort(); // a name this target does not know
 }
 

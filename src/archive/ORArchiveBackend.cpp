@@ -9,6 +9,7 @@
 #include "archive/backends/ORCommandLineBackend.h"
 #include "archive/backends/ORCompactProBackend.h"
 #include "archive/backends/ORCpmPackedBackend.h"
+#include "archive/backends/ORFreezeBackend.h"
 #include "archive/backends/ORLbrBackend.h"
 #include "archive/backends/ORLibarchiveBackend.h"
 #include "archive/backends/ORMacBinaryBackend.h"
@@ -85,6 +86,8 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
             return packed;
         if (auto zoo = ORZooBackend::open(volumes))
             return zoo;
+        if (auto frozen = ORFreezeBackend::open(volumes))
+            return frozen;
         if (auto rom = ORNitroBackend::open(volumes))
             return rom;
         if (auto nscripter = ORNscripterBackend::open(volumes))

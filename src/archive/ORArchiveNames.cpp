@@ -5,8 +5,8 @@
 
 namespace {
 
-const char *const compressionExtensions[] = {"gz", "gzip", "bz2", "bz", "xz",  "lzma", "lz",
-                                             "z",  "zst",  "lz4", "uu", "lzo", "grz",  "lrz"};
+const char *const compressionExtensions[] = {"gz",  "gzip", "bz2", "bz",  "xz",  "lzma", "lz", "z",
+                                             "zst", "lz4",  "uu",  "lzo", "grz", "lrz",  "f"};
 
 // Short forms of a compressed tar: the single file inside is a .tar.
 const char *const compressedTarExtensions[] = {"tgz",   "tbz", "tbz2", "tb2",  "txz", "tlz",

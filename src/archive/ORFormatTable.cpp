@@ -81,7 +81,7 @@ constexpr std::array table = {
     Format{"Amiga disk image", "adf", "application/x-amiga-disk-format", true, decoder, "unadf", "unadf", reads, ""},
     Format{"Amiga disk image + gzip", "adz", "application/x-amiga-disk-format", true, libarchive, "", "", reads, "the disk image"},
     Format{"Amiga DMS", "dms", "application/x-dms", true, decoder, "xdms", "xdms", reads, "through its disk image, which `unadf` reads"},
-    Format{"freeze", "f", "text/x-fortran", false, nobody, "", "", none, "no decoder (ancient 2.0 does not read it)"},
+    Format{"freeze", "f", "text/x-fortran", false, itself, "tarnvale", "", reads, "one decompressed file; Freeze 1 and 2"},
     Format{"Amiga LZX", "lzx", "application/x-lzx", true, nobody, "", "", none, "no decoder: no public description of the archive or its compression"},
     Format{"Amiga DCS", "dcs", "application/x-dcs", true, nobody, "", "", none, ""},
     Format{"Amiga PKD", "pkd", "application/x-pkd", true, nobody, "", "", none, ""},

@@ -11,6 +11,7 @@
 #include "archive/backends/codecs/ORInputBytes.h"
 #include "archive/backends/codecs/ORLzhDecoder.h"
 
+#include <QCryptographicHash>
 #include <QtEndian>
 
 #include <functional>
@@ -206,6 +207,55 @@ TEST(ReaderOldFormats, PackedCpmFilesAreCheckedByTheirChecksum)
         EXPECT_EQ(delegate.done.first().code, c.code);
         EXPECT_EQ(snapshot(out).keys(),
                   c.code == ORArchiveError::NoError ? QStringList{c.name} : QStringList());
+    }
+}
+
+TEST(ReaderOldFormats, FrozenFilesEndAtTheirEndMark)
+{
+    // Freeze stores no size and no checksum: data that ends before its end mark, or a
+    // header whose position code cannot be, is damaged; the file is named after the
+    // compressed one.
+    struct Case
+    {
+        const char *sample;
+        std::function<void(QByteArray &)> change;
+        int code;
+    };
+    const Case cases[] = {
+        {"f/test_C1.F", [](QByteArray &) {}, ORArchiveError::NoError},
+        {"f/test_C1_old.F", [](QByteArray &) {}, ORArchiveError::NoError},
+        {"f/test_C1.F", [](QByteArray &b) { b.truncate(b.size() * 3 / 5); },
+         ORArchiveError::DamagedData},
+        {"f/test_C1_old.F", [](QByteArray &b) { b.chop(2); }, ORArchiveError::DamagedData},
+        // 63 codes of six bits: more than the 62 positions.
+        {"f/test_C1.F", [](QByteArray &b) { b[4] = 63; }, ORArchiveError::DamagedData},
+    };
+    const QByteArray text = readFile(fixturesDir() + QStringLiteral("/formats/f/expected/") +
+                                     QStringLiteral("test_C1.F/md5sums.txt"))
+                                .left(32);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " -> " + std::to_string(c.code));
+        QTemporaryDir folder;
+        QByteArray bytes = readFile(fixturesDir() + QStringLiteral("/formats/") + c.sample);
+        c.change(bytes);
+        const QString file = folder.filePath(QStringLiteral("notes.txt.F"));
+        makeFile(file, bytes);
+        RecordingDelegate delegate;
+        const QString out = folder.filePath(QStringLiteral("out"));
+        const Extraction result = extract(file, out, &delegate, true);
+        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+        ASSERT_EQ(delegate.done.size(), 1);
+        EXPECT_EQ(delegate.done.first().name, QStringLiteral("notes.txt"));
+        EXPECT_EQ(delegate.done.first().code, c.code);
+        if (c.code == ORArchiveError::NoError) {
+            EXPECT_EQ(snapshot(out).keys(), QStringList{"notes.txt"});
+            EXPECT_EQ(QCryptographicHash::hash(readFile(out + QStringLiteral("/notes.txt")),
+                                               QCryptographicHash::Md5)
+                          .toHex(),
+                      text);
+        } else {
+            EXPECT_EQ(snapshot(out).keys(), QStringList());
+        }
     }
 }
 
