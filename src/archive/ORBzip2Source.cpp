@@ -18,6 +18,10 @@ constexpr qint64 readSize = 1 << 20;
 constexpr size_t chunkSize = 256 << 10;
 constexpr size_t waitingChunks = 8;
 
+// What libbz2 allocates for one block at the most (its tables for 900 kB blocks), kept
+// for each thread.
+constexpr size_t keptTables = 4 << 20;
+
 // Blocks being decoded or waiting to be handed on, for each thread: enough that a slow
 // block leaves no thread idle.
 constexpr int jobsPerThread = 3;
@@ -90,7 +94,8 @@ struct ORBzip2Source::Job
     QByteArray error;
 };
 
-ORBzip2Source::ORBzip2Source(const QList<QByteArray> &paths) : m_volumes(paths)
+ORBzip2Source::ORBzip2Source(const QList<QByteArray> &paths)
+    : m_volumes(paths), m_buffers(keptTables * size_t(ORStreamThreads::count()))
 {
     const int threads = ORStreamThreads::count();
     for (int i = 0; i < threads; ++i)
@@ -487,6 +492,13 @@ void ORBzip2Source::work()
             job->state = Job::Running;
         }
         bz_stream stream = {};
+        stream.opaque = &m_buffers;
+        stream.bzalloc = [](void *cache, int count, int size) {
+            return static_cast<ORBufferCache *>(cache)->allocate(size_t(count) * size_t(size));
+        };
+        stream.bzfree = [](void *cache, void *memory) {
+            static_cast<ORBufferCache *>(cache)->release(memory);
+        };
         int result = BZ2_bzDecompressInit(&stream, 0, 0);
         if (result == BZ_OK) {
             stream.next_in = job->input.data();

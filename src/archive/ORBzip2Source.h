@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/ORBufferCache.h"
 #include "archive/ORStreamSource.h"
 #include "archive/ORVolumeInput.h"
 
@@ -97,6 +98,7 @@ private:
     bool m_failed = false;
 
     // The workers.
+    ORBufferCache m_buffers; // libbz2's tables of one block, used again for the next
     std::mutex m_mutex;
     std::condition_variable m_work;    // a job waits, or the workers are to stop
     std::condition_variable m_changed; // a job made output or ended, or output was taken

@@ -18,8 +18,16 @@ constexpr uint64_t threadingMemoryLimit = 64 << 20;
 } // namespace
 
 ORXzSource::ORXzSource(const QList<QByteArray> &paths)
-    : m_volumes(paths), m_input(new uint8_t[inputCapacity])
+    : m_volumes(paths), m_input(new uint8_t[inputCapacity]), m_buffers(threadingMemoryLimit)
 {
+    m_allocator.opaque = &m_buffers;
+    m_allocator.alloc = [](void *cache, size_t count, size_t size) {
+        return static_cast<ORBufferCache *>(cache)->allocate(count * size);
+    };
+    m_allocator.free = [](void *cache, void *memory) {
+        static_cast<ORBufferCache *>(cache)->release(memory);
+    };
+    m_stream.allocator = &m_allocator;
     lzma_mt options = {};
     options.flags = LZMA_CONCATENATED;
     options.threads = uint32_t(ORStreamThreads::count());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/ORBufferCache.h"
 #include "archive/ORStreamSource.h"
 #include "archive/ORVolumeInput.h"
 
@@ -26,6 +27,8 @@ private:
 
     ORVolumeInput m_volumes;
     std::unique_ptr<uint8_t[]> m_input;
+    ORBufferCache m_buffers; // the threads' blocks, used again for the next ones
+    lzma_allocator m_allocator = {};
     lzma_stream m_stream = LZMA_STREAM_INIT;
     bool m_inputEnded = false;
     bool m_finished = false;
