@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <unistd.h>
 
@@ -98,16 +99,17 @@ void extractWhole(const QString &archive, const QString &folder)
     extractor->unarchive();
 }
 
-// Whether anything below folder is a private folder of the reader (".tarnvale-..."), which
-// must be gone once the reader is done with it.
+// Whether the reader left one of its private folders in the folder it extracted into (where
+// it makes them: 7-Zip's and the decoders' unpacking folders, the solo item's aside). An
+// archive may hold items of such names too, but hardly folders named like mkdtemp's.
 bool holdsPrivateFolder(const std::filesystem::path &folder)
 {
+    static const std::regex privateName(
+        R"(\.tarnvale-(7z|x|list|name|move)-[A-Za-z0-9]{6}|\.tarnvale-solo( [0-9]+)?)");
     std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (error)
-            return false;
-        if (it->path().filename().string().rfind(".tarnvale-", 0) == 0)
+    for (const auto &item : std::filesystem::directory_iterator(folder, error)) {
+        if (item.is_directory(error) && !item.is_symlink(error) &&
+            std::regex_match(item.path().filename().string(), privateName))
             return true;
     }
     return false;
