@@ -40,6 +40,8 @@ echo "making the test data in $work ..."
 make_corpus "$work/mixed/payload"
 mkdir -p "$work/text"
 cp -a /usr/include "$work/text/payload"
+# Links that lead nowhere make 7zz warn on every run.
+find "$work/text/payload" -xtype l -delete
 echo "text corpus: $(find "$work/text/payload" -type f | wc -l) files, $(du -sm "$work/text/payload" | cut -f1) MB"
 out=$work/out
 

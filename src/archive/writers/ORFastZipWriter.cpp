@@ -1,6 +1,7 @@
 #include "archive/writers/ORFastZipWriter.h"
 
 #include "archive/writers/ORBlockDeflater.h"
+#include "archive/writers/ORFileIO.h"
 #include "archive/writers/ORWriterProgress.h"
 
 #include <QCoreApplication>
@@ -53,24 +54,6 @@ QString changedWhileRead()
 {
     return QCoreApplication::translate("ORFastZipWriter",
                                        "The file changed while it was being read.");
-}
-
-bool readAt(int fd, char *buffer, qint64 length, qint64 offset)
-{
-    while (length > 0) {
-        const ssize_t n = ::pread(fd, buffer, size_t(length), offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = 0;
-            return false;
-        }
-        buffer += n;
-        length -= n;
-        offset += n;
-    }
-    return true;
 }
 
 class Compressor
@@ -182,7 +165,7 @@ private:
         }
         const qint64 primed = qMin(block.offset, Dictionary);
         input.resize(primed + block.length);
-        if (!readAt(fd, input.data(), primed + block.length, block.offset - primed)) {
+        if (!ORFileIO::readAt(fd, input.data(), primed + block.length, block.offset - primed)) {
             result.failure = ORWriteResult::failure(QFile::decodeName(entry.source),
                                                     errno ? ORWriterEntries::causeForErrno(errno)
                                                           : changedWhileRead());

@@ -1,12 +1,12 @@
 #include "archive/writers/ORParallelGzip.h"
 
 #include "archive/writers/ORBlockDeflater.h"
+#include "archive/writers/ORFileIO.h"
 
 #include <isa-l/crc.h>
 #include <zlib.h>
 
 #include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -77,18 +77,10 @@ void ORParallelGzip::work(ORCompressionLevel level)
 
 bool ORParallelGzip::writeAll(const char *data, qsizetype length)
 {
-    while (length > 0) {
-        const ssize_t n = ::write(m_fd, data, size_t(length));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            m_error = n < 0 ? errno : EIO;
-            return false;
-        }
-        data += n;
-        length -= n;
-    }
-    return true;
+    if (ORFileIO::writeAll(m_fd, data, length))
+        return true;
+    m_error = errno;
+    return false;
 }
 
 void ORParallelGzip::submit(bool last)

@@ -1,7 +1,8 @@
 #include "archive/writers/ORParallelXz.h"
 
+#include "archive/writers/ORFileIO.h"
+
 #include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -70,18 +71,10 @@ bool ORParallelXz::code(lzma_action action)
         }
         // Write out what is there when the buffer is full, or at the end.
         if (m_stream.avail_out == 0 || status == LZMA_STREAM_END) {
-            const char *data = m_output.constData();
-            qsizetype length = m_output.size() - qsizetype(m_stream.avail_out);
-            while (length > 0) {
-                const ssize_t n = ::write(m_fd, data, size_t(length));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0) {
-                    m_error = n < 0 ? errno : EIO;
-                    return false;
-                }
-                data += n;
-                length -= n;
+            if (!ORFileIO::writeAll(m_fd, m_output.constData(),
+                                    m_output.size() - qsizetype(m_stream.avail_out))) {
+                m_error = errno;
+                return false;
             }
             m_stream.next_out = reinterpret_cast<uint8_t *>(m_output.data());
             m_stream.avail_out = size_t(m_output.size());

@@ -1,5 +1,6 @@
 #include "archive/writers/ORZipVolumes.h"
 
+#include "archive/writers/ORFileIO.h"
 #include "archive/writers/ORWriterEntries.h"
 
 #include <QCoreApplication>
@@ -48,24 +49,6 @@ QString notAZip()
     return QCoreApplication::translate("ORZipVolumes",
                                        "The archive could not be cut into parts: its end is "
                                        "not that of a zip archive.");
-}
-
-bool readAt(int fd, char *buffer, qint64 length, qint64 offset)
-{
-    while (length > 0) {
-        const ssize_t n = ::pread(fd, buffer, size_t(length), offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        buffer += n;
-        length -= n;
-        offset += n;
-    }
-    return true;
 }
 
 // One record of the central directory, where its item's local header is and where the
@@ -123,15 +106,9 @@ public:
                 room = m_size;
             }
             const qint64 part = cut ? qMin(length, room) : length;
-            for (qint64 done = 0; done < part;) {
-                const ssize_t n = ::write(m_fd, data + done, size_t(part - done));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0) {
-                    m_error = n < 0 ? errno : EIO;
-                    return false;
-                }
-                done += n;
+            if (!ORFileIO::writeAll(m_fd, data, part)) {
+                m_error = errno;
+                return false;
             }
             m_position += part;
             data += part;
@@ -205,7 +182,7 @@ bool readDirectory(int fd, qint64 fileSize, std::vector<Record> *records, quint6
 {
     const qint64 tailSize = qMin<qint64>(fileSize, 22 + 65535 + 20);
     QByteArray tail(tailSize, '\0');
-    if (!readAt(fd, tail.data(), tailSize, fileSize - tailSize))
+    if (!ORFileIO::readAt(fd, tail.data(), tailSize, fileSize - tailSize))
         return false;
     qsizetype end = -1;
     for (qsizetype i = tailSize - 22; i >= 0; --i)
@@ -224,7 +201,7 @@ bool readDirectory(int fd, qint64 fileSize, std::vector<Record> *records, quint6
     *zip64 = false;
     if (end >= 20 && get(e - 20, 4) == Zip64LocatorSignature) {
         char record[56];
-        if (!readAt(fd, record, sizeof record, qint64(get(e - 20 + 8, 8))) ||
+        if (!ORFileIO::readAt(fd, record, sizeof record, qint64(get(e - 20 + 8, 8))) ||
             get(record, 4) != Zip64EndSignature)
             return false;
         *zip64 = true;
@@ -235,7 +212,7 @@ bool readDirectory(int fd, qint64 fileSize, std::vector<Record> *records, quint6
     if (offset + size > quint64(fileSize) || size > quint64(1) << 31)
         return false;
     QByteArray directory(qsizetype(size), '\0');
-    if (!readAt(fd, directory.data(), qint64(size), qint64(offset)))
+    if (!ORFileIO::readAt(fd, directory.data(), qint64(size), qint64(offset)))
         return false;
     *directoryOffset = offset;
     qsizetype at = 0;
@@ -347,7 +324,7 @@ ORWriteResult split(const QString &zip, qint64 partSize, const QString &stem, QS
         const quint64 end =
             i + 1 < byOffset.size() ? byOffset[i + 1]->localOffset : directoryOffset;
         char header[30];
-        if (!readAt(fd, header, sizeof header, qint64(record.localOffset)) ||
+        if (!ORFileIO::readAt(fd, header, sizeof header, qint64(record.localOffset)) ||
             get(header, 4) != LocalSignature)
             return fail(errno ? ORWriterEntries::causeForErrno(errno) : notAZip());
         const quint64 headerLength = 30 + get(header + 26, 2) + get(header + 28, 2);
@@ -360,8 +337,8 @@ ORWriteResult split(const QString &zip, qint64 partSize, const QString &stem, QS
         record.newOffset = quint64(out.position());
         for (quint64 at = record.localOffset; at < end;) {
             const qint64 length = qint64(qMin<quint64>(end - at, CopyBuffer));
-            if (!readAt(fd, buffer.get(), length, qint64(at)))
-                return fail(ORWriterEntries::causeForErrno(errno));
+            if (!ORFileIO::readAt(fd, buffer.get(), length, qint64(at)))
+                return fail(errno ? ORWriterEntries::causeForErrno(errno) : notAZip());
             // Only the header must not be cut.
             const qint64 whole = at == record.localOffset ? qint64(headerLength) : 0;
             if (whole > 0 && !out.write(buffer.get(), whole, false))

@@ -69,6 +69,36 @@ QString makeSampleTree(const QString &root)
     return top;
 }
 
+QByteArray noise(qsizetype size, quint32 seed)
+{
+    QByteArray data(size, '\0');
+    for (qsizetype i = 0; i < size; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        data[i] = char(seed >> 24);
+    }
+    return data;
+}
+
+QByteArray wordText(qsizetype size, quint32 seed)
+{
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    QList<QByteArray> words;
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray word;
+        for (quint32 n = 2 + next() % 9; n > 0; --n)
+            word += char('a' + next() % 26);
+        words << word;
+    }
+    QByteArray data;
+    data.reserve(size + 16);
+    while (data.size() < size)
+        data += words[next() % words.size()] + (next() % 12 ? " " : ".\n");
+    return data.left(size);
+}
+
 QMap<QString, QString> snapshot(const QString &root)
 {
     QMap<QString, QString> items;

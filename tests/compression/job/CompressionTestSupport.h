@@ -25,6 +25,11 @@ Output run(const QString &program, const QStringList &arguments,
            const QByteArray &input = QByteArray(), const QString &workingDirectory = QString());
 
 void writeFile(const QString &path, const QByteArray &data);
+// Bytes that do not compress, the same for the same seed.
+QByteArray noise(qsizetype size, quint32 seed);
+// Words of a small vocabulary in a random order: text as deflate meets it, where a
+// closer search finds longer matches. The same for the same seed.
+QByteArray wordText(qsizetype size, quint32 seed);
 // Sets a file's (or a link's own) modification time, seconds since 1970.
 void setModificationTime(const QString &path, qint64 seconds, bool link = false);
 

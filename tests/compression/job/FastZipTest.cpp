@@ -16,16 +16,6 @@ using namespace CompressionTest;
 
 namespace {
 
-QByteArray noise(qsizetype size, quint32 seed)
-{
-    QByteArray data(size, '\0');
-    for (qsizetype i = 0; i < size; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        data[i] = char(seed >> 24);
-    }
-    return data;
-}
-
 QByteArray text(qsizetype size)
 {
     QByteArray data;

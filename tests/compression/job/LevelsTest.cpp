@@ -17,27 +17,12 @@ using namespace CompressionTest;
 
 namespace {
 
-// Words of a small vocabulary in a random order, in several files.
+// Text in several files.
 void writeText(const QString &folder)
 {
-    quint32 seed = 7;
-    const auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 16;
-    };
-    QList<QByteArray> words;
-    for (int i = 0; i < 3000; ++i) {
-        QByteArray word;
-        for (quint32 n = 2 + next() % 9; n > 0; --n)
-            word += char('a' + next() % 26);
-        words << word;
-    }
-    for (int file = 0; file < 6; ++file) {
-        QByteArray data;
-        while (data.size() < 80000 + file * 20000)
-            data += words[next() % words.size()] + (next() % 12 ? " " : ".\n");
-        writeFile(QStringLiteral("%1/part %2.txt").arg(folder).arg(file), data);
-    }
+    for (int file = 0; file < 6; ++file)
+        writeFile(QStringLiteral("%1/part %2.txt").arg(folder).arg(file),
+                  wordText(80000 + file * 20000, 7 + file));
 }
 
 class Levels : public ::testing::TestWithParam<const char *>

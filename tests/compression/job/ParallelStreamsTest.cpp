@@ -18,37 +18,9 @@ using namespace CompressionTest;
 
 namespace {
 
-QByteArray noise(qsizetype size, quint32 seed)
-{
-    QByteArray data(size, '\0');
-    for (qsizetype i = 0; i < size; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        data[i] = char(seed >> 24);
-    }
-    return data;
-}
-
-// Words of a small vocabulary in a random order: text as deflate meets it, where a
-// closer search finds longer matches.
 QByteArray text(qsizetype size)
 {
-    quint32 seed = 42;
-    const auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 16;
-    };
-    QList<QByteArray> words;
-    for (int i = 0; i < 2000; ++i) {
-        QByteArray word;
-        for (quint32 n = 2 + next() % 9; n > 0; --n)
-            word += char('a' + next() % 26);
-        words << word;
-    }
-    QByteArray data;
-    data.reserve(size + 16);
-    while (data.size() < size)
-        data += words[next() % words.size()] + (next() % 12 ? " " : ".\n");
-    return data.left(size);
+    return wordText(size, 42);
 }
 
 // Text that spans the 1 MiB blocks (so the dictionary carried over matters), noise, and

@@ -18,16 +18,6 @@ using namespace CompressionTest;
 
 namespace {
 
-QByteArray noise(qsizetype size, quint32 seed)
-{
-    QByteArray data(size, '\0');
-    for (qsizetype i = 0; i < size; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        data[i] = char(seed >> 24);
-    }
-    return data;
-}
-
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -125,6 +115,27 @@ TEST_F(Volumes, ASplitZipIsZ01OnwardsThenTheZip)
     EXPECT_EQ(snapshot(out), snapshot(folder));
 
     expectReaderOpensFromEveryPart(result.archives, QString(), snapshot(folder));
+}
+
+TEST_F(Volumes, AnEncryptedZipIsCutTheSameWay)
+{
+    // libarchive's AES zip, whose entries end in data descriptors.
+    ORCompressionOptions options;
+    options.volumeSize = 256 * 1024;
+    const QString password = QStringLiteral("zip pass");
+    const ORCompressionResult result = compress({folder}, QStringLiteral("zip"), options, password);
+    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    ASSERT_EQ(result.archives.size(), 4);
+    EXPECT_TRUE(result.archives.last().endsWith(QLatin1String("/Backup.zip")));
+    const Output test =
+        run(QStringLiteral("7zz"),
+            {QStringLiteral("t"), QStringLiteral("-p") + password, result.archives.last()});
+    EXPECT_EQ(test.code, 0) << test.out.toStdString();
+    EXPECT_NE(run(QStringLiteral("7zz"),
+                  {QStringLiteral("t"), QStringLiteral("-pwrong"), result.archives.last()})
+                  .code,
+              0);
+    expectReaderOpensFromEveryPart(result.archives, password, snapshot(folder));
 }
 
 TEST_F(Volumes, A7zSetIsNumberedAndRejoinsByConcatenation)

@@ -643,13 +643,7 @@ TEST_F(PackPane, TheOptionsAreReachedWithTheTabKeyInOrder)
 TEST_F(PackPane, CompressesWithTheChosenLevelVolumesAndNamesLeftOut)
 {
     // Noise that does not shrink: three parts of 1 MB and the last.
-    QByteArray noise(3500000, '\0');
-    quint32 x = 9;
-    for (char &c : noise) {
-        x = x * 1103515245u + 12345u;
-        c = char(x >> 24);
-    }
-    writeFile(photos + QStringLiteral("/big.raw"), noise);
+    writeFile(photos + QStringLiteral("/big.raw"), noise(3500000, 9));
     writeFile(photos + QStringLiteral("/Thumbs.db"), "thumbs");
     writeFile(photos + QStringLiteral("/deep/.DS_Store"), "finder");
     pane.obtainFilesPath({photos});
