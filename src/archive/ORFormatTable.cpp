@@ -1,5 +1,6 @@
 #include "archive/ORFormatTable.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <array>
 
@@ -11,6 +12,7 @@ using ORFormatTable::Format;
 constexpr unsigned none = 0;
 constexpr unsigned reads = ORFormatTable::Lists | ORFormatTable::Extracts;
 constexpr unsigned decrypts = reads | ORFormatTable::Decrypts;
+constexpr unsigned changes = ORFormatTable::Changes;
 
 constexpr Backend libarchive = Backend::Libarchive;
 constexpr Backend sevenZip = Backend::SevenZip;
@@ -22,12 +24,13 @@ constexpr Backend itself = Backend::Program;
 // targets, the command line and the open panel depend on it.
 // clang-format off
 constexpr std::array table = {
-    // name, extensions, MIME type, offered, backend, program, package, abilities, note
+    // name, extensions, MIME type, offered, backend, program, package, abilities, note,
+    // changed as
     Format{"ZIP split set", "z01", "application/x-zip-split", true, sevenZip, "7zz", "7zip", decrypts, "opened from any of its parts"},
-    Format{"ZIP", "zip", "application/zip", true, libarchive, "", "", decrypts, ""},
+    Format{"ZIP", "zip", "application/zip", true, libarchive, "", "", decrypts | changes, "", "zip"},
     Format{"RAR", "rar", "application/vnd.rar", true, libarchive, "", "", reads, "RAR 2.9 to 5; RAR 1.5 and 2.0 not read; encrypted RAR not decrypted"},
     Format{"RAR volume (old naming)", "r00 r01 r02 r03 r04 r05 r06 r07 r08", "application/x-rar-volume", true, libarchive, "", "", reads, "the set opens from any of its volumes"},
-    Format{"7-Zip", "7z", "application/x-7z-compressed", true, libarchive, "", "", decrypts, "7-Zip (`7zz`) for encrypted archives, also with encrypted names"},
+    Format{"7-Zip", "7z", "application/x-7z-compressed", true, libarchive, "", "", decrypts | changes, "7-Zip (`7zz`) for encrypted archives, also with encrypted names", "7z"},
     Format{"LHA", "lha lzh", "application/x-lha", true, libarchive, "", "", reads, "`lhasa` (lhasa) for the methods libarchive lacks (lh1, lh4, lz5, ...)"},
     Format{"ZIP (extended methods)", "zipx", "application/zip", true, libarchive, "", "", decrypts, "bzip2, LZMA and xz methods"},
     Format{"BinHex 4.0", "hqx", "application/mac-binhex40", true, itself, "tarnvale", "", reads, "the data fork under the stored name, the resource fork as NAME.rsrc; CRCs checked"},
@@ -37,18 +40,18 @@ constexpr std::array table = {
     Format{"StuffIt X", "sitx", "application/x-stuffitx", true, nobody, "", "", none, "recognised, not read: the format is not publicly documented, and the job says so"},
     Format{"AppleSingle", "as", "application/x-applix-spreadsheet", false, itself, "tarnvale", "", reads, "the data fork, and the resource fork as NAME.rsrc; AppleDouble too"},
     Format{"gzip", "gz gzip", "application/gzip", true, libarchive, "", "", reads, "one decompressed file"},
-    Format{"tar + gzip", "tgz tar-gz", "application/x-compressed-tar", true, libarchive, "", "", reads, ""},
+    Format{"tar + gzip", "tgz tar-gz", "application/x-compressed-tar", true, libarchive, "", "", reads | changes, "", "tar.gz"},
     Format{"bzip2", "bz2 bzip2 bz", "application/x-bzip", true, libarchive, "", "", reads, "one decompressed file"},
-    Format{"tar + bzip2", "tbz2 tbz", "application/x-bzip-compressed-tar", true, libarchive, "", "", reads, ""},
+    Format{"tar + bzip2", "tbz2 tbz", "application/x-bzip-compressed-tar", true, libarchive, "", "", reads | changes, "", "tar.bz2"},
     Format{"Java archive", "jar", "application/x-java-archive", true, libarchive, "", "", reads, ""},
     Format{"xz", "xz", "application/x-xz", true, libarchive, "", "", reads, "one decompressed file"},
-    Format{"tar + xz", "txz", "application/x-xz-compressed-tar", true, libarchive, "", "", reads, ""},
-    Format{"tar", "tar", "application/x-tar", true, libarchive, "", "", reads, ""},
+    Format{"tar + xz", "txz", "application/x-xz-compressed-tar", true, libarchive, "", "", reads | changes, "", "tar.xz"},
+    Format{"tar", "tar", "application/x-tar", true, libarchive, "", "", reads | changes, "", "tar"},
     Format{"ISO 9660 image", "iso", "application/x-cd-image", true, libarchive, "", "", reads, ""},
     Format{"DiscJuggler image", "cdi", "application/x-discjuggler-cd-image", true, decoder, "iat", "iat", reads, "the ISO 9660 image inside"},
     Format{"Nero image", "nrg", "application/x-nrg", true, decoder, "nrg2iso", "nrg2iso", reads, "the ISO 9660 image inside"},
     Format{"Alcohol 120% image", "mdf", "application/x-mdf", true, decoder, "mdf2iso", "mdf2iso", reads, "the ISO 9660 image inside"},
-    Format{"GNU tar", "gtar", "application/x-tar", true, libarchive, "", "", reads, ""},
+    Format{"GNU tar", "gtar", "application/x-tar", true, libarchive, "", "", reads | changes, "", "tar"},
     Format{"Unix compress", "z", "application/x-compress", true, libarchive, "", "", reads, "one decompressed file"},
     Format{"tar + compress", "taz tar-z", "application/x-tarz", true, libarchive, "", "", reads, ""},
     Format{"LZMA", "lzma", "application/x-lzma", true, libarchive, "", "", reads, "one decompressed file"},
@@ -106,6 +109,19 @@ constexpr std::array table = {
 };
 // clang-format on
 
+// Compressed tars named with two extensions ("photos.tar.gz"), which the rows' single
+// last extension cannot tell from a compressed single file; and zstd's short form.
+struct CompressedTarName
+{
+    const char *suffix;
+    const char *kind;
+};
+constexpr std::array compressedTarNames = {
+    CompressedTarName{".tar.gz", "tar.gz"}, CompressedTarName{".tar.bz2", "tar.bz2"},
+    CompressedTarName{".tar.xz", "tar.xz"}, CompressedTarName{".tar.zst", "tar.zst"},
+    CompressedTarName{".tzst", "tar.zst"},
+};
+
 QString yesOrDash(bool yes)
 {
     return yes ? QStringLiteral("yes") : QStringLiteral("—");
@@ -135,6 +151,37 @@ const Format *ORFormatTable::formatOf(const QString &extension)
             return &format;
     }
     return nullptr;
+}
+
+QString ORFormatTable::changeKind(const QString &fileName)
+{
+    const QString lower = fileName.toLower();
+    for (const CompressedTarName &name : compressedTarNames) {
+        if (lower.endsWith(QLatin1String(name.suffix)) &&
+            lower.size() > qsizetype(qstrlen(name.suffix)))
+            return QString::fromLatin1(name.kind);
+    }
+    const qsizetype dot = lower.lastIndexOf(QLatin1Char('.'));
+    const Format *format = dot > 0 ? formatOf(lower.mid(dot + 1)) : nullptr;
+    if (!format || !(format->abilities & Changes))
+        return {};
+    return QString::fromLatin1(format->changedAs);
+}
+
+QString ORFormatTable::whyUnchangeable(const QString &fileName)
+{
+    if (!changeKind(fileName).isEmpty())
+        return {};
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const Format *format = dot > 0 ? formatOf(fileName.mid(dot + 1).toLower()) : nullptr;
+    if (!format)
+        return QCoreApplication::translate("ORFormatTable",
+                                           "Tarnvale cannot change archives of this kind.");
+    return QCoreApplication::translate("ORFormatTable",
+                                       "Tarnvale reads %1 archives but cannot change them: only "
+                                       "zip, 7z and tar archives (also compressed with gzip, "
+                                       "bzip2, xz or zstd) can be changed.")
+        .arg(QString::fromUtf8(format->name));
 }
 
 QStringList ORFormatTable::desktopMimeTypes()
@@ -170,7 +217,7 @@ QString ORFormatTable::backendText(const Format &format)
 QString ORFormatTable::markdownTable()
 {
     QString text = QStringLiteral("| Format | Extensions | Backend | List | Extract | Encrypted | "
-                                  "Notes |\n|---|---|---|---|---|---|---|\n");
+                                  "Change | Notes |\n|---|---|---|---|---|---|---|---|\n");
     int read = 0;
     for (const Format &format : table) {
         QStringList extensions = QString::fromLatin1(format.extensions).split(QLatin1Char(' '));
@@ -178,11 +225,12 @@ QString ORFormatTable::markdownTable()
             read += int(extensions.size());
         for (QString &extension : extensions)
             extension = QLatin1Char('.') + extension;
-        text += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |\n")
-                    .arg(QLatin1String(format.name), extensions.join(QLatin1Char(' ')),
-                         backendText(format), yesOrDash(format.abilities & Lists),
-                         yesOrDash(format.abilities & Extracts),
-                         yesOrDash(format.abilities & Decrypts), QString::fromUtf8(format.note));
+        text +=
+            QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 |\n")
+                .arg(QLatin1String(format.name), extensions.join(QLatin1Char(' ')),
+                     backendText(format), yesOrDash(format.abilities & Lists),
+                     yesOrDash(format.abilities & Extracts), yesOrDash(format.abilities & Decrypts),
+                     yesOrDash(format.abilities & Changes), QString::fromUtf8(format.note));
     }
     text += QStringLiteral("\n%1 of the %2 extensions open.\n").arg(read).arg(extensions().size());
     return text;

@@ -62,6 +62,65 @@ void endGroup(QProcess &process)
     process.waitForFinished(-1);
 }
 
+// Runs 7zz with args in workingDirectory (the current one when empty), the password on
+// its standard input; its progress goes to progress, a cancel ends it.
+ORWriteResult run(const QStringList &args, const QString &password, const QString &workingDirectory,
+                  ORWriterProgress &progress)
+{
+    const QString sevenZip = OR7zWriter::program();
+    if (sevenZip.isEmpty())
+        return ORWriteResult::archiveFailure(
+            QCoreApplication::translate("OR7zWriter", "The 7-Zip program (7zz) is not installed."));
+    if (password.contains(QLatin1Char('\n')) || password.contains(QLatin1Char('\r')))
+        return ORWriteResult::archiveFailure(
+            QCoreApplication::translate("OR7zWriter", "A password cannot hold a line break."));
+
+    QProcess process;
+    process.setProgram(sevenZip);
+    process.setArguments(args);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    // Its own process group, so that a cancel ends whatever it started as well.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process.start(QIODevice::ReadWrite);
+    if (!process.waitForStarted(-1))
+        return ORWriteResult::archiveFailure(process.errorString());
+    if (!password.isEmpty()) {
+        // Twice: 7zz asks again for what it encrypts when it has opened an archive with it.
+        const QByteArray line = password.toUtf8() + '\n';
+        process.write(line + line);
+    }
+    process.closeWriteChannel();
+
+    const qint64 start = progress.done();
+    const qint64 span = progress.total() - start;
+    QByteArray errors;
+    while (process.state() != QProcess::NotRunning) {
+        if (progress.isCancelled()) {
+            endGroup(process);
+            return ORWriteResult::cancelled();
+        }
+        process.waitForReadyRead(100);
+        const int percent = lastPercent(process.readAllStandardOutput());
+        if (percent >= 0 && span > 0)
+            progress.setDone(qMax(progress.done(), start + span * percent / 100));
+        errors += process.readAllStandardError();
+    }
+    errors += process.readAllStandardError();
+    if (progress.isCancelled())
+        return ORWriteResult::cancelled();
+    if (process.exitStatus() != QProcess::NormalExit)
+        return ORWriteResult::archiveFailure(
+            QCoreApplication::translate("OR7zWriter", "7-Zip stopped unexpectedly."));
+    if (process.exitCode() != 0)
+        return failureFrom(errors, process.exitCode());
+    progress.setDone(start + span);
+    return {};
+}
+
 } // namespace
 
 namespace OR7zWriter {
@@ -114,53 +173,34 @@ QStringList arguments(const QString &target, const QStringList &items, bool with
 ORWriteResult write(const QString &target, const QStringList &items, const QString &password,
                     ORWriterProgress &progress, const Settings &settings)
 {
-    const QString sevenZip = program();
-    if (sevenZip.isEmpty())
-        return ORWriteResult::archiveFailure(
-            QCoreApplication::translate("OR7zWriter", "The 7-Zip program (7zz) is not installed."));
-    if (password.contains(QLatin1Char('\n')) || password.contains(QLatin1Char('\r')))
-        return ORWriteResult::archiveFailure(
-            QCoreApplication::translate("OR7zWriter", "A password cannot hold a line break."));
+    return run(arguments(target, items, !password.isEmpty(), settings), password, QString(),
+               progress);
+}
 
-    QProcess process;
-    process.setProgram(sevenZip);
-    process.setArguments(arguments(target, items, !password.isEmpty(), settings));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(environment);
-    // Its own process group, so that a cancel ends whatever it started as well.
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
-    process.start(QIODevice::ReadWrite);
-    if (!process.waitForStarted(-1))
-        return ORWriteResult::archiveFailure(process.errorString());
-    if (!password.isEmpty())
-        process.write(password.toUtf8() + '\n');
-    process.closeWriteChannel();
+QStringList updateArguments(const QString &archive, const QString &command,
+                            const QStringList &names, bool withPassword, bool encryptNames)
+{
+    QStringList args = {command};
+    if (command == QLatin1String("a"))
+        args << QStringLiteral("-t7z") << QStringLiteral("-m0=lzma2") << QStringLiteral("-mx=9")
+             << QStringLiteral("-ms=on") << QStringLiteral("-mhc=on") << QStringLiteral("-mmt=on");
+    // -p without a value: 7zz reads the password from its standard input, once to open the
+    // archive and once more for what it encrypts anew.
+    if (withPassword)
+        args << QStringLiteral("-p");
+    if (encryptNames)
+        args << QStringLiteral("-mhe=on");
+    args << QStringLiteral("-bsp1") << QStringLiteral("-bso0") << QStringLiteral("-spd")
+         << QStringLiteral("-sccUTF-8") << QStringLiteral("--") << archive << names;
+    return args;
+}
 
-    const qint64 start = progress.done();
-    const qint64 span = progress.total() - start;
-    QByteArray errors;
-    while (process.state() != QProcess::NotRunning) {
-        if (progress.isCancelled()) {
-            endGroup(process);
-            return ORWriteResult::cancelled();
-        }
-        process.waitForReadyRead(100);
-        const int percent = lastPercent(process.readAllStandardOutput());
-        if (percent >= 0 && span > 0)
-            progress.setDone(qMax(progress.done(), start + span * percent / 100));
-        errors += process.readAllStandardError();
-    }
-    errors += process.readAllStandardError();
-    if (progress.isCancelled())
-        return ORWriteResult::cancelled();
-    if (process.exitStatus() != QProcess::NormalExit)
-        return ORWriteResult::archiveFailure(
-            QCoreApplication::translate("OR7zWriter", "7-Zip stopped unexpectedly."));
-    if (process.exitCode() != 0)
-        return failureFrom(errors, process.exitCode());
-    progress.setDone(start + span);
-    return {};
+ORWriteResult update(const QString &archive, const QString &command, const QStringList &names,
+                     const QString &workingDirectory, const QString &password, bool encryptNames,
+                     ORWriterProgress &progress)
+{
+    return run(updateArguments(archive, command, names, !password.isEmpty(), encryptNames),
+               password, workingDirectory, progress);
 }
 
 } // namespace OR7zWriter

@@ -36,4 +36,17 @@ ORWriteResult write(const QString &target, const QStringList &items, const QStri
 QStringList arguments(const QString &target, const QStringList &items, bool withPassword,
                       const Settings &settings = {});
 
+// Changes the 7z archive at archive in place (the caller hands it a copy): command "a"
+// adds or replaces the items named by their paths relative to workingDirectory, following
+// links there; "d" deletes the named entries, folders with everything below them; "rn"
+// renames, names holding pairs of an old and a new name. password: the archive's (empty
+// for none), which new data is encrypted with too; encryptNames: the names stay encrypted.
+ORWriteResult update(const QString &archive, const QString &command, const QStringList &names,
+                     const QString &workingDirectory, const QString &password, bool encryptNames,
+                     ORWriterProgress &progress);
+
+// 7zz's arguments for update() (exposed for the tests).
+QStringList updateArguments(const QString &archive, const QString &command,
+                            const QStringList &names, bool withPassword, bool encryptNames);
+
 } // namespace OR7zWriter

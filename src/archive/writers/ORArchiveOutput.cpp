@@ -143,6 +143,22 @@ ORWriteResult ORArchiveOutput::commitVolumes(QStringList *paths)
     }
 }
 
+ORWriteResult ORArchiveOutput::replace(const QString &existing)
+{
+    const QByteArray source = QFile::encodeName(m_temporaryPath);
+    const QByteArray target = QFile::encodeName(existing);
+    struct stat st;
+    if (::stat(target.constData(), &st) == 0) {
+        ::chmod(source.constData(), st.st_mode & 07777);
+        if (::chown(source.constData(), st.st_uid, st.st_gid) != 0)
+            ::chmod(source.constData(), st.st_mode & 0777);
+    }
+    if (::rename(source.constData(), target.constData()) != 0)
+        return ORWriteResult::archiveFailure(ORWriterEntries::causeForErrno(errno));
+    discard();
+    return {};
+}
+
 void ORArchiveOutput::discard()
 {
     if (m_folder.isEmpty())

@@ -29,6 +29,10 @@ public:
     // …) to the first numbered name free for all of them ("Photos 2.z01" …); paths lists
     // them in order.
     ORWriteResult commitVolumes(QStringList *paths);
+    // Puts the written archive in the place of the archive at existing, which lies in the
+    // destination, in one rename (there is never a moment without one of the two), with
+    // existing's permissions and, where this user may give them, its owner and group.
+    ORWriteResult replace(const QString &existing);
     // Deletes the hidden folder and what is in it.
     void discard();
 

@@ -1,12 +1,16 @@
 #include "archive/writers/ORLibarchiveWriter.h"
 
+#include "archive/ORArchiveNames.h"
+#include "archive/OREncodings.h"
 #include "archive/ORUtf8LocaleScope.h"
+#include "archive/writers/ORArchiveEdit.h"
 #include "archive/writers/ORParallelGzip.h"
 #include "archive/writers/ORParallelXz.h"
 #include "archive/writers/ORWriterProgress.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -23,12 +27,17 @@ struct ArchiveFree
 {
     void operator()(struct archive *a) const { archive_write_free(a); }
 };
+struct ReaderFree
+{
+    void operator()(struct archive *a) const { archive_read_free(a); }
+};
 struct EntryFree
 {
     void operator()(struct archive_entry *e) const { archive_entry_free(e); }
 };
 using Archive = std::unique_ptr<struct archive, ArchiveFree>;
 using Entry = std::unique_ptr<struct archive_entry, EntryFree>;
+using Reader = std::unique_ptr<struct archive, ReaderFree>;
 
 constexpr size_t BlockSize = 1 << 20;
 
@@ -237,6 +246,91 @@ ORWriteResult writeEntry(struct archive *a, const QString &kind, const ORWriterE
     return {};
 }
 
+// An entry's name (or link target) as the browser reads it.
+QString decodedName(const char *bytes, quint32 encoding)
+{
+    const QByteArray name(bytes ? bytes : "");
+    if (ORArchiveNames::isValidUtf8(name))
+        return QString::fromUtf8(name);
+    return OREncodings::decode(name, encoding != 0 ? encoding : OREncodings::ISOLatin1);
+}
+
+QString readerCause(struct archive *a)
+{
+    const char *text = archive_error_string(a);
+    return text ? QString::fromUtf8(text) : ORWriterEntries::causeForErrno(EIO);
+}
+
+// Copies the entries of the open reader that newName keeps into the writer.
+ORWriteResult copyEntries(struct archive *reader, struct archive *writer, const QString &source,
+                          quint32 encoding, const ORLibarchiveWriter::Renamer &newName,
+                          char *buffer, ORWriterProgress &progress, QStringList *names)
+{
+    const qint64 start = progress.done();
+    for (;;) {
+        if (progress.isCancelled())
+            return ORWriteResult::cancelled();
+        struct archive_entry *header = nullptr;
+        const int status = archive_read_next_header(reader, &header);
+        if (status == ARCHIVE_EOF)
+            return {};
+        if (status < ARCHIVE_WARN)
+            return ORWriteResult::failure(source, readerCause(reader));
+        const QString name = decodedName(archive_entry_pathname(header), encoding);
+        const QString after = newName(name);
+        progress.setDone(start + archive_filter_bytes(reader, -1));
+        if (after.isEmpty())
+            continue;
+        Entry entry(archive_entry_clone(header));
+        if (ORArchiveEdit::cleanName(name) != after) {
+            const bool folder = archive_entry_filetype(header) == AE_IFDIR;
+            archive_entry_copy_pathname(
+                entry.get(), (folder ? after + QLatin1Char('/') : after).toUtf8().constData());
+        }
+        if (const char *link = archive_entry_hardlink(header)) {
+            // A hard link holds no data of its own: its target must stay.
+            const QString target = decodedName(link, encoding);
+            const QString targetAfter = newName(target);
+            if (targetAfter.isEmpty())
+                return ORWriteResult::failure(
+                    name, QCoreApplication::translate("ORLibarchiveWriter",
+                                                      "It is a hard link to “%1”, which would "
+                                                      "be gone.")
+                              .arg(target));
+            if (ORArchiveEdit::cleanName(target) != targetAfter)
+                archive_entry_copy_hardlink(entry.get(), targetAfter.toUtf8().constData());
+        }
+        const int written = archive_write_header(writer, entry.get());
+        if (written == ARCHIVE_FATAL)
+            return ORWriteResult::archiveFailure(writerCause(writer));
+        if (written == ARCHIVE_FAILED)
+            return ORWriteResult::failure(name, writerCause(writer));
+        for (;;) {
+            if (progress.isCancelled())
+                return ORWriteResult::cancelled();
+            const la_ssize_t n = archive_read_data(reader, buffer, BlockSize);
+            if (n < 0)
+                return ORWriteResult::failure(source, readerCause(reader));
+            if (n == 0)
+                break;
+            if (archive_write_data(writer, buffer, size_t(n)) != n)
+                return ORWriteResult::archiveFailure(writerCause(writer));
+            progress.setDone(start + archive_filter_bytes(reader, -1));
+        }
+        if (archive_write_finish_entry(writer) < ARCHIVE_WARN)
+            return ORWriteResult::archiveFailure(writerCause(writer));
+        names->append(after);
+    }
+}
+
+// Writes what comes before the entries (rewrite()'s copies of an archive's entries).
+using EntriesFirst = std::function<ORWriteResult(struct archive *writer, char *buffer)>;
+
+ORWriteResult writeArchive(const QString &target, const QString &kind,
+                           const QList<ORWriterEntry> &entries, const QString &password,
+                           ORWriterProgress &progress, ORCompressionLevel level,
+                           const EntriesFirst &first, qint64 firstBytes);
+
 } // namespace
 
 namespace ORLibarchiveWriter {
@@ -258,6 +352,18 @@ ORWriteResult write(const QString &target, const QString &kind, const QList<ORWr
 {
     // Names are handed over as UTF-8; the writers convert from the thread's locale.
     ORUtf8LocaleScope utf8;
+    return writeArchive(target, kind, entries, password, progress, level, {}, 0);
+}
+
+} // namespace ORLibarchiveWriter
+
+namespace {
+
+ORWriteResult writeArchive(const QString &target, const QString &kind,
+                           const QList<ORWriterEntry> &entries, const QString &password,
+                           ORWriterProgress &progress, ORCompressionLevel level,
+                           const EntriesFirst &first, qint64 firstBytes)
+{
     // The archive (declared after it) goes first, then the filter, then the file.
     FilteredOutput filtered;
     struct CloseFile
@@ -294,7 +400,8 @@ ORWriteResult write(const QString &target, const QString &kind, const QList<ORWr
         if (filtered.fd < 0)
             return ORWriteResult::archiveFailure(ORWriterEntries::causeForErrno(errno));
         // The tar is about the data and a header of 512 bytes or more an entry.
-        const qint64 expected = ORWriterEntries::totalBytes(entries) + 1024 * entries.size();
+        const qint64 expected =
+            firstBytes + ORWriterEntries::totalBytes(entries) + 1024 * entries.size();
         filtered.filter = makeFilter(kind, filtered.fd, level, expected);
         if (filtered.filter->error())
             return ORWriteResult::archiveFailure(
@@ -308,6 +415,10 @@ ORWriteResult write(const QString &target, const QString &kind, const QList<ORWr
     }
 
     std::unique_ptr<char[]> buffer(new char[BlockSize]);
+    if (first) {
+        if (ORWriteResult result = first(a.get(), buffer.get()); !result.ok())
+            return result;
+    }
     for (const ORWriterEntry &entry : entries) {
         if (progress.isCancelled())
             return ORWriteResult::cancelled();
@@ -325,6 +436,43 @@ ORWriteResult write(const QString &target, const QString &kind, const QList<ORWr
                                            : filtered.closeError    ? filtered.closeError
                                                                     : EIO));
     return {};
+}
+
+} // namespace
+
+namespace ORLibarchiveWriter {
+
+ORWriteResult rewrite(const QString &target, const QString &kind, const QString &source,
+                      quint32 encoding, const Renamer &newName, const QList<ORWriterEntry> &entries,
+                      ORWriterProgress &progress, QStringList *names)
+{
+    if (!kind.startsWith(QLatin1String("tar")))
+        return ORWriteResult::archiveFailure(
+            QCoreApplication::translate("ORLibarchiveWriter", "Archives of the kind “%1” cannot "
+                                                              "be changed.")
+                .arg(kind));
+    ORUtf8LocaleScope utf8;
+    Reader reader(archive_read_new());
+    archive_read_support_filter_all(reader.get());
+    archive_read_support_format_tar(reader.get());
+    if (archive_read_open_filename(reader.get(), QFile::encodeName(source).constData(),
+                                   BlockSize) != ARCHIVE_OK)
+        return ORWriteResult::failure(source, readerCause(reader.get()));
+    progress.setTotal(progress.done() + QFileInfo(source).size() +
+                      ORWriterEntries::totalBytes(entries));
+    const EntriesFirst copy = [&](struct archive *writer, char *buffer) {
+        return copyEntries(reader.get(), writer, source, encoding, newName, buffer, progress,
+                           names);
+    };
+    // The tar inside is some times larger than the compressed file.
+    ORWriteResult result =
+        writeArchive(target, kind, entries, QString(), progress, ORCompressionLevel::Normal, copy,
+                     QFileInfo(source).size() * 4);
+    if (result.ok()) {
+        for (const ORWriterEntry &entry : entries)
+            names->append(entry.name);
+    }
+    return result;
 }
 
 } // namespace ORLibarchiveWriter
