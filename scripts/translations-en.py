@@ -97,6 +97,15 @@ ENGLISH = {
     "Extracted \u201c%1\u201d, %n entries missing": [
         "Extracted \u201c%1\u201d, %n entry missing",
         "Extracted \u201c%1\u201d, %n entries missing"],
+    "All %Ln files are intact": ["The one file is intact", "All %Ln files are intact"],
+    "%Ln files are damaged: %1.": ["%Ln file is damaged: %1.", "%Ln files are damaged: %1."],
+    "%Ln files could not be checked: %1.": [
+        "%Ln file could not be checked: %1.", "%Ln files could not be checked: %1."],
+    "The other %Ln files are intact.": [
+        "The other file is intact.", "The other %Ln files are intact."],
+    "\"%1\" could not be tested: %2": "\u201c%1\u201d could not be tested. %2",
+    "\"%1\" could not be read to its end: %2": "\u201c%1\u201d could not be read to its end. %2",
+    "Preparing to test \"%1\"": "Preparing to test \u201c%1\u201d\u2026",
     "Stop all jobs? %n job(s) have not finished yet.": [
         "Stop the job that has not finished yet?",
         "Stop all %n jobs that have not finished yet?"],

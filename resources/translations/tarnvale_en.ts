@@ -49,6 +49,26 @@
                 <numerusform>Extracted “%1”, %n entries missing</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Select archives to test</source>
+            <translation>Select archives to test</translation>
+        </message>
+        <message>
+            <source>Test</source>
+            <translation>Test</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>“%1” is intact</source>
+            <translation>“%1” is intact</translation>
+        </message>
+        <message>
+            <source>“%1” failed the test</source>
+            <translation>“%1” failed the test</translation>
+        </message>
     </context>
     <context>
         <name>CustomePanel</name>
@@ -321,6 +341,18 @@
             <source>Extracted from "%1"</source>
             <translation>Extracted from “%1”</translation>
         </message>
+        <message>
+            <source>Test</source>
+            <translation>Test</translation>
+        </message>
+        <message>
+            <source>Check every file of the archive without extracting it</source>
+            <translation>Check every file of the archive without extracting it</translation>
+        </message>
+        <message>
+            <source>Testing "%1" in the task window.</source>
+            <translation>Testing “%1” in the task window.</translation>
+        </message>
     </context>
     <context>
         <name>ORArchiveDrop</name>
@@ -510,6 +542,46 @@
             <source>The contents are in "%1".</source>
             <translation>The contents are in “%1”.</translation>
         </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>All %Ln files are intact</source>
+            <translation>
+                <numerusform>The one file is intact</numerusform>
+                <numerusform>All %Ln files are intact</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>"%1" could not be tested: %2</source>
+            <translation>“%1” could not be tested. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln files are damaged: %1.</source>
+            <translation>
+                <numerusform>%Ln file is damaged: %1.</numerusform>
+                <numerusform>%Ln files are damaged: %1.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln files could not be checked: %1.</source>
+            <translation>
+                <numerusform>%Ln file could not be checked: %1.</numerusform>
+                <numerusform>%Ln files could not be checked: %1.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>"%1" could not be read to its end: %2</source>
+            <translation>“%1” could not be read to its end. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>The other %Ln files are intact.</source>
+            <translation>
+                <numerusform>The other file is intact.</numerusform>
+                <numerusform>The other %Ln files are intact.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ORArchiveTaskView</name>
@@ -547,6 +619,14 @@
         <message>
             <source>Choose the encoding of the file names in the archive "%1":</source>
             <translation>Choose how the file names in “%1” are encoded:</translation>
+        </message>
+        <message>
+            <source>Preparing to test "%1"</source>
+            <translation>Preparing to test “%1”…</translation>
+        </message>
+        <message>
+            <source>Testing "%1"</source>
+            <translation>Testing “%1”</translation>
         </message>
     </context>
     <context>
@@ -863,6 +943,14 @@
         <message>
             <source>Select files and folders to compress</source>
             <translation>Select files and folders to compress</translation>
+        </message>
+        <message>
+            <source>Te&amp;st Archive…</source>
+            <translation>Te&amp;st Archive…</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+T</source>
+            <translation>Ctrl+Shift+T</translation>
         </message>
     </context>
     <context>

@@ -36,7 +36,7 @@ bool isTemporaryFolderPath(const QString &path)
 {
     // An extraction's folder, or the hidden folder a compression writes its archive in.
     static const QRegularExpression name(
-        QStringLiteral("^(\\.Tarnvale[0-9]+|\\.tarnvale-compress-[A-Za-z0-9]{6})$"));
+        QStringLiteral("^(\\.Tarnvale[0-9]+|\\.tarnvale-(compress|test)-[A-Za-z0-9]{6})$"));
     const QFileInfo info(path);
     return info.isAbsolute() && name.match(info.fileName()).hasMatch();
 }
@@ -224,6 +224,38 @@ void AppDelegate::selectAndUnarchiveFilesWithDestination(int kind)
     dialog->open();
 }
 
+void AppDelegate::testArchives()
+{
+    if (openPanel) {
+        openPanel->raise();
+        openPanel->activateWindow();
+        return;
+    }
+    QFileDialog *dialog = CustomePanel::openPanelWithTitleMessage(
+        tr("Select archives to test"), tr("Test"), true, true, false, false, QString(),
+        ORSupportedFormats::fileFormatArray(), QApplication::activeWindow());
+    dialog->setObjectName(QStringLiteral("archiveOpenPanel"));
+    openPanel = dialog;
+    const QPointer<AppDelegate> self(this);
+    connect(dialog, &QDialog::finished, dialog, [self, dialog](int result) {
+        dialog->deleteLater();
+        if (self && result == QDialog::Accepted)
+            self->testArchiveForPaths(dialog->selectedFiles());
+    });
+    dialog->open();
+}
+
+void AppDelegate::testArchiveForPath(const QString &path)
+{
+    queueJob(path, NextToArchive, true);
+}
+
+void AppDelegate::testArchiveForPaths(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        testArchiveForPath(path);
+}
+
 std::shared_ptr<ORLaunchBatch> AppDelegate::handleLaunchRequest(int kind, const QStringList &paths)
 {
     auto batch = std::make_shared<ORLaunchBatch>();
@@ -236,6 +268,9 @@ std::shared_ptr<ORLaunchBatch> AppDelegate::handleLaunchRequest(int kind, const 
         // Named on the command line, not offered by a Services pasteboard: each path is
         // a job, and one that no reader opens ends in its row with the reason.
         createArchiveForPaths(paths, kind);
+        break;
+    case TestRequest:
+        testArchiveForPaths(paths);
         break;
     default:
         for (const QString &path : paths) {
@@ -256,11 +291,19 @@ std::shared_ptr<ORLaunchBatch> AppDelegate::handleLaunchRequest(int kind, const 
 
 void AppDelegate::createArchiveForPath(const QString &path, int destination)
 {
+    queueJob(path, destination, false);
+}
+
+void AppDelegate::queueJob(const QString &path, int destination, bool testsOnly)
+{
     // Only a prepared job knows all of its volumes: a second request for the same file
     // (or another volume of it) is caught once the first job has been prepared.
     // A request for other entries of the same archive is a job of its own.
     Job existing = archiveControllerForFile(path);
     if (existing && existing->entrySelection() != ORArchiveManageController::entrySelectionList())
+        existing = nullptr;
+    // A test and an extraction of the same archive are two jobs.
+    if (existing && existing->testsOnly() != testsOnly)
         existing = nullptr;
     if (existing) {
         // The request waits for the job that already covers the file.
@@ -271,7 +314,10 @@ void AppDelegate::createArchiveForPath(const QString &path, int destination)
         return;
     }
     Job controller = ORArchiveManageController::initWithFilename(path);
-    controller->setDestination(destPathForFileName(path, destination));
+    controller->setTestsOnly(testsOnly);
+    // A test writes nothing: it has no destination to ask for.
+    if (!testsOnly)
+        controller->setDestination(destPathForFileName(path, destination));
     if (currentBatch) {
         currentBatch->addJob();
         jobBatches[controller.get()].append(currentBatch);
@@ -341,8 +387,9 @@ void AppDelegate::setupExtractArchiveController(Job controller)
         view->setCancelAction(QByteArray(), nullptr);
     if (controller->destination().isEmpty())
         controller->setDestination(selectedDestinaion);
-    // A file that is not there is reported at once: no folder is asked for it.
-    if (!QFileInfo::exists(controller->filename())) {
+    // A file that is not there is reported at once: no folder is asked for it; nor for a
+    // test, which writes nothing.
+    if (controller->testsOnly() || !QFileInfo::exists(controller->filename())) {
         prepareArchiveController(controller);
         return;
     }
@@ -504,17 +551,25 @@ void AppDelegate::archiveControllerFinished(QObject *sender)
               controller && controller->outcome() == ORArchiveManageController::Outcome::Succeeded);
     using Outcome = ORArchiveManageController::Outcome;
     ORArchiveTaskView *view = taskViewForController(controller);
-    const bool told = controller && (controller->outcome() == Outcome::Failed ||
+    // A test tells its result either way.
+    const bool tested =
+        controller && controller->testsOnly() &&
+        (controller->outcome() == Outcome::Failed || controller->outcome() == Outcome::Succeeded);
+    const bool told = controller && (tested || controller->outcome() == Outcome::Failed ||
                                      controller->outcome() == Outcome::Incomplete);
     if (view && told && !controller->outcomeMessage().isEmpty() &&
         !ORArchiveManageController::isUnattended())
-        keepRowWithMessage(view, controller->outcomeMessage());
+        keepRowWithMessage(view,
+                           tested ? tr("%1: %2").arg(QFileInfo(controller->filename()).fileName(),
+                                                     controller->outcomeMessage())
+                                  : controller->outcomeMessage(),
+                           tested && controller->outcome() == Outcome::Succeeded);
     else
         removeTaskViewOf(controller);
     extracttasks->finishCurrentTask();
 }
 
-void AppDelegate::keepRowWithMessage(ORArchiveTaskView *view, const QString &message)
+void AppDelegate::keepRowWithMessage(ORArchiveTaskView *view, const QString &message, bool intact)
 {
     if (printsMessages)
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));
@@ -522,7 +577,7 @@ void AppDelegate::keepRowWithMessage(ORArchiveTaskView *view, const QString &mes
     // has been read; the queue goes on at once.
     view->setCancelAction(QByteArray(), nullptr);
     const QPointer<ORArchiveTaskView> row(view);
-    view->showNotice(message, [this, row] {
+    view->showResult(message, intact, [this, row] {
         if (!row)
             return;
         removeTaskView(row);
@@ -544,6 +599,15 @@ void AppDelegate::notifyJobEnded(const ORArchiveManageController *controller)
     // "Open folder" shows the extracted folder itself, or the folder that holds the item.
     const QString folder = isRealFolder(result) ? result : QFileInfo(result).absolutePath();
     ORNotifier *notifier = ORNotifier::instance();
+    if (controller->testsOnly()) {
+        if (controller->outcome() == Outcome::Succeeded)
+            notifier->notify(tr("\u201c%1\u201d is intact").arg(archive),
+                             controller->outcomeMessage(), QString());
+        else if (controller->outcome() == Outcome::Failed)
+            notifier->notify(tr("\u201c%1\u201d failed the test").arg(archive),
+                             controller->outcomeMessage(), QString());
+        return;
+    }
     switch (controller->outcome()) {
     case Outcome::Succeeded:
         if (controller->missingEntryCount() > 0)

@@ -33,6 +33,8 @@ public:
     // Destination kinds of the entry points: next to the archive, the desktop setting's
     // folder, or asked for with the destination panel. Any other value means NextToArchive.
     enum DestinationKind { NextToArchive = 1, DesktopFolder = 2, AskUser = 3 };
+    // A launch request that tests its archives instead of extracting them.
+    static constexpr int TestRequest = 7;
 
     explicit AppDelegate(QObject *parent = nullptr);
     ~AppDelegate() override;
@@ -62,11 +64,17 @@ public:
     void extractToDesktop();
     void extractToOthers();
     void selectAndUnarchiveFilesWithDestination(int kind);
+    // Tests archives in the queue: each is read to its end and checked, and nothing is
+    // written; its row tells whether it is intact. The menu command asks for them first.
+    void testArchiveForPath(const QString &path);
+    void testArchiveForPaths(const QStringList &paths);
+    void testArchives();
     // The archive open panel of the menu commands while it is open.
     QFileDialog *archiveOpenPanel() const { return openPanel; }
     // A launch request (the command line or a later launch): kind 0 opens each path as
     // a file; kinds 1-3 extract with that destination kind. Every path becomes a job
-    // (no extension filter: a file that no reader opens says so in its row). The batch
+    // (no extension filter: a file that no reader opens says so in its row); TestRequest
+    // tests each path. The batch
     // tells when the request's jobs have ended and how.
     std::shared_ptr<ORLaunchBatch> handleLaunchRequest(int kind, const QStringList &paths);
 
@@ -140,7 +148,10 @@ private:
     void hideTaskWindow();
     // Keeps the row of a job that ended with a message until the user confirms it; the
     // next job does not wait for that.
-    void keepRowWithMessage(ORArchiveTaskView *view, const QString &message);
+    // intact: a test's good news, shown as such.
+    void keepRowWithMessage(ORArchiveTaskView *view, const QString &message, bool intact = false);
+    // A job for path unless a live one of the same kind covers it.
+    void queueJob(const QString &path, int destination, bool testsOnly);
     // The task window goes once no job exists and no row is left.
     void hideTaskWindowIfDone();
     void becameIdle();

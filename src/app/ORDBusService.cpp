@@ -75,6 +75,11 @@ void ORDBusService::ExtractTo(const QStringList &paths)
     extract(paths, AppDelegate::AskUser);
 }
 
+void ORDBusService::Test(const QStringList &paths)
+{
+    extract(paths, AppDelegate::TestRequest);
+}
+
 void ORDBusService::List(const QString &path)
 {
     if (!checkPaths({path}))

@@ -11,7 +11,7 @@ class AppDelegate;
 
 // The running program on the session bus, for scripts and file-manager plug-ins: the
 // read-only property isRunning (true while any job exists) and methods that extract,
-// list and compress the paths they are given. Paths must be absolute: the caller's
+// test, list and compress the paths they are given. Paths must be absolute: the caller's
 // working folder is not known here. Main thread only.
 class ORDBusService : public QObject, protected QDBusContext
 {
@@ -49,6 +49,8 @@ public slots:
     void ExtractTo(const QStringList &paths);
     void List(const QString &path);
     void Compress(const QStringList &paths);
+    // Tests the archives in the queue (nothing is written).
+    void Test(const QStringList &paths);
 
 private:
     // Sends InvalidArgs and answers false when a path is not absolute.

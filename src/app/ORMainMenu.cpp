@@ -33,6 +33,8 @@ ORMainMenu::ORMainMenu(AppDelegate *delegate, ORWindowForms *forms, QObject *par
             &QAction::triggered, delegate, &AppDelegate::extractToDesktop);
     connect(makeAction("extractToAction", tr("Extract &to…"), QKeySequence(tr("Ctrl+Shift+E"))),
             &QAction::triggered, delegate, &AppDelegate::extractToOthers);
+    connect(makeAction("testArchiveAction", tr("Te&st Archive…"), QKeySequence(tr("Ctrl+Shift+T"))),
+            &QAction::triggered, delegate, &AppDelegate::testArchives);
     connect(makeAction("compressAction", tr("&Compress…"), QKeySequence(tr("Ctrl+Shift+C"))),
             &QAction::triggered, this, &ORMainMenu::openItemsToCompress);
     connect(makeAction("openWinmailAction", tr("Open &Winmail…"), QKeySequence(tr("Ctrl+Shift+O"))),
@@ -109,7 +111,8 @@ void ORMainMenu::install(QMainWindow *window)
     };
     add(bar->addMenu(tr("&File")),
         {"openArchiveAction", "", "extractHereAction", "extractToDesktopAction", "extractToAction",
-         "", "compressAction", "openWinmailAction", "", "preferencesAction", "", "quitAction"});
+         "testArchiveAction", "", "compressAction", "openWinmailAction", "", "preferencesAction",
+         "", "quitAction"});
     add(bar->addMenu(tr("&Edit")), {"selectAllAction"});
     add(bar->addMenu(tr("&View")),
         {"extractPaneAction", "compressPaneAction", "winmailPaneAction"});

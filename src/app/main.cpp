@@ -125,7 +125,13 @@ int main(int argc, char *argv[])
         QStringLiteral("Start without a window and wait for requests on the session bus, as "
                        "the bus does when a file manager or script calls Tarnvale there; end "
                        "when they are done."));
-    parser.addOptions({here, desktop, elsewhere, batch, noQuestions, list, compress, service});
+    const QCommandLineOption test(
+        QStringLiteral("test"),
+        QStringLiteral("Test each archive: read every entry to its end and check it, writing "
+                       "nothing; each row says whether the archive is intact. With --batch the "
+                       "exit status is 0 only when every archive is intact."));
+    parser.addOptions(
+        {here, desktop, elsewhere, batch, noQuestions, list, compress, service, test});
     // Qt's options are written with one dash (-style fusion); ours with two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addQtOptions(parser);
@@ -146,10 +152,11 @@ int main(int argc, char *argv[])
     }
     const int kinds = int(parser.isSet(here)) + int(parser.isSet(desktop)) +
                       int(parser.isSet(elsewhere)) + int(parser.isSet(list)) +
-                      int(parser.isSet(compress)) + int(parser.isSet(service));
+                      int(parser.isSet(compress)) + int(parser.isSet(service)) +
+                      int(parser.isSet(test));
     if (kinds > 1) {
         std::fputs("Give at most one of --extract-here, --extract-to-desktop, --extract-to, "
-                   "--list, --compress, --dbus-service.\n",
+                   "--list, --compress, --dbus-service, --test.\n",
                    stderr);
         return 2;
     }
@@ -165,6 +172,7 @@ int main(int argc, char *argv[])
                    : parser.isSet(list)      ? ListRequest
                    : parser.isSet(compress)  ? CompressRequest
                    : parser.isSet(service)   ? ServiceRequest
+                   : parser.isSet(test)      ? AppDelegate::TestRequest
                                              : 0;
     // Absolute paths: a running program does not know this launch's working folder.
     for (const QString &path : parser.positionalArguments())
@@ -216,7 +224,8 @@ int main(int argc, char *argv[])
                  [&delegate](const QString &path, const QList<int> &indices) {
                      delegate.unarchiveZip(path, indices);
                  },
-                 [&forms] { forms.openPrefsWindow(); }});
+                 [&forms] { forms.openPrefsWindow(); },
+                 [&delegate](const QString &path) { delegate.testArchiveForPath(path); }});
         }
     });
     forms.setWindowSetup([&menus](QMainWindow *window) { menus.install(window); });
@@ -265,7 +274,9 @@ int main(int argc, char *argv[])
             done(0);
             return;
         }
-        const QStringList archives = takeWinmail(handed.paths);
+        // Every path given to test is tested, a winmail.dat too (it is no archive).
+        const QStringList archives =
+            handed.kind == AppDelegate::TestRequest ? handed.paths : takeWinmail(handed.paths);
         if (handed.kind == ListRequest || (archives.isEmpty() && !handed.paths.isEmpty())) {
             // The browser shows one archive at a time: the last one given.
             if (handed.kind == ListRequest && !archives.isEmpty())
@@ -295,8 +306,10 @@ int main(int argc, char *argv[])
     FileOpenFilter fileOpen(&delegate);
     app.installEventFilter(&fileOpen);
 
-    const QStringList archives =
-        request.kind == CompressRequest ? QStringList() : takeWinmail(request.paths);
+    const QStringList archives = request.kind == CompressRequest ? QStringList()
+                                 : request.kind == AppDelegate::TestRequest
+                                     ? request.paths
+                                     : takeWinmail(request.paths);
     if (request.kind == ServiceRequest) {
         // The request comes on the bus, right after the name is taken.
     } else if (request.kind == CompressRequest) {

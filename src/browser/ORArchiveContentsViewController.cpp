@@ -206,6 +206,7 @@ ORArchiveContentsViewController::ORArchiveContentsViewController(QWidget *parent
             &ORArchiveContentsViewController::togglePreview);
     connect(ui->btnClear, &QPushButton::clicked, this,
             &ORArchiveContentsViewController::toggleClearAll);
+    connect(ui->btnTest, &QPushButton::clicked, this, &ORArchiveContentsViewController::toggleTest);
     connect(ui->btnHelp, &QToolButton::clicked, this,
             &ORArchiveContentsViewController::toggleHowToUse);
     ui->btnSettings->setIcon(QIcon::fromTheme(QStringLiteral("preferences-system"),
@@ -288,10 +289,20 @@ void ORArchiveContentsViewController::setState(State state)
     emit stateChanged(state);
 }
 
+void ORArchiveContentsViewController::toggleTest()
+{
+    if (!wrapper || m_state != Listed || !app.testArchive)
+        return;
+    app.testArchive(wrapper->archivePath());
+    setNote(
+        tr("Testing \"%1\" in the task window.").arg(QFileInfo(wrapper->archivePath()).fileName()));
+}
+
 void ORArchiveContentsViewController::setBtnEnable(bool enable)
 {
     ui->btnExtract->setEnabled(enable);
     ui->btnClear->setEnabled(enable);
+    ui->btnTest->setEnabled(enable && app.testArchive);
     const bool selection = enable && !selectedNodes().isEmpty();
     ui->btnExtractSelected->setEnabled(enable);
     ui->btnPreview->setEnabled(selection);

@@ -43,6 +43,8 @@ public:
         std::function<void(const QString &)> unarchiveZip;
         std::function<void(const QString &, const QList<int> &)> unarchiveEntries;
         std::function<void()> openPrefsWindow;
+        // A test job for the archive, in the task window.
+        std::function<void(const QString &)> testArchive;
     };
 
     explicit ORArchiveContentsViewController(QWidget *parent = nullptr);
@@ -71,6 +73,8 @@ public:
     // archives' as a job restricted to their entries; no selection: the whole archive.
     void toggleExtractSelectedItem();
     void togglePreview();
+    // Tests the listed archive in the task window (nothing is written).
+    void toggleTest();
     // Asks, then clears.
     void toggleClearAll();
     void clearAllFiles();

@@ -7,6 +7,7 @@
 #include "archive/ORArchiveFiles.h"
 #include "archive/OREncodings.h"
 #include "archive/ORExtractionTarget.h"
+#include "archive/ORPrivateFolder.h"
 #include "extraction/ORNameElision.h"
 #include "platform/ORDesktop.h"
 #include "platform/ORFilePackage.h"
@@ -19,6 +20,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtConcurrent>
 #include <cerrno>
 #include <cstdio>
@@ -236,7 +238,9 @@ void ORArchiveManageController::runWithFinishAction(const QByteArray &selector, 
         m_view->setCancelAction("archiveTaskViewCancelled", this);
     m_workerView = m_view;
     m_extracting = true;
-    m_tmpdest = nextTemporaryFolder();
+    // A test works in a private folder of its own, outside any destination.
+    if (!m_testsOnly)
+        m_tmpdest = nextTemporaryFolder();
 
     std::thread([self = shared_from_this()] { self->extract(); }).detach();
 }
@@ -297,6 +301,11 @@ void ORArchiveManageController::extract()
             tellOpenError(tr("DO NOT support unarchive the archive \"%1\" due to the format error.")
                               .arg(name));
         postFailed();
+        return;
+    }
+
+    if (m_testsOnly) {
+        test();
         return;
     }
 
@@ -409,6 +418,103 @@ void ORArchiveManageController::extract()
     }
 }
 
+namespace {
+
+// Codes that mean the data itself is broken, rather than that it could not be checked.
+bool isDamage(int code)
+{
+    return code == ORArchiveError::DamagedData || code == ORArchiveError::MissingVolume;
+}
+
+// Where a test lets another program unpack the archive (7-Zip, an outside decoder): the
+// user's cache, on a disk rather than in memory, in a private folder of the job's own.
+QString testWorkParent()
+{
+    QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        cache = QDir::homePath() + QStringLiteral("/.cache");
+    const QString folder = cache + QStringLiteral("/tarnvale");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+void ORArchiveManageController::test()
+{
+    m_fileEncode = quint32(ORPrefsDefault::fileEncode());
+    m_reader->setDelegate(this);
+    m_reader->setTestsOnly(true);
+    if (m_expansionLimit > 0)
+        m_reader->setExpansionLimit(m_expansionLimit);
+    m_archiveBytes = 0;
+    for (const QString &volume : m_reader->allFilenames())
+        m_archiveBytes += std::max<qint64>(QFileInfo(volume).size(), 0);
+    m_clock.start();
+
+    int code = m_reader->parse();
+    if (code == ORArchiveError::NoError && !m_isCancelled) {
+        // Listed before anything is unpacked, so that the next start removes what a run
+        // that ends abruptly leaves there.
+        ORPrivateFolder work(testWorkParent(), QStringLiteral(".tarnvale-test-"));
+        if (work.isValid())
+            ORPrefsDefault::rememberTempDirectory(work.path());
+        m_reader->setDestination(work.path());
+        code = m_reader->unarchive();
+        if (work.isValid())
+            ORPrefsDefault::forgetTempDirectory(work.path());
+    }
+    if (code == ORArchiveError::Stopped || m_isCancelled) {
+        postFailed();
+        return;
+    }
+    const bool intact = code == ORArchiveError::NoError && m_missingEntries.isEmpty() &&
+                        m_uncheckedEntries.isEmpty();
+    m_outcomeMessage = testResultText(code);
+    if (unattended || !m_workerView)
+        printMessage(tr("%1: %2").arg(QFileInfo(filename()).fileName(), m_outcomeMessage));
+    if (intact) {
+        if (m_workerView)
+            m_workerView->setProgressReport(m_meter.finish(m_clock.elapsed()));
+        QMetaObject::invokeMethod(
+            this, [self = shared_from_this()] { self->callFinishAction(Outcome::Succeeded); },
+            Qt::QueuedConnection);
+    } else {
+        QMetaObject::invokeMethod(
+            this, [self = shared_from_this()] { self->callFinishAction(Outcome::Failed); },
+            Qt::QueuedConnection);
+    }
+}
+
+QString ORArchiveManageController::testResultText(int code) const
+{
+    const int damaged = int(m_missingEntries.size());
+    const int unchecked = int(m_uncheckedEntries.size());
+    if (code == ORArchiveError::NoError && damaged == 0 && unchecked == 0)
+        return tr("All %Ln files are intact", nullptr, m_testedFiles);
+    QStringList sentences;
+    // Nothing could be read at all: why, as extraction would say it.
+    if (code != ORArchiveError::NoError && !isDamage(code) && m_testedFiles == 0 && damaged == 0 &&
+        unchecked == 0)
+        return tr("\"%1\" could not be tested: %2")
+            .arg(ORNameElision::elideMiddle(currentArchiveName()), describeError(code));
+    if (damaged > 0)
+        sentences << tr("%Ln files are damaged: %1.", nullptr, damaged)
+                         .arg(quotedNames(m_missingEntries));
+    if (unchecked > 0)
+        sentences << tr("%Ln files could not be checked: %1.", nullptr, unchecked)
+                             .arg(quotedNames(m_uncheckedEntries)) +
+                         QLatin1Char(' ') + describeError(m_uncheckedCode);
+    if (code != ORArchiveError::NoError)
+        sentences << tr("\"%1\" could not be read to its end: %2")
+                         .arg(ORNameElision::elideMiddle(currentArchiveName()),
+                              describeError(code));
+    const int intactFiles = m_testedFiles - damaged - unchecked;
+    if (code == ORArchiveError::NoError && intactFiles > 0)
+        sentences << tr("The other %Ln files are intact.", nullptr, intactFiles);
+    return sentences.join(QLatin1Char(' '));
+}
+
 bool ORArchiveManageController::extractionShouldStop(ORArchiveExtractor *)
 {
     return m_isCancelled;
@@ -431,6 +537,10 @@ QString ORArchiveManageController::encodingNameForRawName(ORArchiveExtractor *,
             name.canDecodeWithEncoding(name.encoding()))
             return OREncodings::nameForEncoding(name.encoding());
     }
+
+    // A test only names entries: it reads them as they are detected, without asking.
+    if (m_testsOnly)
+        return name.encoding() != 0 ? OREncodings::nameForEncoding(name.encoding()) : QString();
 
     const quint32 answer =
         (unattended || !m_workerView) ? 0 : m_workerView->displayEncodingSelectorForRawName(name);
@@ -530,6 +640,22 @@ void ORArchiveManageController::didExtractEntry(ORArchiveExtractor *,
                                                 int errorCode)
 {
     m_currentEntryTarget.clear();
+    if (m_testsOnly) {
+        // A test asks nothing: it notes the entry and goes on to the next.
+        if (!entry.isDirectory)
+            ++m_testedFiles;
+        if (errorCode == ORArchiveError::NoError)
+            return;
+        const QString name = nameText(entry.rawName);
+        if (isDamage(errorCode)) {
+            m_missingEntries.append(name);
+        } else {
+            if (m_uncheckedEntries.isEmpty())
+                m_uncheckedCode = errorCode;
+            m_uncheckedEntries.append(name);
+        }
+        return;
+    }
     if (errorCode == ORArchiveError::NoError)
         return;
     const QString name = nameText(entry.rawName);
@@ -642,14 +768,19 @@ QString ORArchiveManageController::missingEntriesSentence() const
 
 QString ORArchiveManageController::missingEntriesText() const
 {
+    return quotedNames(m_missingEntries);
+}
+
+QString ORArchiveManageController::quotedNames(const QStringList &entries)
+{
     // A short list: a few names, then how many more.
     constexpr int shown = 5;
     QStringList names;
-    for (const QString &name : m_missingEntries.mid(0, shown))
+    for (const QString &name : entries.mid(0, shown))
         names.append(QStringLiteral("\u201c%1\u201d").arg(name));
     QString text = names.join(QStringLiteral(", "));
-    if (m_missingEntries.size() > shown)
-        text += QLatin1Char(' ') + tr("and %n more", nullptr, int(m_missingEntries.size() - shown));
+    if (entries.size() > shown)
+        text += QLatin1Char(' ') + tr("and %n more", nullptr, int(entries.size() - shown));
     return text;
 }
 

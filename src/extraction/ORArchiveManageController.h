@@ -53,6 +53,14 @@ public:
     QString outcomeMessage() const { return m_outcomeMessage; }
     // The entries that could not be extracted (the job went on past them).
     qsizetype missingEntryCount() const { return m_missingEntries.size(); }
+    // A test job reads every entry to its end through the extraction's checks and writes
+    // nothing: it needs no destination. It succeeds when every entry is intact; its
+    // outcome message then says so, else it names the damaged entries.
+    void setTestsOnly(bool on) { m_testsOnly = on; }
+    bool testsOnly() const { return m_testsOnly; }
+    // After a test: the files read, and those that failed.
+    int testedFileCount() const { return m_testedFiles; }
+    int damagedEntryCount() const { return int(m_missingEntries.size()); }
     // True from runWithFinishAction until the finish action (the worker may use the row).
     bool isExtracting() const { return m_extracting; }
 
@@ -145,6 +153,10 @@ private:
     explicit ORArchiveManageController(const QString &path);
 
     void extract();
+    // The worker's part of a test job.
+    void test();
+    // The sentence that ends a test: all intact, or what is damaged.
+    QString testResultText(int code) const;
     // The next ".TarnvaleN" name in the destination (absolute).
     QString nextTemporaryFolder() const;
     void postFinished();
@@ -165,6 +177,8 @@ private:
     void callFinishAction(Outcome outcome);
     QString nameText(const ORRawName &name) const;
     QString missingEntriesText() const;
+    // "“a”, “b”, … and N more": the first few names.
+    static QString quotedNames(const QStringList &entries);
     // "N entries are missing: …." (the names of the first few).
     QString missingEntriesSentence() const;
     // Worker: passes a measurement on to the row a few times a second.
@@ -214,4 +228,10 @@ private:
     QElapsedTimer m_clock;
     qint64 m_archiveBytes = 0;
     bool m_passwordGiven = false; // a password from the user was handed to the reader
+    bool m_testsOnly = false;
+    // Worker, a test: files read, and the entries that could not be checked (other causes
+    // than damage) with the first such cause.
+    int m_testedFiles = 0;
+    QStringList m_uncheckedEntries;
+    int m_uncheckedCode = 0;
 };

@@ -226,7 +226,9 @@ void ORArchiveTaskView::updateWaitView()
 void ORArchiveTaskView::setupProgressViewInPreparingMode()
 {
     loadProgressView();
-    progressUi->actionfield->setTextWithName(tr("Preparing to extract \"%1\""), archiveFileName());
+    progressUi->actionfield->setTextWithName(testing() ? tr("Preparing to test \"%1\"")
+                                                       : tr("Preparing to extract \"%1\""),
+                                             archiveFileName());
     progressUi->namefield->setText(QString());
     progressUi->progressdetailfield->clear();
     progressView->resize(progressView->width(), progressView->property(baseHeightProperty).toInt());
@@ -251,7 +253,8 @@ void ORArchiveTaskView::applyProgress(double fraction)
     QProgressBar *bar = progressUi->progressindicator;
     if (bar->maximum() == 0) {
         // The first report of the job: the bar stops being busy and starts counting.
-        progressUi->actionfield->setTextWithName(tr("Extracting \"%1\""), archiveFileName());
+        progressUi->actionfield->setTextWithName(
+            testing() ? tr("Testing \"%1\"") : tr("Extracting \"%1\""), archiveFileName());
         bar->setRange(0, 10000);
         bar->setValue(0);
     }
@@ -415,6 +418,19 @@ void ORArchiveTaskView::showNotice(const QString &message, std::function<void()>
 {
     setupOpenErrorView(message);
     noticeConfirmed = std::move(confirmed);
+}
+
+void ORArchiveTaskView::showResult(const QString &message, bool good,
+                                   std::function<void()> confirmed)
+{
+    showNotice(message, std::move(confirmed));
+    if (good)
+        setStandardIcon(openErrorUi->openerroricon, QStyle::SP_DialogApplyButton);
+}
+
+bool ORArchiveTaskView::testing() const
+{
+    return archive && archive->testsOnly();
 }
 
 void ORArchiveTaskView::getUserAttention()

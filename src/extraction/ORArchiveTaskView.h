@@ -48,6 +48,8 @@ public:
     // Main thread.
     void setCancelAction(const QByteArray &selector, QObject *target) override;
     void showNotice(const QString &message, std::function<void()> confirmed) override;
+    // The same, for a result that may be good news (a test that found everything intact).
+    void showResult(const QString &message, bool good, std::function<void()> confirmed);
     void setupWaitView();
     void updateWaitView();
     void setupProgressViewInPreparingMode();
@@ -141,6 +143,8 @@ private:
     void callCancelAction(QAbstractButton *button);
 
     QString archiveFileName() const;
+    // The row's job tests its archive rather than extracting it.
+    bool testing() const;
     QString archivePath() const;
 
     // Runs fn on the main thread later; the call is dropped if the row is gone.

@@ -224,6 +224,67 @@ TEST_F(Program, BatchExitStatusSaysWhetherEveryJobSucceeded)
         EXPECT_FALSE(name.startsWith(".Tarnvale")) << name.toStdString();
 }
 
+// --test reads the archives and writes nothing; under --batch its status says whether
+// every one is intact, also when a running program tests them.
+TEST_F(Program, BatchTestExitStatusSaysWhetherEveryArchiveIsIntact)
+{
+    QByteArray noise;
+    for (int i = 0; i < 20000; ++i)
+        noise += QByteArray::number(qint64(i) * 2654435761u % 1000003);
+    writeFile("a.txt", noise);
+    writeFile("b.txt", "beta\n");
+    tool("zip", {"-q", "intact.zip", "a.txt", "b.txt"});
+    tool("cp", {"intact.zip", "flipped.zip"});
+    {
+        QFile file(work("flipped.zip"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(3000);
+        file.putChar('\x5a');
+    }
+    tool("bsdtar", {"-czf", "cut.tar.gz", "a.txt", "b.txt"});
+    {
+        QFile file(work("cut.tar.gz"));
+        ASSERT_TRUE(file.resize(file.size() / 2));
+    }
+    makeZip("locked.zip", "secret");
+    const QStringList before = entries(work());
+    const struct
+    {
+        QStringList args;
+        int status;
+        const char *message; // on standard error
+    } cases[] = {
+        {{"intact.zip"}, 0, "intact.zip: All 2 files are intact"},
+        {{"flipped.zip"}, 1, "flipped.zip: 1 file is damaged: \u201ca.txt\u201d."},
+        {{"intact.zip", "cut.tar.gz"}, 1, "could not be read to its end"},
+        {{"locked.zip"}, 1, "needs a password"},
+        {{"gone.zip"}, 1, "\u201cgone.zip\u201d could not be found."},
+    };
+    for (const auto &c : cases) {
+        QByteArray errors;
+        EXPECT_EQ(
+            run(QStringList{"--batch", "--no-questions", "--test"} + c.args, nullptr, &errors),
+            c.status)
+            << c.args.join(' ').toStdString();
+        EXPECT_TRUE(errors.contains(c.message)) << errors.toStdString();
+    }
+    // Shown in its row, and on standard error as the batch ends.
+    QByteArray errors;
+    EXPECT_EQ(run({"--batch", "--test", "flipped.zip"}, nullptr, &errors), 1);
+    EXPECT_TRUE(errors.contains("1 file is damaged")) << errors.toStdString();
+    EXPECT_EQ(run({"--test", "--extract-here", "intact.zip"}), 2) << "one kind of job at a time";
+    EXPECT_EQ(entries(work()), before) << "a test writes nothing";
+    EXPECT_TRUE(entries(home.filePath("cache/tarnvale")).isEmpty());
+
+    QProcess running;
+    startRunning(running, {"--no-questions"});
+    EXPECT_EQ(run({"--batch", "--test", "intact.zip"}), 0);
+    EXPECT_EQ(run({"--batch", "--test", "flipped.zip"}), 1);
+    EXPECT_EQ(running.state(), QProcess::Running);
+    stop(running);
+    EXPECT_EQ(entries(work()), before);
+}
+
 TEST_F(Program, ExtractJobTakesItsPasswordFromStandardInputOrADescriptor)
 {
     makeZip("locked.zip", "secret");

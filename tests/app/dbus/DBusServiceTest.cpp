@@ -4,6 +4,8 @@
 #include "app/ORDBusService.h"
 #include "app/ORPrefsDefault.h"
 #include "app/ORTaskQueueObject.h"
+#include "extraction/DDTaskView.h"
+#include "extraction/ORTaskListsView.h"
 #include "platform/ORNotifier.h"
 
 #include <QDBusConnection>
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +155,26 @@ TEST_F(DBusService, ExtractHereExtractsNextToTheArchive)
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     ASSERT_TRUE(waitForIdle());
     EXPECT_TRUE(QFile::exists(work.filePath("a.txt")));
+}
+
+TEST_F(DBusService, TestChecksTheArchivesAndTellsInTheirRows)
+{
+    const QString archive = makeZip("checked.zip");
+    const QDBusMessage reply = call("org.tarnvale.Tarnvale", "Test", {QStringList{archive}});
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"checked.zip"})
+        << "a test writes nothing";
+    // The row stays with the result until it is read.
+    const QList<DDTaskView *> rows = delegate->taskListsView()->taskViews();
+    ASSERT_EQ(rows.size(), 1);
+    auto *result = rows.first()->findChild<QLabel *>("openerrorfield");
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->text().startsWith("checked.zip: ")) << result->text().toStdString();
+    EXPECT_TRUE(result->text().contains("intact")) << result->text().toStdString();
+    EXPECT_EQ(call("org.tarnvale.Tarnvale", "Test", {QStringList{"relative.zip"}}).errorName(),
+              "org.freedesktop.DBus.Error.InvalidArgs");
 }
 
 TEST_F(DBusService, RelativePathsAndMissingPanesAreReportedAsErrors)

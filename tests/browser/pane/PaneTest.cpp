@@ -116,7 +116,8 @@ protected:
                               [this](const QString &path, const QList<int> &indexes) {
                                   selected << qMakePair(path, indexes);
                               },
-                              [this] { ++preferences; }});
+                              [this] { ++preferences; },
+                              [this](const QString &path) { tested << path; }});
         window.addPane(pane);
         window.show();
     }
@@ -182,6 +183,7 @@ protected:
     ORTabbedWindowController window;
     ORArchiveContentsViewController *pane = nullptr;
     QStringList whole;
+    QStringList tested;
     QList<QPair<QString, QList<int>>> selected;
     int preferences = 0;
 };
@@ -225,6 +227,19 @@ TEST_F(Pane, ListsAnArchiveAndClearsItAgain)
     EXPECT_TRUE(waitFor(ORArchiveContentsViewController::Empty));
     EXPECT_EQ(pane->outlineView()->model()->rowCount(), 0);
     EXPECT_TRUE(child<QWidget>("dropColorView")->isVisible());
+}
+
+TEST_F(Pane, TheTestButtonHandsTheListedArchiveToATestJob)
+{
+    EXPECT_FALSE(child<QPushButton>("btnTest")->isEnabled());
+    const QString archive = docsZip();
+    listed(archive);
+    QPushButton *test = child<QPushButton>("btnTest");
+    ASSERT_TRUE(test->isEnabled());
+    QTest::mouseClick(test, Qt::LeftButton);
+    EXPECT_EQ(tested, QStringList{archive});
+    EXPECT_TRUE(whole.isEmpty()) << "nothing is extracted";
+    EXPECT_TRUE(child<QLabel>("noteLine")->text().contains("docs.zip"));
 }
 
 TEST_F(Pane, WithListingOffAnArchiveGoesToAnExtractionJob)
