@@ -42,6 +42,42 @@ TEST_F(SettingsTest, EmptyStoreReadsFalseZeroAndNull)
     EXPECT_TRUE(ORPrefsDefault::orphanedTempDirectories().isEmpty());
 }
 
+// The Compress pane's choices read as the defaults, which change nothing, until made;
+// then they stay as made, each kind's level apart.
+TEST_F(SettingsTest, CompressionChoicesReadAsTheDefaultsUntilMade)
+{
+    EXPECT_EQ(ORPrefsDefault::compressionLevel(QStringLiteral("zip")), -1);
+    EXPECT_TRUE(ORPrefsDefault::compressSolid());
+    EXPECT_TRUE(ORPrefsDefault::compressEncryptNames());
+    EXPECT_FALSE(ORPrefsDefault::compressSplit());
+    EXPECT_EQ(ORPrefsDefault::compressVolumeSize(), 100);
+    EXPECT_FALSE(ORPrefsDefault::compressLeaveOut());
+    EXPECT_EQ(ORPrefsDefault::compressLeftOutNames(),
+              QStringList({".DS_Store", "__MACOSX", "Thumbs.db", "desktop.ini"}));
+
+    ORPrefsDefault::setCompressionLevel(QStringLiteral("tar.gz"), 1);
+    ORPrefsDefault::setCompressSolid(false);
+    ORPrefsDefault::setCompressEncryptNames(false);
+    ORPrefsDefault::setCompressSplit(true);
+    ORPrefsDefault::setCompressVolumeSize(650);
+    ORPrefsDefault::setCompressLeaveOut(true);
+    ORPrefsDefault::setCompressLeftOutNames({QStringLiteral("*.o"), QStringLiteral("core")});
+    EXPECT_EQ(ORPrefsDefault::compressionLevel(QStringLiteral("tar.gz")), 1);
+    EXPECT_EQ(ORPrefsDefault::compressionLevel(QStringLiteral("tar")), -1);
+    EXPECT_FALSE(ORPrefsDefault::compressSolid());
+    EXPECT_FALSE(ORPrefsDefault::compressEncryptNames());
+    EXPECT_TRUE(ORPrefsDefault::compressSplit());
+    EXPECT_EQ(ORPrefsDefault::compressVolumeSize(), 650);
+    EXPECT_TRUE(ORPrefsDefault::compressLeaveOut());
+    EXPECT_EQ(ORPrefsDefault::compressLeftOutNames(), QStringList({"*.o", "core"}));
+    // An emptied list stays empty; it does not come back as the defaults.
+    ORPrefsDefault::setCompressLeftOutNames({});
+    EXPECT_TRUE(ORPrefsDefault::compressLeftOutNames().isEmpty());
+    // The launch values leave them alone.
+    ORPrefsDefault::writeLaunchValues();
+    EXPECT_EQ(ORPrefsDefault::compressVolumeSize(), 650);
+}
+
 TEST_F(SettingsTest, FirstLaunchWritesTheEightLaunchValues)
 {
     ORPrefsDefault::writeLaunchValues();
