@@ -17,6 +17,7 @@
 #include "archive/backends/ORNscripterBackend.h"
 #include "archive/backends/ORRefusedBackend.h"
 #include "archive/backends/ORStuffIt5Backend.h"
+#include "archive/backends/ORStuffItBackend.h"
 #include "archive/backends/ORStuffItX.h"
 #include "archive/backends/ORZipBackend.h"
 #include "archive/backends/ORZooBackend.h"
@@ -60,6 +61,12 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
     if (!libarchive) {
         if (auto arc = ORArcBackend::open(volumes))
             return arc;
+    }
+    // Classic StuffIt with the methods the program reads itself (13 and 15, which macunpack
+    // does not); archives with the older methods stay macunpack's.
+    if (!libarchive) {
+        if (auto stuffIt = ORStuffItBackend::open(volumes))
+            return stuffIt;
     }
     ORCommandLineBackend::Missing missing;
     if (auto decoder =

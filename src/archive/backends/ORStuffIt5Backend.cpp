@@ -1,10 +1,8 @@
 #include "archive/backends/ORStuffIt5Backend.h"
 
 #include "archive/ORArchiveError.h"
-#include "archive/backends/codecs/ORArsenicDecoder.h"
 #include "archive/backends/codecs/ORChecksums.h"
-#include "archive/backends/codecs/ORStoredDecoder.h"
-#include "archive/backends/codecs/ORStuffIt13Decoder.h"
+#include "archive/backends/codecs/ORStuffItMethods.h"
 
 #include <QtEndian>
 
@@ -138,8 +136,7 @@ bool ORStuffIt5Backend::readFolder(qint64 offset, int count, const QByteArray &p
                 member.offset = at;
                 member.packedSize = packed;
                 member.method = method;
-                // Method 15 keeps a CRC-32 of its own.
-                member.hasCrc16 = method != 15;
+                member.hasCrc16 = ORStuffItMethods::usesForkCrc(method);
                 member.crc = crc;
                 m_members.append(member);
             };
@@ -173,15 +170,5 @@ std::unique_ptr<ORDecoder> ORStuffIt5Backend::decoderFor(const Member &member, O
         *error = ORArchiveError::UnsupportedEncryption;
         return nullptr;
     }
-    switch (member.method) {
-    case 0:
-        return std::make_unique<ORStoredDecoder>(input);
-    case 13:
-        return std::make_unique<ORStuffIt13Decoder>(input, member.entry.size);
-    case 15:
-        return std::make_unique<ORArsenicDecoder>(input);
-    default:
-        *error = ORArchiveError::UnsupportedMethod;
-        return nullptr;
-    }
+    return ORStuffItMethods::decoder(member.method, input, member.entry.size, error);
 }

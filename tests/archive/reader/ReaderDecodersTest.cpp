@@ -266,10 +266,11 @@ TEST(ReaderDecoders, ToolsThatFailOrWouldWriteOutsideEndInAnError)
 
 TEST(ReaderDecoders, FilesMacunpackCannotUnpackAreErrorsAndTheOthersExtract)
 {
-    // StuffIt 4.5's method 13: listed, not unpacked.
+    // StuffIt 4.5's method 13 inside MacBinary, which macunpack unpacks: listed, not unpacked
+    // (the archive itself, not wrapped, the program reads).
     QTemporaryDir work;
     RecordingDelegate delegate;
-    const Extraction result = extract(formatSample("sit/testfile.stuffit45_dlx.mac9.sit"),
+    const Extraction result = extract(formatSample("macbin/testfile.stuffit45_dlx.mac9.sit.macbin"),
                                       work.filePath("out"), &delegate, true);
     ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
     const QList<int> codes = delegate.errorCodes();

@@ -217,20 +217,14 @@ QString stuffItSample(const char *name)
     return fixturesDir() + QStringLiteral("/formats/sit/") + QString::fromLatin1(name);
 }
 
-TEST(ReaderMacArchives, StuffIt5ForksAreTheFilesTheyWereMadeOf)
+TEST(ReaderMacArchives, StuffItForksAreTheFilesTheyWereMadeOf)
 {
-    // The StuffIt 7 sample (methods 0 and 15) holds the files that the DiskDoubler sample's
-    // source kept, the resource forks as AppleDouble files beside them.
+    // The StuffIt 7 sample (StuffIt 5 format, methods 0 and 15) and the StuffIt 4.5 one
+    // (classic format, method 13 with the first and fourth predefined codes, and 0) hold the
+    // files that the DiskDoubler sample's source kept, the resource forks as AppleDouble
+    // files beside them.
     const QString sources =
         fixturesDir() + QStringLiteral("/formats/dd/expected/sources.ddpro411.dd3.dd/sources");
-    QTemporaryDir folder;
-    const QString out = folder.filePath(QStringLiteral("out"));
-    RecordingDelegate delegate;
-    const Extraction result =
-        extract(stuffItSample("testfile.stuffit7_dlx.macx1.sit"), out, &delegate, true);
-    ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
-    EXPECT_EQ(result.code, ORArchiveError::NoError);
-    EXPECT_TRUE(delegate.errorCodes().isEmpty());
     QMap<QString, QByteArray> wanted;
     for (const QString &name : QDir(sources).entryList(QDir::Files | QDir::Hidden)) {
         if (name.startsWith(QLatin1String("._"))) {
@@ -243,8 +237,20 @@ TEST(ReaderMacArchives, StuffIt5ForksAreTheFilesTheyWereMadeOf)
     }
     // Six data forks and four resource forks.
     ASSERT_EQ(wanted.size(), 10);
-    for (auto it = wanted.begin(); it != wanted.end(); ++it)
-        EXPECT_EQ(readFile(out + '/' + it.key()), it.value()) << it.key().toStdString();
+    for (const char *sample :
+         {"testfile.stuffit7_dlx.macx1.sit", "testfile.stuffit45_dlx.mac9.sit"}) {
+        SCOPED_TRACE(sample);
+        QTemporaryDir folder;
+        const QString out = folder.filePath(QStringLiteral("out"));
+        RecordingDelegate delegate;
+        const Extraction result = extract(stuffItSample(sample), out, &delegate, true);
+        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+        EXPECT_EQ(result.code, ORArchiveError::NoError);
+        EXPECT_TRUE(delegate.errorCodes().isEmpty());
+        EXPECT_EQ(snapshot(out).keys(), wanted.keys());
+        for (auto it = wanted.begin(); it != wanted.end(); ++it)
+            EXPECT_EQ(readFile(out + '/' + it.key()), it.value()) << it.key().toStdString();
+    }
 }
 
 // A copy of the sample with the bytes at offset changed, and the CRC-16 of the header that
@@ -283,6 +289,11 @@ TEST(ReaderMacArchives, StuffIt5DamageAndUnknownMethods)
          changedStuffIt("Disk_Copy_v4.2.sit", 13419 + 122 + 700, "\x55\xaa"),
          {ORArchiveError::DamagedData},
          "Disk Copy (v4.2)/Icon\r.rsrc"},
+        // In the classic sample, testfile.jpg's data fork (method 13, fourth predefined code).
+        {"classic.sit",
+         changedStuffIt("testfile.stuffit45_dlx.mac9.sit", 687 + 80, "\x55\xaa"),
+         {ORArchiveError::DamagedData},
+         "testfile.png"},
         // testfile.txt's data fork said to be of method 14, which no decoder reads.
         {"method.sit",
          changedStuffIt("testfile.stuffit7_dlx.macx1.sit", 114 + 46, "\x0e", 114, 60),

@@ -10,8 +10,8 @@
 // StuffIt's method 13: LZSS in a 64 KB window with two prefix codes for literals and match
 // lengths (the second after a match) and one for the offsets' bit lengths, stored in the
 // data (their code lengths under a fixed meta-code) or one of StuffIt's predefined sets.
-// Bits are read from the least significant of each byte. Of the predefined sets, the fifth
-// is known here; data that asks for another fails as an unsupported method.
+// Bits are read from the least significant of each byte. Of the predefined sets, the first,
+// fourth and fifth are known here; data that asks for another fails as an unsupported method.
 class ORStuffIt13Decoder : public ORDecoder
 {
 public:
