@@ -366,6 +366,33 @@
         </message>
     </context>
     <context>
+        <name>ORArchiveEditor</name>
+        <message>
+            <source>The archive is no longer there.</source>
+            <translation>The archive is no longer there.</translation>
+        </message>
+        <message>
+            <source>The folder that holds the archive cannot be written.</source>
+            <translation>The folder that holds the archive cannot be written.</translation>
+        </message>
+        <message>
+            <source>Archives of this kind cannot be changed by Tarnvale.</source>
+            <translation>Archives of this kind cannot be changed by Tarnvale.</translation>
+        </message>
+        <message>
+            <source>The changed archive does not read back intact: %1</source>
+            <translation>The changed archive does not read back intact: %1</translation>
+        </message>
+        <message>
+            <source>The changed archive does not hold the entries it should.</source>
+            <translation>The changed archive does not hold the entries it should.</translation>
+        </message>
+        <message>
+            <source>The archive was changed by another program meanwhile.</source>
+            <translation>The archive was changed by another program meanwhile.</translation>
+        </message>
+    </context>
+    <context>
         <name>ORArchiveError</name>
         <message>
             <source>No error.</source>
@@ -776,10 +803,29 @@
         </message>
     </context>
     <context>
+        <name>ORFormatTable</name>
+        <message>
+            <source>Tarnvale cannot change archives of this kind.</source>
+            <translation>Tarnvale cannot change archives of this kind.</translation>
+        </message>
+        <message>
+            <source>Tarnvale reads %1 archives but cannot change them: only zip, 7z and tar archives (also compressed with gzip, bzip2, xz or zstd) can be changed.</source>
+            <translation>Tarnvale reads %1 archives but cannot change them: only zip, 7z and tar archives (also compressed with gzip, bzip2, xz or zstd) can be changed.</translation>
+        </message>
+    </context>
+    <context>
         <name>ORLibarchiveWriter</name>
         <message>
             <source>The file changed while it was being read.</source>
             <translation>The file changed while it was being read.</translation>
+        </message>
+        <message>
+            <source>It is a hard link to “%1”, which would be gone.</source>
+            <translation>It is a hard link to “%1”, which would be gone.</translation>
+        </message>
+        <message>
+            <source>Archives of the kind “%1” cannot be changed.</source>
+            <translation>Archives of the kind “%1” cannot be changed.</translation>
         </message>
     </context>
     <context>
@@ -1588,6 +1634,21 @@
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>Source</name>
+        <message>
+            <source>Archives split into volumes cannot be changed.</source>
+            <translation>Archives split into volumes cannot be changed.</translation>
+        </message>
+        <message>
+            <source>The archive is damaged: its directory cannot be read.</source>
+            <translation>The archive is damaged: its directory cannot be read.</translation>
+        </message>
+        <message>
+            <source>The archive is damaged: it ends before its directory.</source>
+            <translation>The archive is damaged: it ends before its directory.</translation>
         </message>
     </context>
     <context>

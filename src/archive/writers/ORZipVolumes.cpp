@@ -149,7 +149,7 @@ private:
             m_fd = -1;
             ++m_disk;
         }
-        if (m_disk + 1 >= ORZipVolumes::MostParts) {
+        if (m_disk >= ORZipVolumes::MostParts) {
             m_tooMany = true;
             return false;
         }

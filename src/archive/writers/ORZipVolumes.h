@@ -11,8 +11,9 @@
 // part is left as it is.
 namespace ORZipVolumes {
 
-// The most parts a set may have: stem.z01 … stem.z99 and stem.zip.
-constexpr int MostParts = 100;
+// The most parts a set may have: stem.z01 … stem.z98 and stem.zip (readers take two
+// digits after the z).
+constexpr int MostParts = 99;
 
 // Writes the parts of zip as stem.z01 … stem.zip (stem: a path without extension, where
 // zip is not) and lists them in order in parts; on failure, the parts written so far are

@@ -247,8 +247,8 @@ TEST_F(JobRules, CancellingLeavesNothingBehind)
     }
     writeFile(path(QStringLiteral("data/first.bin")), data);
     writeFile(path(QStringLiteral("data/second.bin")), data.left(1 << 20));
-    for (const QString &kind :
-         {QStringLiteral("zip"), QStringLiteral("tar.gz"), QStringLiteral("7z")}) {
+    for (const QString &kind : {QStringLiteral("zip"), QStringLiteral("tar.gz"),
+                                QStringLiteral("tar.xz"), QStringLiteral("7z")}) {
         ORCompressionJob job({path(QStringLiteral("data"))}, kind, QString(), dest);
         ORWriterProgress progress;
         // The user presses Cancel once the first bytes are done.

@@ -191,6 +191,19 @@ TEST_F(Volumes, AnArchiveSmallerThanOneVolumeStaysOneFile)
     EXPECT_EQ(folderContents(dest), QStringList({"Small.7z", "Small.zip"}));
 }
 
+TEST_F(Volumes, AZipNeedingMorePartsThanReadersTakeIsRefused)
+{
+    // 7 MB in parts of 64 KiB would need 107 of them; readers stop at .z99.
+    const QString large = dir.filePath(QStringLiteral("src/Large"));
+    writeFile(large + QStringLiteral("/noise.bin"), noise(7000000, 5));
+    ORCompressionOptions options;
+    options.volumeSize = 64 * 1024;
+    const ORCompressionResult result = compress({large}, QStringLiteral("zip"), options);
+    EXPECT_EQ(result.status, ORWriteResult::Failed);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("99"))) << result.message.toStdString();
+    EXPECT_TRUE(folderContents(dest).isEmpty());
+}
+
 TEST_F(Volumes, ASetTakesANumberFreeForEveryPart)
 {
     // Only the second part's name is taken, and the set still moves as a whole; a stray
