@@ -87,6 +87,13 @@ ENGLISH = {
         "It is marked in the list.",
         "\u201c%1\u201d is damaged: %n of its files failed their checksum and may be "
         "incomplete: %2. They are marked in the list."],
+    "Added %n item(s) to \u201c%1\u201d.": [
+        "Added %n item to \u201c%1\u201d.", "Added %n items to \u201c%1\u201d."],
+    "Deleted %n item(s).": ["Deleted %n item.", "Deleted %n items."],
+    "Delete these %n items from \u201c%1\u201d? This cannot be undone.\n%2": [
+        "Delete this item from \u201c%1\u201d? This cannot be undone.\n%2",
+        "Delete these %n items from \u201c%1\u201d? This cannot be undone.\n%2"],
+    "\u2026 and %n more": ["\u2026 and %n more", "\u2026 and %n more"],
     "%n item(s) could not be saved.": [
         "%n item could not be saved.", "%n items could not be saved."],
     "Saved %n item(s) into \"%1\".": [

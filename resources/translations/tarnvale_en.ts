@@ -119,6 +119,17 @@
         </message>
     </context>
     <context>
+        <name>ORArchiveCheck</name>
+        <message>
+            <source>The 7-Zip program (7zz) is not installed.</source>
+            <translation>The 7-Zip program (7zz) is not installed.</translation>
+        </message>
+        <message>
+            <source>The archive cannot be listed again.</source>
+            <translation>The archive cannot be listed again.</translation>
+        </message>
+    </context>
+    <context>
         <name>ORArchiveContentsViewController</name>
         <message>
             <source>Extract</source>
@@ -352,6 +363,211 @@
         <message>
             <source>Testing "%1" in the task window.</source>
             <translation>Testing “%1” in the task window.</translation>
+        </message>
+        <message>
+            <source>Add…</source>
+            <translation>Add…</translation>
+        </message>
+        <message>
+            <source>Add files and folders to the archive (into the selected folder)</source>
+            <translation>Add files and folders to the archive (into the selected folder)</translation>
+        </message>
+        <message>
+            <source>New Folder…</source>
+            <translation>New Folder…</translation>
+        </message>
+        <message>
+            <source>Make a new folder in the archive</source>
+            <translation>Make a new folder in the archive</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Rename…</translation>
+        </message>
+        <message>
+            <source>Rename the selected item (F2)</source>
+            <translation>Rename the selected item (F2)</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Delete the selected items from the archive (Delete)</source>
+            <translation>Delete the selected items from the archive (Delete)</translation>
+        </message>
+        <message>
+            <source>Ignore</source>
+            <translation>Ignore</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Update</translation>
+        </message>
+        <message>
+            <source>The archive was not changed.</source>
+            <translation>The archive was not changed.</translation>
+        </message>
+        <message>
+            <source>No archive is shown.</source>
+            <translation>No archive is shown.</translation>
+        </message>
+        <message>
+            <source>The folder that holds the archive cannot be written, so the archive cannot be changed.</source>
+            <translation>The folder that holds the archive cannot be written, so the archive cannot be changed.</translation>
+        </message>
+        <message>
+            <source>The archive is read-only, so it cannot be changed.</source>
+            <translation>The archive is read-only, so it cannot be changed.</translation>
+        </message>
+        <message numerus="yes">
+            <source>… and %n more</source>
+            <translation>
+                <numerusform>… and %n more</numerusform>
+                <numerusform>… and %n more</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Select files and folders to add to the archive</source>
+            <translation>Select files and folders to add to the archive</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>“%1” holds the archive itself and cannot be added to it.</source>
+            <translation>“%1” holds the archive itself and cannot be added to it.</translation>
+        </message>
+        <message>
+            <source>“%1” cannot be added: an item of that name and another kind is already there.</source>
+            <translation>“%1” cannot be added: an item of that name and another kind is already there.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Added %n item(s) to “%1”.</source>
+            <translation>
+                <numerusform>Added %n item to “%1”.</numerusform>
+                <numerusform>Added %n items to “%1”.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>These items are already in “%1”; what is added takes their place:
+%2</source>
+            <translation>These items are already in “%1”; what is added takes their place:
+%2</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Replace</translation>
+        </message>
+        <message>
+            <source>New Folder</source>
+            <translation>New Folder</translation>
+        </message>
+        <message>
+            <source>New Folder %1</source>
+            <translation>New Folder %1</translation>
+        </message>
+        <message>
+            <source>Name of the new folder:</source>
+            <translation>Name of the new folder:</translation>
+        </message>
+        <message>
+            <source>A folder's name cannot be empty, “.” or “..”, or hold “/”.</source>
+            <translation>A folder's name cannot be empty, “.” or “..”, or hold “/”.</translation>
+        </message>
+        <message>
+            <source>An item named “%1” is already there.</source>
+            <translation>An item named “%1” is already there.</translation>
+        </message>
+        <message>
+            <source>Made the folder “%1”.</source>
+            <translation>Made the folder “%1”.</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>New name of “%1”:</source>
+            <translation>New name of “%1”:</translation>
+        </message>
+        <message>
+            <source>A name cannot be empty, “.” or “..”, or hold “/”.</source>
+            <translation>A name cannot be empty, “.” or “..”, or hold “/”.</translation>
+        </message>
+        <message>
+            <source>Renamed “%1” to “%2”.</source>
+            <translation>Renamed “%1” to “%2”.</translation>
+        </message>
+        <message>
+            <source> (folder, with all it holds)</source>
+            <translation> (folder, with all it holds)</translation>
+        </message>
+        <message>
+            <source>Deleting these items would leave the archive empty; to remove everything, delete the archive file.</source>
+            <translation>Deleting these items would leave the archive empty; to remove everything, delete the archive file.</translation>
+        </message>
+        <message>
+            <source>Delete “%1” from “%2”? This cannot be undone.</source>
+            <translation>Delete “%1” from “%2”? This cannot be undone.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Delete these %n items from “%1”? This cannot be undone.
+%2</source>
+            <translation>
+                <numerusform>Delete this item from “%1”? This cannot be undone.
+%2</numerusform>
+                <numerusform>Delete these %n items from “%1”? This cannot be undone.
+%2</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Deleted %n item(s).</source>
+            <translation>
+                <numerusform>Deleted %n item.</numerusform>
+                <numerusform>Deleted %n items.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The archive's password is needed to change it:</source>
+            <translation>The archive's password is needed to change it:</translation>
+        </message>
+        <message>
+            <source>Writing the changed archive…</source>
+            <translation>Writing the changed archive…</translation>
+        </message>
+        <message>
+            <source>The change was cancelled; “%1” is as it was.</source>
+            <translation>The change was cancelled; “%1” is as it was.</translation>
+        </message>
+        <message>
+            <source>“%1” was not changed: %2</source>
+            <translation>“%1” was not changed: %2</translation>
+        </message>
+        <message>
+            <source>“%1” was not changed: “%2” could not be read: %3</source>
+            <translation>“%1” was not changed: “%2” could not be read: %3</translation>
+        </message>
+        <message>
+            <source>“%1” was not changed.</source>
+            <translation>“%1” was not changed.</translation>
+        </message>
+        <message>
+            <source>Checking the changed archive…</source>
+            <translation>Checking the changed archive…</translation>
+        </message>
+        <message>
+            <source>Replacing the archive…</source>
+            <translation>Replacing the archive…</translation>
+        </message>
+        <message>
+            <source>“%1” was changed in another program. Update it in “%2”?</source>
+            <translation>“%1” was changed in another program. Update it in “%2”?</translation>
+        </message>
+        <message>
+            <source>Updated “%1” in the archive.</source>
+            <translation>Updated “%1” in the archive.</translation>
         </message>
     </context>
     <context>
@@ -1619,6 +1835,25 @@
         </message>
     </context>
     <context>
+        <name>ORZipRewriter</name>
+        <message>
+            <source>Archives split into volumes cannot be changed.</source>
+            <translation>Archives split into volumes cannot be changed.</translation>
+        </message>
+        <message>
+            <source>The archive is damaged: its directory cannot be read.</source>
+            <translation>The archive is damaged: its directory cannot be read.</translation>
+        </message>
+        <message>
+            <source>The archive is damaged: it ends before its directory.</source>
+            <translation>The archive is damaged: it ends before its directory.</translation>
+        </message>
+        <message>
+            <source>A name is too long for a zip archive.</source>
+            <translation>A name is too long for a zip archive.</translation>
+        </message>
+    </context>
+    <context>
         <name>ORZipVolumes</name>
         <message>
             <source>The archive could not be cut into parts: its end is not that of a zip archive.</source>
@@ -1634,21 +1869,6 @@
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>Source</name>
-        <message>
-            <source>Archives split into volumes cannot be changed.</source>
-            <translation>Archives split into volumes cannot be changed.</translation>
-        </message>
-        <message>
-            <source>The archive is damaged: its directory cannot be read.</source>
-            <translation>The archive is damaged: its directory cannot be read.</translation>
-        </message>
-        <message>
-            <source>The archive is damaged: it ends before its directory.</source>
-            <translation>The archive is damaged: it ends before its directory.</translation>
         </message>
     </context>
     <context>

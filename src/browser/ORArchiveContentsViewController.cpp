@@ -7,10 +7,14 @@
 #include "app/ORUtilities.h"
 #include "archive/ORArchiveFiles.h"
 #include "archive/ORArchiveHandle.h"
+#include "archive/ORFormatTable.h"
+#include "archive/writers/ORArchiveEditor.h"
+#include "archive/writers/ORWriterProgress.h"
 #include "browser/ORArchiveOutlineView.h"
 #include "browser/ORArchiveSortProxy.h"
 #include "browser/ORArchiveTree.h"
 #include "browser/ORArchiveTreeModel.h"
+#include "browser/ORStagedEditWatch.h"
 #include "browser/ORUnarchiveWrapper.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/OREncodePopButton.h"
@@ -32,11 +36,15 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSet>
 #include <QShortcut>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -193,6 +201,37 @@ ORArchiveContentsViewController::ORArchiveContentsViewController(QWidget *parent
         if (m_state == Listed)
             setBtnEnable(true);
     });
+    tree->acceptsFiles = [this] { return m_state == Listed && changeBlocker().isEmpty(); };
+    connect(tree, &ORArchiveOutlineView::filesDropped, this,
+            &ORArchiveContentsViewController::addFiles);
+    connect(tree, &ORArchiveOutlineView::deleteRequested, this,
+            &ORArchiveContentsViewController::toggleDelete);
+    connect(tree, &ORArchiveOutlineView::renameRequested, this,
+            &ORArchiveContentsViewController::toggleRename);
+    connect(ui->btnAdd, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::toggleAddItems);
+    connect(ui->btnNewFolder, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::toggleNewFolder);
+    connect(ui->btnRename, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::toggleRename);
+    connect(ui->btnDelete, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::toggleDelete);
+    connect(ui->updateButton, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::toggleUpdateEntry);
+    connect(ui->updateIgnoreButton, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::toggleIgnoreUpdate);
+    addBarKeys(ui->updateBar, ui->updateButton, ui->updateIgnoreButton);
+    ui->updateBar->hide();
+    watch = new ORStagedEditWatch(this);
+    connect(watch, &ORStagedEditWatch::fileChanged, this, [this](const QString &file) {
+        if (!pendingUpdates.contains(file))
+            pendingUpdates << file;
+        showNextUpdate();
+    });
+    changeTimer = new QTimer(this);
+    changeTimer->setInterval(100);
+    connect(changeTimer, &QTimer::timeout, this,
+            &ORArchiveContentsViewController::showProgressOfChange);
 
     ui->dropView->setDelegate(this);
     ui->dropImageView->setDelegate(this);
@@ -274,9 +313,13 @@ void ORArchiveContentsViewController::setState(State state)
     m_state = state;
     const bool listed = state == Listed;
     // While a question is open the drop area stays below it (another archive may come).
+    // A change that waits for the password keeps the tree on show.
+    const bool changing = state == AskingPassword && pendingChange;
     ui->dropColorView->setVisible(state == Empty || state == AskingEncoding ||
-                                  state == AskingPassword);
-    ui->contentsView->setVisible(state == Listed || state == Busy);
+                                  (state == AskingPassword && !changing));
+    ui->contentsView->setVisible(state == Listed || state == Busy || changing);
+    if (state != Listed)
+        ui->updateBar->hide();
     ui->encodingBar->setVisible(state == AskingEncoding);
     ui->passWdPanel->setVisible(state == AskingPassword);
     ui->searchField->setEnabled(listed);
@@ -286,6 +329,8 @@ void ORArchiveContentsViewController::setState(State state)
     if (state != Listed)
         setNote(QString());
     updateStatus();
+    if (listed)
+        showNextUpdate();
     emit stateChanged(state);
 }
 
@@ -306,6 +351,7 @@ void ORArchiveContentsViewController::setBtnEnable(bool enable)
     const bool selection = enable && !selectedNodes().isEmpty();
     ui->btnExtractSelected->setEnabled(enable);
     ui->btnPreview->setEnabled(selection);
+    updateChangeButtons(enable);
 }
 
 void ORArchiveContentsViewController::setNote(const QString &note)
@@ -421,6 +467,15 @@ void ORArchiveContentsViewController::getArchiveContainerWithPath(const QString 
                                                                   bool forceListing)
 {
     sharedListingState = Listing;
+    // The entries opened from another archive are no longer offered back.
+    if (listedPath.isEmpty() || archiveKey(path) != archiveKey(listedPath)) {
+        watch->clear();
+        pendingUpdates.clear();
+    }
+    pendingChange.reset();
+    relistPassword.clear();
+    revealAfterListing.clear();
+    noteAfterListing.clear();
     clearAllFiles();
     if (!forceListing && !ORPrefsDefault::listArchive()) {
         if (app.unarchiveZip)
@@ -436,16 +491,21 @@ void ORArchiveContentsViewController::startListing(const QString &path)
     const quint64 run = ++generation;
     auto result = std::make_shared<ListingResult>();
     const QString folder = temporaryFolder;
+    // Listed again after a change: the names read as they did, the password is known.
+    const QString known = std::exchange(relistPassword, QString());
+    const quint32 encoding = known.isNull() || !wrapper ? 0 : wrapper->nameEncoding();
     ORProgressOverlay *cover = newOverlay(tr("Reading the archive…"));
     cover->setCountText(tr("%1 entries read"));
     setState(Busy);
     ui->contentsView->setVisible(false);
     cover->run(
-        [result, path, folder](ORProgressOverlay::Progress &progress) {
+        [result, path, folder, encoding](ORProgressOverlay::Progress &progress) {
             result->wrapper = std::make_shared<ORUnarchiveWrapper>(path);
             if (progress.isCancelled())
                 return;
-            if (!result->wrapper->chooseNameEncoding(&result->sample)) {
+            if (encoding != 0)
+                result->wrapper->setNameEncoding(encoding);
+            else if (!result->wrapper->chooseNameEncoding(&result->sample)) {
                 result->needsEncoding = true;
                 return;
             }
@@ -459,7 +519,7 @@ void ORArchiveContentsViewController::startListing(const QString &path)
                 !result->wrapper->crypted())
                 result->tree = ORArchiveTree::generateTree(*result->wrapper);
         },
-        [this, run, result](bool cancelled) {
+        [this, run, result, known](bool cancelled) {
             if (run != generation)
                 return;
             wrapper = result->wrapper;
@@ -478,7 +538,7 @@ void ORArchiveContentsViewController::startListing(const QString &path)
             }
             // Encrypted names: the password comes before the listing.
             if (wrapper->namesNeedPassword()) {
-                askForPassword(false);
+                askOrTryPassword(known);
                 return;
             }
             if (wrapper->archiveContents().empty()) {
@@ -488,7 +548,7 @@ void ORArchiveContentsViewController::startListing(const QString &path)
                 return;
             }
             if (wrapper->crypted()) {
-                askForPassword(false);
+                askOrTryPassword(known);
                 return;
             }
             showTree(std::move(result->tree));
@@ -531,7 +591,7 @@ void ORArchiveContentsViewController::listWithEncoding(quint32 encoding)
             if (run != generation)
                 return;
             if (!cancelled && result->listed && wrapper->namesNeedPassword()) {
-                askForPassword(false);
+                askOrTryPassword(QString());
                 return;
             }
             if (cancelled || !result->listed || wrapper->archiveContents().empty()) {
@@ -539,7 +599,7 @@ void ORArchiveContentsViewController::listWithEncoding(quint32 encoding)
                 return;
             }
             if (wrapper->crypted()) {
-                askForPassword(false);
+                askOrTryPassword(QString());
                 return;
             }
             showTree(std::move(result->tree));
@@ -559,6 +619,10 @@ void ORArchiveContentsViewController::showTree(std::unique_ptr<ORTreeNode> tree)
     setState(Listed);
     ui->ddOutlineView->expand(proxy->index(0, 0));
     ui->ddOutlineView->setCurrentIndex(proxy->index(0, 0));
+    if (!revealAfterListing.isEmpty())
+        revealEntry(std::exchange(revealAfterListing, QString()));
+    if (!noteAfterListing.isEmpty())
+        setNote(std::exchange(noteAfterListing, QString()));
     // The rating prompt is never shown (there is no store to rate in); the count stays.
     if (sharedListingState == Listing && ORPrefsDefault::reviewTimes() != 10)
         ORPrefsDefault::setShowTimes(ORPrefsDefault::showTimes() + 1);
@@ -585,6 +649,22 @@ void ORArchiveContentsViewController::togglePasswordOK()
         return;
     const QString password = ui->passwordField->text();
     ui->passwordField->clear();
+    if (pendingChange)
+        tryChangePassword(password);
+    else
+        tryPassword(password);
+}
+
+void ORArchiveContentsViewController::askOrTryPassword(const QString &known)
+{
+    if (known.isEmpty())
+        askForPassword(false);
+    else
+        tryPassword(known);
+}
+
+void ORArchiveContentsViewController::tryPassword(const QString &password)
+{
     const quint64 run = ++generation;
     auto result = std::make_shared<ListingResult>();
     result->wrapper = wrapper;
@@ -637,8 +717,15 @@ void ORArchiveContentsViewController::togglePasswordOK()
 
 void ORArchiveContentsViewController::togglePasswordCancel()
 {
-    sharedListingState = PasswordRefused;
     ui->passwordField->clear();
+    if (pendingChange) {
+        // The archive stays as it is, and on show.
+        pendingChange.reset();
+        setState(Listed);
+        setNote(tr("The archive was not changed."));
+        return;
+    }
+    sharedListingState = PasswordRefused;
     setState(Empty);
 }
 
@@ -649,8 +736,11 @@ void ORArchiveContentsViewController::toggleClearAll()
     QPointer<ORArchiveContentsViewController> self(this);
     ORAlert::beginSheet(window(), tr("Are you sure to remove all files?"), {tr("Yes"), tr("No")},
                         [self](int answer) {
-                            if (self && answer == ORAlert::FirstButtonReturn)
-                                self->clearAllFiles();
+                            if (!self || answer != ORAlert::FirstButtonReturn)
+                                return;
+                            self->watch->clear();
+                            self->pendingUpdates.clear();
+                            self->clearAllFiles();
                         });
 }
 
@@ -921,13 +1011,14 @@ void ORArchiveContentsViewController::openItem(const QModelIndex &index)
     auto failures = std::make_shared<QStringList>();
     std::shared_ptr<ORUnarchiveWrapper> lister = wrapper;
     const QList<const ORTreeNode *> nodes{node};
+    const QString entry = QString::fromUtf8(node->item->relativePath());
     ORProgressOverlay *cover = newOverlay(tr("Opening…"));
     setState(Busy);
     cover->run(
         [lister, nodes, staging, written, failures](ORProgressOverlay::Progress &progress) {
             *written = writeNodes(*lister, nodes, staging, progress, failures.get());
         },
-        [this, written, failures](bool cancelled) {
+        [this, written, failures, entry](bool cancelled) {
             setState(Listed);
             if (cancelled)
                 return;
@@ -936,6 +1027,9 @@ void ORArchiveContentsViewController::openItem(const QModelIndex &index)
                                                   .arg(failures->join(QLatin1Char('\n'))));
                 return;
             }
+            // Saved in the other program, it is offered back to the archive.
+            if (changeBlocker().isEmpty() && !entry.isEmpty())
+                watch->watch(written->constFirst(), entry);
             openWrittenFile(written->constFirst());
         });
 }
@@ -1013,4 +1107,509 @@ void ORArchiveContentsViewController::togglePreview()
             if (content->kind != ORPreviewContent::Pdf)
                 ORArchiveFiles::removeItem(staging);
         });
+}
+
+// ---- changing the archive ----
+
+QString ORArchiveContentsViewController::changeBlocker() const
+{
+    if (!wrapper)
+        return tr("No archive is shown.");
+    const QFileInfo archive(wrapper->archivePath());
+    const QString why = ORFormatTable::whyUnchangeable(archive.fileName());
+    if (!why.isEmpty())
+        return why;
+    if (!QFileInfo(archive.canonicalPath()).isWritable())
+        return tr("The folder that holds the archive cannot be written, so the archive cannot "
+                  "be changed.");
+    if (!archive.isWritable())
+        return tr("The archive is read-only, so it cannot be changed.");
+    return {};
+}
+
+void ORArchiveContentsViewController::updateChangeButtons(bool listed)
+{
+    const QString blocker = listed ? changeBlocker() : QString();
+    const bool changeable = listed && blocker.isEmpty();
+    QList<const ORTreeNode *> nodes = listed ? selectedNodes() : QList<const ORTreeNode *>();
+    const ORTreeNode *root = model->root();
+    const bool rootSelected = nodes.contains(root);
+    nodes.removeAll(root);
+    // The top row is the archive itself, or the one folder that holds everything.
+    const bool renamable = nodes.size() == 1 || (nodes.isEmpty() && rootSelected && root &&
+                                                 !root->item->relativePath().isEmpty());
+    ui->btnAdd->setEnabled(changeable);
+    ui->btnNewFolder->setEnabled(changeable);
+    ui->btnRename->setEnabled(changeable && renamable);
+    ui->btnDelete->setEnabled(changeable && !nodes.isEmpty());
+    const QStringList tips = {tr("Add files and folders to the archive (into the selected folder)"),
+                              tr("Make a new folder in the archive"),
+                              tr("Rename the selected item (F2)"),
+                              tr("Delete the selected items from the archive (Delete)")};
+    const QList<QPushButton *> buttons = {ui->btnAdd, ui->btnNewFolder, ui->btnRename,
+                                          ui->btnDelete};
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        buttons[i]->setToolTip(blocker.isEmpty() ? tips[i] : blocker);
+}
+
+QString ORArchiveContentsViewController::folderOf(const ORTreeNode *node) const
+{
+    if (!node)
+        node = model->root();
+    if (node && !node->item->isFolder)
+        node = node->parent;
+    return node ? QString::fromUtf8(node->item->relativePath()) : QString();
+}
+
+const ORTreeNode *ORArchiveContentsViewController::childNamed(const ORTreeNode *node,
+                                                              const QString &name) const
+{
+    if (!node)
+        return nullptr;
+    for (const ORTreeNode *child : node->children) {
+        if (child->item->displayName() == name)
+            return child;
+    }
+    return nullptr;
+}
+
+namespace {
+
+QString joinedName(const QString &folder, const QString &name)
+{
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
+// Names of the items, one a line, at most a few.
+QString nameList(const QStringList &names)
+{
+    constexpr int shown = 8;
+    QStringList lines;
+    for (qsizetype i = 0; i < names.size() && i < shown; ++i)
+        lines << QStringLiteral("• ") + names.at(i);
+    if (names.size() > shown)
+        lines << QCoreApplication::translate("ORArchiveContentsViewController", "… and %n more",
+                                             nullptr, int(names.size() - shown));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void ORArchiveContentsViewController::askForName(
+    const QString &title, const QString &label, const QString &name,
+    const std::function<QString(const QString &)> &problem,
+    const std::function<void(const QString &)> &accepted)
+{
+    auto *dialog = new QInputDialog(window());
+    dialog->setObjectName(QStringLiteral("nameDialog"));
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(label);
+    dialog->setTextValue(name);
+    dialog->setOkButtonText(tr("OK"));
+    dialog->setCancelButtonText(tr("Cancel"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<ORArchiveContentsViewController> self(this);
+    connect(dialog, &QInputDialog::textValueSelected, this,
+            [self, problem, accepted, this](const QString &text) {
+                if (!self)
+                    return;
+                const QString trouble = problem(text.trimmed());
+                if (!trouble.isEmpty()) {
+                    ORAlert::beginSheet(window(), trouble);
+                    return;
+                }
+                accepted(text.trimmed());
+            });
+    dialog->open();
+    // The name without its extension is selected, ready to be typed over.
+    if (auto *field = dialog->findChild<QLineEdit *>()) {
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        field->setSelection(0, int(dot > 0 ? dot : name.size()));
+    }
+}
+
+void ORArchiveContentsViewController::toggleAddItems()
+{
+    if (m_state != Listed || !changeBlocker().isEmpty())
+        return;
+    QFileDialog *panel = CustomePanel::openPanelWithTitleMessage(
+        tr("Select files and folders to add to the archive"), tr("Add"), true, true, true, false,
+        QDir::homePath(), {}, window());
+    panel->setObjectName(QStringLiteral("addItemsPanel"));
+    QPointer<ORArchiveContentsViewController> self(this);
+    connect(panel, &QFileDialog::finished, this, [self, panel](int result) {
+        const QStringList chosen = panel->selectedFiles();
+        panel->deleteLater();
+        // Into the folder selected then.
+        if (self && result == QDialog::Accepted && !chosen.isEmpty())
+            self->addFiles(chosen, QModelIndex());
+    });
+    panel->open();
+}
+
+void ORArchiveContentsViewController::addFiles(const QStringList &paths, const QModelIndex &at)
+{
+    if (m_state != Listed || paths.isEmpty())
+        return;
+    if (const QString blocker = changeBlocker(); !blocker.isEmpty()) {
+        ORAlert::beginSheet(window(), blocker);
+        return;
+    }
+    const ORTreeNode *node = at.isValid() ? nodeAt(at) : nullptr;
+    if (!at.isValid()) {
+        // From the Add panel: the selected folder, a selected file's folder, else the top.
+        const QList<const ORTreeNode *> nodes = selectedNodes();
+        node = nodes.size() == 1 ? nodes.constFirst() : model->root();
+    }
+    if (node && !node->item->isFolder)
+        node = node->parent;
+    if (!node)
+        node = model->root();
+    const QString folder = folderOf(node);
+    const QString archive = QFileInfo(wrapper->archivePath()).canonicalFilePath();
+    QStringList taken, clashes;
+    for (const QString &path : paths) {
+        const QFileInfo item(path);
+        const QString canonical = item.canonicalFilePath();
+        if (canonical == archive ||
+            (item.isDir() && archive.startsWith(canonical + QLatin1Char('/')))) {
+            ORAlert::beginSheet(window(),
+                                tr("“%1” holds the archive itself and cannot be added to it.")
+                                    .arg(item.fileName()));
+            return;
+        }
+        if (const ORTreeNode *there = childNamed(node, item.fileName())) {
+            // A file and a folder of one name cannot be told apart in an archive.
+            if (there->item->isFolder != item.isDir()) {
+                ORAlert::beginSheet(window(), tr("“%1” cannot be added: an item of that name "
+                                                 "and another kind is already there.")
+                                                  .arg(item.fileName()));
+                return;
+            }
+            clashes << item.fileName();
+        }
+        taken << item.fileName();
+    }
+    const QString where = folder.isEmpty() ? QFileInfo(wrapper->archivePath()).fileName()
+                                           : QFileInfo(folder).fileName();
+    const QString done = tr("Added %n item(s) to “%1”.", nullptr, int(paths.size())).arg(where);
+    const ORArchiveEdit edit = ORArchiveEdit::add(paths, folder);
+    const QString reveal = joinedName(folder, taken.constFirst());
+    if (clashes.isEmpty()) {
+        applyChange(edit, done, reveal);
+        return;
+    }
+    QPointer<ORArchiveContentsViewController> self(this);
+    QMessageBox *box = ORAlert::beginSheet(
+        window(),
+        tr("These items are already in “%1”; what is added takes their place:\n%2")
+            .arg(where, nameList(clashes)),
+        {tr("Replace"), tr("Cancel")}, [self, edit, done, reveal](int answer) {
+            if (self && answer == ORAlert::FirstButtonReturn)
+                self->applyChange(edit, done, reveal);
+        });
+    box->setObjectName(QStringLiteral("replaceConfirmation"));
+}
+
+void ORArchiveContentsViewController::toggleNewFolder()
+{
+    if (m_state != Listed || !changeBlocker().isEmpty())
+        return;
+    const QList<const ORTreeNode *> nodes = selectedNodes();
+    const ORTreeNode *node = nodes.size() == 1 ? nodes.constFirst() : model->root();
+    if (node && !node->item->isFolder)
+        node = node->parent;
+    const QString folder = folderOf(node);
+    QString name = tr("New Folder");
+    for (int n = 2; childNamed(node, name); ++n)
+        name = tr("New Folder %1").arg(n);
+    QPointer<ORArchiveContentsViewController> self(this);
+    askForName(
+        tr("New Folder"), tr("Name of the new folder:"), name,
+        [self, node](const QString &text) {
+            if (!self)
+                return QString();
+            if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("..") ||
+                text.contains(QLatin1Char('/')))
+                return tr("A folder's name cannot be empty, “.” or “..”, or hold “/”.");
+            if (self->childNamed(node, text))
+                return tr("An item named “%1” is already there.").arg(text);
+            return QString();
+        },
+        [self, folder](const QString &text) {
+            if (self)
+                self->applyChange(ORArchiveEdit::makeFolder(joinedName(folder, text)),
+                                  tr("Made the folder “%1”.").arg(text), joinedName(folder, text));
+        });
+}
+
+void ORArchiveContentsViewController::toggleRename()
+{
+    if (m_state != Listed || !changeBlocker().isEmpty())
+        return;
+    QList<const ORTreeNode *> nodes = selectedNodes();
+    const ORTreeNode *root = model->root();
+    if (nodes.size() > 1)
+        nodes.removeAll(root);
+    if (nodes.size() != 1)
+        return;
+    const ORTreeNode *node = nodes.constFirst();
+    const QString entry = QString::fromUtf8(node->item->relativePath());
+    if (entry.isEmpty())
+        return;
+    const QString folder = entry.contains(QLatin1Char('/'))
+                               ? entry.left(entry.lastIndexOf(QLatin1Char('/')))
+                               : QString();
+    const QString oldName = node->item->displayName();
+    const ORTreeNode *parent = node->parent;
+    QPointer<ORArchiveContentsViewController> self(this);
+    askForName(
+        tr("Rename"), tr("New name of “%1”:").arg(oldName), oldName,
+        [self, parent, node, oldName](const QString &text) {
+            if (!self)
+                return QString();
+            if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("..") ||
+                text.contains(QLatin1Char('/')))
+                return tr("A name cannot be empty, “.” or “..”, or hold “/”.");
+            const ORTreeNode *there = self->childNamed(parent, text);
+            if (text != oldName && there && there != node)
+                return tr("An item named “%1” is already there.").arg(text);
+            return QString();
+        },
+        [self, entry, folder, oldName](const QString &text) {
+            if (!self || text == oldName)
+                return;
+            self->applyChange(ORArchiveEdit::rename(entry, joinedName(folder, text)),
+                              tr("Renamed “%1” to “%2”.").arg(oldName, text),
+                              joinedName(folder, text));
+        });
+}
+
+void ORArchiveContentsViewController::toggleDelete()
+{
+    if (m_state != Listed || !changeBlocker().isEmpty())
+        return;
+    QList<const ORTreeNode *> nodes = selectedNodes();
+    nodes.removeAll(model->root());
+    if (nodes.isEmpty())
+        return;
+    QStringList entries, names;
+    for (const ORTreeNode *node : std::as_const(nodes)) {
+        entries << QString::fromUtf8(node->item->relativePath());
+        names << node->item->displayName() +
+                     (node->item->isFolder ? tr(" (folder, with all it holds)") : QString());
+    }
+    const ORArchiveEdit edit = ORArchiveEdit::remove(entries);
+    if (edit.namesAfter(wrapper->archiveIndexContents(), {}).isEmpty()) {
+        ORAlert::beginSheet(window(), tr("Deleting these items would leave the archive empty; "
+                                         "to remove everything, delete the archive file."));
+        return;
+    }
+    const QString archive = QFileInfo(wrapper->archivePath()).fileName();
+    const QString text =
+        nodes.size() == 1
+            ? tr("Delete “%1” from “%2”? This cannot be undone.").arg(names.constFirst(), archive)
+            : tr("Delete these %n items from “%1”? This cannot be undone.\n%2", nullptr,
+                 int(nodes.size()))
+                  .arg(archive, nameList(names));
+    const QString done = tr("Deleted %n item(s).", nullptr, int(nodes.size()));
+    QPointer<ORArchiveContentsViewController> self(this);
+    QMessageBox *box = ORAlert::beginSheet(window(), text, {tr("Delete"), tr("Cancel")},
+                                           [self, edit, done](int answer) {
+                                               if (self && answer == ORAlert::FirstButtonReturn)
+                                                   self->applyChange(edit, done, QString());
+                                           });
+    box->setObjectName(QStringLiteral("deleteConfirmation"));
+}
+
+void ORArchiveContentsViewController::applyChange(const ORArchiveEdit &edit, const QString &done,
+                                                  const QString &reveal)
+{
+    if (m_state != Listed || !wrapper)
+        return;
+    if (const QString blocker = changeBlocker(); !blocker.isEmpty()) {
+        ORAlert::beginSheet(window(), blocker);
+        return;
+    }
+    ORArchiveHandle *handle = wrapper->archive();
+    const bool namesEncrypted = handle && handle->namesAreEncrypted();
+    if ((wrapper->crypted() || namesEncrypted) && wrapper->password().isEmpty()) {
+        // What is added must be encrypted with the archive's own password.
+        pendingChange = PendingChange{edit, done, reveal};
+        setState(AskingPassword);
+        ui->passwordMessage->setText(tr("The archive's password is needed to change it:"));
+        ui->passwordField->clear();
+        ui->passwordField->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    ORArchiveEditor::Archive target;
+    target.path = wrapper->archivePath();
+    target.kind = ORFormatTable::changeKind(QFileInfo(target.path).fileName());
+    target.password = wrapper->password();
+    target.encryptedNames = namesEncrypted;
+    target.nameEncoding = wrapper->nameEncoding();
+    target.names = wrapper->archiveIndexContents();
+    editor = std::make_shared<ORArchiveEditor>(target);
+    changeProgress = std::make_shared<ORWriterProgress>();
+    auto result = std::make_shared<ORWriteResult>();
+    ORProgressOverlay *cover = newOverlay(tr("Writing the changed archive…"));
+    connect(cover, &ORProgressOverlay::cancelRequested, this,
+            [progress = changeProgress] { progress->cancel(); });
+    setState(Busy);
+    changeTimer->start();
+    showProgressOfChange();
+    const QString password = target.password;
+    const QString archiveName = QFileInfo(target.path).fileName();
+    cover->run([job = editor, progress = changeProgress, edit,
+                result](ORProgressOverlay::Progress &) { *result = job->apply(edit, *progress); },
+               [this, result, password, done, reveal, archiveName](bool) {
+                   changeTimer->stop();
+                   editor.reset();
+                   changeProgress.reset();
+                   if (result->ok()) {
+                       // Listed anew, with the same password and encoding, showing what changed.
+                       relistPassword = password.isEmpty() ? QStringLiteral("") : password;
+                       revealAfterListing = reveal;
+                       noteAfterListing = done;
+                       emit changeFinished(true, done);
+                       relistArchive();
+                       return;
+                   }
+                   setState(Listed);
+                   if (result->status == ORWriteResult::Cancelled) {
+                       const QString text =
+                           tr("The change was cancelled; “%1” is as it was.").arg(archiveName);
+                       setNote(text);
+                       emit changeFinished(false, text);
+                       return;
+                   }
+                   const QString text =
+                       result->archiveFailed || result->item.isEmpty()
+                           ? tr("“%1” was not changed: %2").arg(archiveName, result->cause)
+                           : tr("“%1” was not changed: “%2” could not be read: %3")
+                                 .arg(archiveName, QFileInfo(result->item).fileName(),
+                                      result->cause);
+                   setNote(tr("“%1” was not changed.").arg(archiveName));
+                   ORAlert::beginSheet(window(), text);
+                   emit changeFinished(false, text);
+               });
+}
+
+void ORArchiveContentsViewController::showProgressOfChange()
+{
+    if (!overlay || !changeProgress || !editor)
+        return;
+    switch (editor->phase()) {
+    case ORArchiveEditor::Writing:
+        overlay->setLabel(tr("Writing the changed archive…"));
+        break;
+    case ORArchiveEditor::Checking:
+        overlay->setLabel(tr("Checking the changed archive…"));
+        break;
+    case ORArchiveEditor::Replacing:
+        overlay->setLabel(tr("Replacing the archive…"));
+        break;
+    }
+    const qint64 total = changeProgress->total();
+    overlay->setProgress(qMin(changeProgress->done(), total), total, QString());
+}
+
+void ORArchiveContentsViewController::relistArchive()
+{
+    const QString path = wrapper ? wrapper->archivePath() : listedPath;
+    sharedListingState = Listing;
+    model->clear();
+    ui->searchField->clear();
+    startListing(path);
+}
+
+void ORArchiveContentsViewController::tryChangePassword(const QString &password)
+{
+    const quint64 run = ++generation;
+    auto accepted = std::make_shared<bool>(false);
+    std::shared_ptr<ORUnarchiveWrapper> lister = wrapper;
+    ORProgressOverlay *cover = newOverlay(tr("Checking the password…"));
+    setState(Busy);
+    cover->run(
+        [lister, accepted, password](ORProgressOverlay::Progress &) {
+            lister->setPassword(password);
+            *accepted = lister->checkPassword(lister->passwordTestItem());
+        },
+        [this, run, accepted](bool cancelled) {
+            if (run != generation || !pendingChange)
+                return;
+            if (cancelled || !*accepted) {
+                if (!cancelled)
+                    wrapper->setPassword(QString());
+                setState(AskingPassword);
+                ui->passwordMessage->setText(
+                    cancelled ? tr("The archive's password is needed to change it:")
+                              : tr("Wrong password, try again"));
+                ui->passwordField->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+            const PendingChange change = *std::exchange(pendingChange, std::nullopt);
+            setState(Listed);
+            applyChange(change.edit, change.done, change.reveal);
+        });
+}
+
+void ORArchiveContentsViewController::revealEntry(const QString &name)
+{
+    const ORTreeNode *root = model->root();
+    if (!root)
+        return;
+    for (const ORTreeNode *node : ORArchiveTree::subtree(root)) {
+        if (QString::fromUtf8(node->item->relativePath()) != name)
+            continue;
+        std::vector<const ORTreeNode *> chain;
+        for (const ORTreeNode *up = node; up; up = up->parent)
+            chain.push_back(up);
+        QModelIndex at;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            at = model->index(it == chain.rbegin() ? 0 : (*it)->row, 0, at);
+        const QModelIndex view = proxy->mapFromSource(at);
+        ui->ddOutlineView->scrollTo(view);
+        ui->ddOutlineView->selectionModel()->setCurrentIndex(
+            view, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return;
+    }
+}
+
+void ORArchiveContentsViewController::showNextUpdate()
+{
+    if (m_state != Listed || ui->updateBar->isVisible() || pendingUpdates.isEmpty() || !wrapper)
+        return;
+    const QString file = pendingUpdates.constFirst();
+    ui->updateMessage->setText(
+        tr("“%1” was changed in another program. Update it in “%2”?")
+            .arg(QFileInfo(file).fileName(), QFileInfo(wrapper->archivePath()).fileName()));
+    ui->updateBar->setProperty("tarnvaleFile", file);
+    ui->updateBar->show();
+    ui->updateButton->setFocus(Qt::OtherFocusReason);
+}
+
+void ORArchiveContentsViewController::toggleUpdateEntry()
+{
+    const QString file = ui->updateBar->property("tarnvaleFile").toString();
+    ui->updateBar->hide();
+    pendingUpdates.removeAll(file);
+    if (file.isEmpty() || !watch->isWatching(file))
+        return;
+    const QString entry = watch->entryOf(file);
+    // What is written now is what the archive will hold; a later save is offered again.
+    watch->acknowledge(file);
+    applyChange(ORArchiveEdit::replace(entry, file),
+                tr("Updated “%1” in the archive.").arg(QFileInfo(file).fileName()), entry);
+}
+
+void ORArchiveContentsViewController::toggleIgnoreUpdate()
+{
+    const QString file = ui->updateBar->property("tarnvaleFile").toString();
+    ui->updateBar->hide();
+    pendingUpdates.removeAll(file);
+    watch->acknowledge(file);
+    showNextUpdate();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ORRawName.h"
+#include "archive/writers/ORArchiveEdit.h"
 #include "browser/ORDropArchiveImageView.h"
 #include "browser/ORDropArchiveView.h"
 #include "mainwindow/ORBaseViewCter.h"
@@ -11,8 +12,13 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class ORArchiveEditor;
 class ORArchiveSortProxy;
+class ORStagedEditWatch;
+class ORWriterProgress;
+class QTimer;
 class ORArchiveTreeModel;
 class ORArchiveOutlineView;
 class ORUnarchiveWrapper;
@@ -25,7 +31,11 @@ class ORArchiveContentsViewController;
 // The "Extract" pane: lists an archive as a tree without extracting it (on a worker,
 // behind a progress overlay that counts the entries and can be cancelled), asks for
 // the names' encoding or the password when it must, and then extracts, opens, previews
-// or drags out what the user selects.
+// or drags out what the user selects. Archives of the formats that can be changed (zip,
+// 7z, the tar kinds) also take files and folders (Add, or a drop on the tree), new
+// folders, renames and deletions, each written on a worker behind the overlay as a new
+// archive that replaces the old one once it reads back intact; an entry opened in
+// another program and saved there is offered to be put back into the archive.
 class ORArchiveContentsViewController : public ORBaseViewCter,
                                         public ORDropArchiveViewDelegate,
                                         public ORDropArchiveImageViewDelegate
@@ -88,6 +98,28 @@ public:
     // Extracts a file row into a private folder and opens it; a folder row expands.
     void openItem(const QModelIndex &index);
 
+    // ---- changing the archive ----
+    // Why the archive on show cannot be changed, in a sentence; empty when it can.
+    QString changeBlocker() const;
+    // Asks for files and folders and adds them into the selected folder (a selected
+    // file's folder; the top without a selection).
+    void toggleAddItems();
+    void toggleNewFolder();
+    void toggleRename();
+    // Asks, naming the selected items, then deletes them.
+    void toggleDelete();
+    // Adds files and folders into the folder of the view's row folder (the top row or an
+    // invalid index: the archive's top); asks first when names are taken there.
+    void addFiles(const QStringList &paths, const QModelIndex &folder);
+    // Writes the change and lists the archive again; done is said when it worked and
+    // reveal (an entry's cleaned name) is selected.
+    void applyChange(const ORArchiveEdit &edit, const QString &done, const QString &reveal);
+    // Puts the changed file of an opened entry back into the archive (the update bar's
+    // Update), or leaves it (Ignore).
+    void toggleUpdateEntry();
+    void toggleIgnoreUpdate();
+    ORStagedEditWatch *editWatch() const { return watch; }
+
     // The pane's own extraction of the selected rows into destination (zip archives).
     void extractBeing(const QString &destination);
     // Stages the selected rows as files and returns the drag's data (file URLs); null
@@ -116,6 +148,8 @@ signals:
     // A preview was shown, or an item opened (with the file handed to the desktop).
     void previewShown();
     void itemOpened(const QString &file);
+    // A change of the archive ended; written: the archive was replaced by the changed one.
+    void changeFinished(bool written, const QString &message);
 
 protected:
     // The listing setting may have changed in Preferences meanwhile: the empty pane's
@@ -143,6 +177,25 @@ private:
     // Writes the files below node into folder keeping their folders; failures are added.
     struct StagedFile;
     void startToExtract();
+    // Lists the archive on show again after a change, with the password it had.
+    void relistArchive();
+    // Asks for the password, or tries the one an archive was changed with.
+    void askOrTryPassword(const QString &known);
+    void tryPassword(const QString &password);
+    // The password needed for a change, checked, then the change.
+    void tryChangePassword(const QString &password);
+    void updateChangeButtons(bool listed);
+    void showProgressOfChange();
+    void showNextUpdate();
+    void revealEntry(const QString &name);
+    // The folder that the node stands for, or holds when it is a file, as a cleaned name.
+    QString folderOf(const ORTreeNode *node) const;
+    // The child of node whose row shows name, or null.
+    const ORTreeNode *childNamed(const ORTreeNode *node, const QString &name) const;
+    // Asks for a name in a small window; accepted with the name.
+    void askForName(const QString &title, const QString &label, const QString &name,
+                    const std::function<QString(const QString &)> &problem,
+                    const std::function<void(const QString &)> &accepted);
 
     std::unique_ptr<Ui::ORArchiveContentsViewController> ui;
     ORArchiveTreeModel *model;
@@ -158,4 +211,21 @@ private:
     quint64 generation = 0;
     State m_state = Empty;
     QString destArchivePath;
+
+    // The change written now, and what it waits for.
+    struct PendingChange
+    {
+        ORArchiveEdit edit;
+        QString done;
+        QString reveal;
+    };
+    std::optional<PendingChange> pendingChange; // waiting for the password
+    std::shared_ptr<ORWriterProgress> changeProgress;
+    std::shared_ptr<ORArchiveEditor> editor;
+    QTimer *changeTimer = nullptr;
+    QString relistPassword; // the next listing's, instead of asking
+    QString revealAfterListing;
+    QString noteAfterListing;
+    ORStagedEditWatch *watch = nullptr;
+    QStringList pendingUpdates; // changed files not yet offered
 };

@@ -46,6 +46,7 @@ bool ORUnarchiveWrapper::chooseNameEncoding(ORRawName *sample)
     const quint32 setting = quint32(ORPrefsDefault::fileEncode());
     if (setting != 0 && OREncodings::find(setting)) {
         handle->setNameEncoding(setting);
+        m_nameEncoding = setting;
         return true;
     }
     // The first name that the archive does not declare as Unicode and that is not
@@ -61,6 +62,7 @@ bool ORUnarchiveWrapper::chooseNameEncoding(ORRawName *sample)
             name.confidence() * 100.0f >= float(ORPrefsDefault::autoThreshold()) &&
             name.canDecodeWithEncoding(name.encoding())) {
             handle->setNameEncoding(name.encoding());
+            m_nameEncoding = name.encoding();
             return true;
         }
         if (sample)
@@ -72,6 +74,7 @@ bool ORUnarchiveWrapper::chooseNameEncoding(ORRawName *sample)
 
 void ORUnarchiveWrapper::setNameEncoding(quint32 encoding)
 {
+    m_nameEncoding = encoding;
     if (handle)
         handle->setNameEncoding(encoding);
 }

@@ -29,6 +29,9 @@ public:
     // False when the user must choose; sample then receives a name to show the choice on.
     bool chooseNameEncoding(ORRawName *sample);
     void setNameEncoding(quint32 encoding);
+    // The encoding the names that are not declared Unicode are read in; 0 when none was
+    // needed or chosen.
+    quint32 nameEncoding() const { return m_nameEncoding; }
     // The first names as they read in encoding (for the question's live samples).
     QStringList sampleNames(quint32 encoding, int count) const;
 
@@ -81,6 +84,7 @@ private:
     std::shared_ptr<ORListingText> m_text;
     std::vector<ORArchiveItem> items;
     QString m_password;
+    quint32 m_nameEncoding = 0;
     QString m_tmpArchivePath;
     QString m_listingFolder;
     QString m_archivePath;

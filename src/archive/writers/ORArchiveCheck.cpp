@@ -19,11 +19,6 @@ namespace {
 
 constexpr size_t BlockSize = 1 << 20;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ORArchiveCheck", text);
-}
-
 QString libarchiveCause(struct archive *a)
 {
     const char *text = archive_error_string(a);
@@ -77,7 +72,8 @@ ORWriteResult readWith7zz(const QString &path, const QString &password, ORWriter
 {
     const QString program = OR7zWriter::program();
     if (program.isEmpty())
-        return ORWriteResult::archiveFailure(tr("The 7-Zip program (7zz) is not installed."));
+        return ORWriteResult::archiveFailure(QCoreApplication::translate(
+            "ORArchiveCheck", "The 7-Zip program (7zz) is not installed."));
     // 7zz asks for the password on its standard input when it needs one.
     const QByteArray input = (password.toUtf8() + '\n').repeated(2);
     const auto stop = [&progress] { return progress.isCancelled(); };
@@ -93,7 +89,8 @@ ORWriteResult readWith7zz(const QString &path, const QString &password, ORWriter
     if (listed.stopped || progress.isCancelled())
         return ORWriteResult::cancelled();
     if (listed.exitCode != 0)
-        return ORWriteResult::archiveFailure(tr("The archive cannot be listed again."));
+        return ORWriteResult::archiveFailure(
+            QCoreApplication::translate("ORArchiveCheck", "The archive cannot be listed again."));
     for (const QByteArray &line : listed.out.split('\n')) {
         if (line.startsWith("Path = "))
             names->append(ORArchiveEdit::cleanName(QString::fromUtf8(line.mid(7))));

@@ -64,11 +64,6 @@ void set16(QByteArray &out, qsizetype at, quint16 v)
     out[at + 1] = char(v >> 8);
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ORZipRewriter", text);
-}
-
 // One central directory record as it is stored.
 struct Record
 {
@@ -153,8 +148,8 @@ public:
         const qint64 endOffset = size - tail + found;
         m_comment = end.mid(found + 22, get16(e + 20));
         if (get16(e + 4) != 0 || get16(e + 6) != 0)
-            return ORWriteResult::archiveFailure(
-                tr("Archives split into volumes cannot be changed."));
+            return ORWriteResult::archiveFailure(QCoreApplication::translate(
+                "ORZipRewriter", "Archives split into volumes cannot be changed."));
         quint64 count = get16(e + 10);
         quint64 directorySize = get32(e + 12);
         quint64 directoryOffset = get32(e + 16);
@@ -169,8 +164,8 @@ public:
             if (!readAt(end64Offset, 56, &end64) || get32(end64.constData()) != end64Signature)
                 return damaged();
             if (get32(end64.constData() + 16) != 0 || get32(end64.constData() + 20) != 0)
-                return ORWriteResult::archiveFailure(
-                    tr("Archives split into volumes cannot be changed."));
+                return ORWriteResult::archiveFailure(QCoreApplication::translate(
+                    "ORZipRewriter", "Archives split into volumes cannot be changed."));
             count = get64(end64.constData() + 32);
             directorySize = get64(end64.constData() + 40);
             directoryOffset = get64(end64.constData() + 48);
@@ -217,8 +212,8 @@ public:
             if (!take64(&record.size) || !take64(&record.compressedSize) || !take64(&record.offset))
                 return damaged();
             if (get16(r + 34) != 0 && get16(r + 34) != max16)
-                return ORWriteResult::archiveFailure(
-                    tr("Archives split into volumes cannot be changed."));
+                return ORWriteResult::archiveFailure(QCoreApplication::translate(
+                    "ORZipRewriter", "Archives split into volumes cannot be changed."));
             record.offset += quint64(m_shift);
             m_records.push_back(std::move(record));
             at += 46 + nameLength + extraLength + commentLength;
@@ -244,14 +239,17 @@ public:
 
     ORWriteResult damaged() const
     {
-        return ORWriteResult::failure(m_path,
-                                      tr("The archive is damaged: its directory cannot be read."));
+        return ORWriteResult::failure(
+            m_path, QCoreApplication::translate(
+                        "ORZipRewriter", "The archive is damaged: its directory cannot be read."));
     }
     ORWriteResult readFailure() const
     {
         return ORWriteResult::failure(
             m_path, errno != 0 ? ORWriterEntries::causeForErrno(errno)
-                               : tr("The archive is damaged: it ends before its directory."));
+                               : QCoreApplication::translate(
+                                     "ORZipRewriter",
+                                     "The archive is damaged: it ends before its directory."));
     }
 
     int fd() const { return m_fd; }
@@ -359,7 +357,8 @@ ORWriteResult copyEntry(const Source &source, const Record &record, const QByteA
         set16(local, 6, flags);
     }
     if (name.size() > max16 || localExtra.size() > max16)
-        return ORWriteResult::archiveFailure(tr("A name is too long for a zip archive."));
+        return ORWriteResult::archiveFailure(
+            QCoreApplication::translate("ORZipRewriter", "A name is too long for a zip archive."));
     set16(local, 26, quint16(name.size()));
     set16(local, 28, quint16(localExtra.size()));
     for (const QByteArray &part : {local, name, localExtra}) {
@@ -426,7 +425,8 @@ ORWriteResult copyEntry(const Source &source, const Record &record, const QByteA
         extra = header + zip64 + extra;
     }
     if (extra.size() > max16)
-        return ORWriteResult::archiveFailure(tr("A name is too long for a zip archive."));
+        return ORWriteResult::archiveFailure(
+            QCoreApplication::translate("ORZipRewriter", "A name is too long for a zip archive."));
     QByteArray fixed = record.fixed;
     quint16 recordFlags = get16(fixed.constData() + 8);
     if (renamed)

@@ -446,8 +446,20 @@ TEST_F(Pane, DragOutCarriesRealFilesAndACancelledDragDoesNothing)
     EXPECT_TRUE(whole.isEmpty());
     EXPECT_TRUE(selected.isEmpty());
     EXPECT_EQ(pane->state(), ORArchiveContentsViewController::Listed);
-    // The tree takes no drops: a drop back onto it does nothing.
-    EXPECT_FALSE(pane->outlineView()->acceptDrops());
+    // The tree takes no drops of what it staged: the drag dropped back onto it does nothing.
+    const QByteArray before = contents(dir.filePath("docs.zip"));
+    QMimeData back;
+    back.setUrls(urls);
+    QWidget *viewport = pane->outlineView()->viewport();
+    const QPoint at = pane->outlineView()->visualRect(row({"docs"})).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &back, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &back, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(pane->state(), ORArchiveContentsViewController::Listed);
+    EXPECT_EQ(contents(dir.filePath("docs.zip")), before);
 }
 
 TEST_F(Pane, OpeningAFileHandsARealCopyToTheDesktop)
