@@ -18,6 +18,7 @@
 #include "archive/backends/ORNscripterBackend.h"
 #include "archive/backends/ORStuffIt5Backend.h"
 #include "archive/backends/ORStuffItBackend.h"
+#include "archive/backends/ORSwfBackend.h"
 #include "archive/backends/ORZooBackend.h"
 
 #include <QByteArray>
@@ -69,6 +70,8 @@ std::unique_ptr<ORArchiveBackend> openBackend(const ORArchiveVolumes::Set &volum
         return ORStuffIt5Backend::open(volumes);
     if (decoder_name == "ace")
         return ORAceBackend::open(volumes);
+    if (decoder_name == "swf")
+        return ORSwfBackend::open(volumes);
     abort(); // a name this target does not know
 }
 

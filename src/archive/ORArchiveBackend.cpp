@@ -19,6 +19,7 @@
 #include "archive/backends/ORStuffIt5Backend.h"
 #include "archive/backends/ORStuffItBackend.h"
 #include "archive/backends/ORStuffItX.h"
+#include "archive/backends/ORSwfBackend.h"
 #include "archive/backends/ORZipBackend.h"
 #include "archive/backends/ORZooBackend.h"
 
@@ -95,6 +96,8 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
             return zoo;
         if (auto frozen = ORFreezeBackend::open(volumes))
             return frozen;
+        if (auto film = ORSwfBackend::open(volumes))
+            return film;
         if (auto rom = ORNitroBackend::open(volumes))
             return rom;
         if (auto nscripter = ORNscripterBackend::open(volumes))

@@ -94,7 +94,7 @@ constexpr std::array table = {
     Format{"NSA", "nsa", "application/x-nsa", true, itself, "tarnvale", "", reads, "NScripter archives: stored, LZSS and bzip2 members (its SPB images not read)"},
     Format{"SAR", "sar", "application/x-sar", true, itself, "tarnvale", "", reads, "NScripter archives"},
     Format{"PDF", "pdf", "application/pdf", false, decoder, "pdfimages", "poppler-utils", reads, "the images, as `pdfimages -all` writes them"},
-    Format{"Flash film", "swf", "application/vnd.adobe.flash.movie", false, nobody, "", "", none, "no decoder"},
+    Format{"Flash film", "swf", "application/vnd.adobe.flash.movie", false, itself, "tarnvale", "", reads, "its images and sounds, named after their character ids: JPEG as .jpg (shared tables joined), lossless and alpha images as .png, MP3 as .mp3, uncompressed sound as .wav; other sound codecs not read"},
     Format{"Word document", "docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document", false, libarchive, "", "", reads, "the ZIP inside"},
     Format{"Application bundle", "app", "", false, nobody, "", "", none, "no decoder"},
     Format{"Android package", "apk", "application/vnd.android.package-archive", true, libarchive, "", "", reads, ""},
