@@ -28,8 +28,12 @@ namespace {
 // byte boundary (a sync flush), so the blocks of a file join into one deflate stream.
 constexpr qint64 BlockSize = qint64(1) << 20;
 constexpr qint64 Dictionary = ORBlockDeflater::Dictionary;
-// Blocks done ahead of the one being written, at most.
-constexpr int Window = 24;
+// Work is handed out in units: a large file's block alone, or a run of small files' blocks
+// of about a block's size together, so that small files cost no hand-over each.
+constexpr qint64 UnitBytes = BlockSize;
+constexpr size_t UnitBlocks = 256;
+// Units done ahead of the one being written, at most.
+constexpr size_t Window = 24;
 // Above this a file's sizes may pass 4 GiB once compressed: zip64 from the start.
 constexpr qint64 Zip64From = qint64(0xF0000000);
 
@@ -73,6 +77,18 @@ public:
             }
         }
         results.resize(blocks.size());
+        unitOf.resize(blocks.size());
+        qint64 unitBytes = 0;
+        for (size_t index = 0; index < blocks.size(); ++index) {
+            if (units.empty() || unitBytes + blocks[index].length > UnitBytes ||
+                index - units.back().first >= UnitBlocks) {
+                units.push_back({index, index});
+                unitBytes = 0;
+            }
+            units.back().end = index + 1;
+            unitBytes += blocks[index].length;
+            unitOf[index] = units.size() - 1;
+        }
     }
 
     void start(int threads)
@@ -93,16 +109,20 @@ public:
         workers.clear();
     }
 
-    // Waits for block index and takes its result.
+    // Waits for block index and takes its result; the last block of a unit makes room for
+    // the next unit.
     Result take(size_t index)
     {
         std::unique_lock<std::mutex> lock(mutex);
         changed.wait(lock, [&] { return results[index].ready; });
         Result result = std::move(results[index]);
         results[index] = Result();
-        taken = index + 1;
-        lock.unlock();
-        changed.notify_all();
+        const Unit &unit = units[unitOf[index]];
+        if (index + 1 == unit.end) {
+            takenUnits = unitOf[index] + 1;
+            lock.unlock();
+            changed.notify_all();
+        }
         return result;
     }
 
@@ -117,31 +137,38 @@ private:
         int fd = -1;
         int fdEntry = -1;
         int openError = 0;
+        std::vector<Result> done;
         for (;;) {
-            size_t index;
+            size_t unitIndex;
             {
                 std::unique_lock<std::mutex> lock(mutex);
                 changed.wait(lock, [&] {
-                    return stopping || (next < blocks.size() && next < taken + Window);
+                    return stopping || (nextUnit < units.size() && nextUnit < takenUnits + Window);
                 });
-                if (stopping || next >= blocks.size())
+                if (stopping || nextUnit >= units.size())
                     break;
-                index = next++;
+                unitIndex = nextUnit++;
             }
-            const Block &block = blocks[index];
-            if (fdEntry != block.entry) {
-                if (fd >= 0)
-                    ::close(fd);
-                fd = ::open(entries[block.entry].source.constData(),
-                            O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-                openError = fd < 0 ? errno : 0;
-                fdEntry = block.entry;
+            const Unit unit = units[unitIndex];
+            done.clear();
+            for (size_t index = unit.first; index < unit.end; ++index) {
+                const Block &block = blocks[index];
+                if (fdEntry != block.entry) {
+                    if (fd >= 0)
+                        ::close(fd);
+                    fd = ::open(entries[block.entry].source.constData(),
+                                O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+                    openError = fd < 0 ? errno : 0;
+                    fdEntry = block.entry;
+                }
+                done.push_back(compress(fd, openError, block, input, deflater));
             }
-            Result result = compress(fd, openError, block, input, deflater);
             {
                 std::lock_guard<std::mutex> lock(mutex);
-                results[index] = std::move(result);
-                results[index].ready = true;
+                for (size_t index = unit.first; index < unit.end; ++index) {
+                    results[index] = std::move(done[index - unit.first]);
+                    results[index].ready = true;
+                }
             }
             changed.notify_all();
         }
@@ -197,13 +224,21 @@ private:
     const QList<ORWriterEntry> &entries;
     ORWriterProgress &progress;
     ORCompressionLevel level;
+    struct Unit
+    {
+        size_t first = 0;
+        size_t end = 0; // one past its last block
+    };
+
     std::vector<Block> blocks;
     std::vector<Result> results;
+    std::vector<Unit> units;
+    std::vector<size_t> unitOf; // the unit of each block
     std::vector<std::thread> workers;
     std::mutex mutex;
     std::condition_variable changed;
-    size_t next = 0;
-    size_t taken = 0;
+    size_t nextUnit = 0;
+    size_t takenUnits = 0;
     bool stopping = false;
 };
 
