@@ -68,6 +68,8 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
     if (!libarchive) {
         if (auto stuffIt = ORStuffItBackend::open(volumes))
             return stuffIt;
+        if (auto stuffIt = ORStuffItBackend::openInMacBinary(volumes))
+            return stuffIt;
     }
     ORCommandLineBackend::Missing missing;
     if (auto decoder =

@@ -1,6 +1,7 @@
 #include "archive/backends/ORStuffItBackend.h"
 
 #include "archive/ORArchiveError.h"
+#include "archive/backends/ORMacBinaryBackend.h"
 #include "archive/backends/codecs/ORChecksums.h"
 #include "archive/backends/codecs/ORStuffItMethods.h"
 
@@ -39,21 +40,37 @@ ORStuffItBackend::ORStuffItBackend(const ORArchiveVolumes::Set &volumes) : ORMem
 std::unique_ptr<ORStuffItBackend> ORStuffItBackend::open(const ORArchiveVolumes::Set &volumes)
 {
     std::unique_ptr<ORStuffItBackend> backend(new ORStuffItBackend(volumes));
-    if (!backend->openFile() || !backend->readHeaders())
+    if (!backend->openFile() || !backend->readHeaders(0, backend->fileSize()))
         return nullptr;
     return backend;
 }
 
-bool ORStuffItBackend::readHeaders()
+std::unique_ptr<ORStuffItBackend>
+ORStuffItBackend::openInMacBinary(const ORArchiveVolumes::Set &volumes)
 {
-    const QByteArray head = readAt(0, archiveHeader);
-    if (!isClassicHeader(head))
+    std::unique_ptr<ORStuffItBackend> backend(new ORStuffItBackend(volumes));
+    if (!backend->openFile())
+        return nullptr;
+    const QByteArray head = backend->readAt(0, 128);
+    if (!ORMacBinaryBackend::isHeader(head, backend->fileSize()) ||
+        !ORMacBinaryBackend::holdsClassicArchive(head))
+        return nullptr;
+    const qint64 start = ORMacBinaryBackend::dataForkOffset(head);
+    if (!backend->readHeaders(start, start + ORMacBinaryBackend::dataForkLength(head)))
+        return nullptr;
+    return backend;
+}
+
+bool ORStuffItBackend::readHeaders(qint64 start, qint64 last)
+{
+    const QByteArray head = readAt(start, archiveHeader);
+    if (!isClassicHeader(head) || last > fileSize())
         return false;
     // The archive's own size, when it fits, ends it (whatever follows is not its own).
     const qint64 total = be32(head, 6);
-    const qint64 end = total >= archiveHeader && total <= fileSize() ? total : fileSize();
+    const qint64 end = total >= archiveHeader && start + total <= last ? start + total : last;
     QByteArrayList folders;
-    qint64 at = archiveHeader;
+    qint64 at = start + archiveHeader;
     while (at + entryHeader <= end) {
         const QByteArray header = readAt(at, entryHeader);
         // The CRC-16 of the header's first 110 bytes.
