@@ -2,9 +2,15 @@
 
 // Archives for the browser's tests, made by real tools (zip, 7zz, Python's tarfile and
 // zipfile for names that the command-line tools will not write).
+#include "platform/ORDesktop.h"
+#include "platform/ORNotifier.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -53,6 +59,61 @@ inline QString pythonArchive(const QString &folder, const QString &name, QString
     script.replace("{out}", out);
     runTool(folder, "python3", {"-c", script});
     return out;
+}
+
+// The desktop and the notifications, recorded.
+class RecordingDesktop : public ORDesktop
+{
+public:
+    bool moveToTrash(const QString &, const QStringList &) override { return true; }
+    void openFolder(const QString &path) override { folders << path; }
+    void revealItem(const QString &) override {}
+    void openFile(const QString &path) override { files << path; }
+    bool canOpenFile(const QString &) override { return openable; }
+    QStringList folders, files;
+    bool openable = true;
+};
+
+class RecordingNotifier : public ORNotifier
+{
+public:
+    void notify(const QString &summary, const QString &body, const QString &folder) override
+    {
+        notes << QStringList{summary, body, folder};
+    }
+    QList<QStringList> notes;
+};
+
+inline QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Message boxes open now, their informative texts.
+inline QStringList openMessages()
+{
+    QSet<QMessageBox *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        for (QMessageBox *box : w->findChildren<QMessageBox *>())
+            boxes.insert(box);
+        if (auto *box = qobject_cast<QMessageBox *>(w))
+            boxes.insert(box);
+    }
+    QStringList texts;
+    for (QMessageBox *box : boxes) {
+        if (box->isVisible())
+            texts << box->informativeText();
+    }
+    return texts;
+}
+
+inline void closeMessages()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        for (QMessageBox *box : w->findChildren<QMessageBox *>())
+            box->done(0);
+    }
 }
 
 } // namespace browsertest

@@ -4,3 +4,6 @@ tarnvale_test(ui_browser_lister_test
 tarnvale_test(ui_browser_pane_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/pane/PaneTest.cpp
     LIBS tarnvale_core Qt6::Test QT)
+tarnvale_test(ui_browser_change_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pane/ChangeTest.cpp
+    LIBS tarnvale_core Qt6::Test QT)

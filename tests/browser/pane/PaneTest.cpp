@@ -44,60 +44,6 @@ using namespace browsertest;
 
 namespace {
 
-class RecordingDesktop : public ORDesktop
-{
-public:
-    bool moveToTrash(const QString &, const QStringList &) override { return true; }
-    void openFolder(const QString &path) override { folders << path; }
-    void revealItem(const QString &) override {}
-    void openFile(const QString &path) override { files << path; }
-    bool canOpenFile(const QString &) override { return openable; }
-    QStringList folders, files;
-    bool openable = true;
-};
-
-class RecordingNotifier : public ORNotifier
-{
-public:
-    void notify(const QString &summary, const QString &body, const QString &folder) override
-    {
-        notes << QStringList{summary, body, folder};
-    }
-    QList<QStringList> notes;
-};
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Message boxes open now, their informative texts.
-QStringList openMessages()
-{
-    QSet<QMessageBox *> boxes;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        for (QMessageBox *box : w->findChildren<QMessageBox *>())
-            boxes.insert(box);
-        if (auto *box = qobject_cast<QMessageBox *>(w))
-            boxes.insert(box);
-    }
-    QStringList texts;
-    for (QMessageBox *box : boxes) {
-        if (box->isVisible())
-            texts << box->informativeText();
-    }
-    return texts;
-}
-
-void closeMessages()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        for (QMessageBox *box : w->findChildren<QMessageBox *>())
-            box->done(0);
-    }
-}
-
 class Pane : public ::testing::Test
 {
 protected:
