@@ -1,6 +1,7 @@
 // Pictures of the browser in the main window: empty, a listed archive with previews of
-// an image, a text and a PDF, and the password panel. Offscreen under ctest (into
-// <build>/screenshots-offscreen); from real windows under Xvfb with the target
+// an image, a text and a PDF, the password panel, and changing an archive (its buttons,
+// a drop onto a folder row, the delete question, the offer to update an opened entry). Offscreen
+// under ctest (into <build>/screenshots-offscreen); from real windows under Xvfb with the target
 // ui_browser_screenshots (into <build>/screenshots).
 #include "../BrowserFixtures.h"
 #include "app/ORPrefsDefault.h"
@@ -10,12 +11,16 @@
 #include "mainwindow/ORPreviewWindow.h"
 #include "mainwindow/ORTabbedWindowController.h"
 
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -157,4 +162,65 @@ TEST_F(BrowserScreenshots, EmptyListedPreviewsAndPassword)
         [&] { return pane->state() == ORArchiveContentsViewController::AskingPassword; }, 20000));
     pane->findChild<QLineEdit *>("passwordField")->setText("correct");
     save(&window, "browser-password");
+}
+
+TEST_F(BrowserScreenshots, ChangingAnArchive)
+{
+    RecordingDesktop desktop;
+    ORDesktop::setInstance(&desktop);
+    writeFile(dir.filePath("src/Report/summary.txt"), "Quarterly summary\n");
+    writeFile(dir.filePath("src/Report/figures/sales.csv"), "month,sales\njan,10\n");
+    writeFile(dir.filePath("src/Report/figures/costs.csv"), "month,costs\njan,4\n");
+    writeFile(dir.filePath("src/notes.txt"), "remember the meeting\n");
+    const QString archive = zipOf(dir.path(), "report.zip", {"Report", "notes.txt"});
+    listed(archive);
+    ORArchiveOutlineView *view = pane->outlineView();
+    view->expandAll();
+    QAbstractItemModel *model = view->model();
+    const auto find = [&](const char *name) {
+        const QModelIndexList found =
+            model->match(model->index(0, 0), Qt::DisplayRole, QString(name), 1,
+                         Qt::MatchRecursive | Qt::MatchExactly);
+        EXPECT_EQ(found.size(), 1) << name;
+        return found.value(0);
+    };
+    view->selectionModel()->setCurrentIndex(find("sales.csv"), QItemSelectionModel::ClearAndSelect |
+                                                                   QItemSelectionModel::Rows);
+    save(&window, "browser-change-actions");
+
+    // Files dragged over a folder row: the row that takes them is framed.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dir.filePath("src/notes.txt"))});
+    const QPoint over = view->visualRect(find("figures")).center();
+    QDragEnterEvent enter(over, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QDragMoveEvent move(over, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    save(&window, "browser-drop-onto-folder");
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(view->viewport(), &leave);
+
+    QItemSelectionModel *selection = view->selectionModel();
+    selection->setCurrentIndex(find("costs.csv"),
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selection->select(find("notes.txt"), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    pane->findChild<QPushButton *>("btnDelete")->click();
+    QMessageBox *box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        box = window.findChild<QMessageBox *>("deleteConfirmation");
+        return box && box->isVisible();
+    }));
+    save(box, "browser-delete-confirmation");
+    QTest::keyClick(box, Qt::Key_Escape);
+
+    // An opened entry saved in another program.
+    selection->setCurrentIndex(find("summary.txt"),
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.files.size() == 1; }, 20000));
+    writeFile(desktop.files.constFirst(), "Quarterly summary, revised\n");
+    QWidget *bar = pane->findChild<QWidget *>("updateBar");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, 10000));
+    save(&window, "browser-update-offer");
+    ORDesktop::setInstance(nullptr);
 }
