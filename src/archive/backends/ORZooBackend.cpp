@@ -47,8 +47,9 @@ std::unique_ptr<ORZooBackend> ORZooBackend::open(const ORArchiveVolumes::Set &vo
     if (header.size() < archiveHeaderSize || le32(header.constData() + 20) != zooTag)
         return nullptr;
     const qint64 start = le32(header.constData() + 24);
-    // The header repeats the first entry's offset negated, as a check.
-    if (qint32(le32(header.constData() + 28)) != -qint32(start) || start < archiveHeaderSize)
+    // The header repeats the first entry's offset negated (as a 32-bit value), as a check;
+    // negated without a sign, so that an offset of 2 GiB is no overflow.
+    if (le32(header.constData() + 28) != 0u - quint32(start) || start < archiveHeaderSize)
         return nullptr;
     if (!backend->readDirectory(start))
         return nullptr;
