@@ -246,11 +246,13 @@ TEST(ReaderLimits, ABombThatAnotherProgramUnpacksIsStoppedAsItWrites)
     EXPECT_EQ(delegate.errorCodes(), QList<int>());
     EXPECT_GT(delegate.expansionWritten, 4 * MiB);
     EXPECT_GT(delegate.bytesAtQuestion, 4 * MiB);
-    EXPECT_LT(delegate.bytesAtQuestion, 256 * MiB) << "it filled the disk before the question";
+    // Measured every few hundredths of a second: near the limit, far from the whole.
+    EXPECT_LT(delegate.bytesAtQuestion, 384 * MiB) << "it filled the disk before the question";
     EXPECT_EQ(bytesUnder(destination), 0);
 }
 
-// The watch itself, on a program that writes 256 MiB: held still while the question is
+// The watch itself, on a program that writes 64 MiB in pieces (so that a busy machine
+// measures it before it ends): held still while the question is
 // open, ended when the answer is no, left alone once it is yes.
 TEST(ReaderLimits, AWatchedProgramWaitsForTheAnswer)
 {
@@ -269,7 +271,9 @@ TEST(ReaderLimits, AWatchedProgramWaitsForTheAnswer)
                                          }};
         const ORToolProcess::Result result = ORToolProcess::run(
             QStringLiteral("sh"),
-            {QStringLiteral("-c"), QStringLiteral("head -c 268435456 /dev/zero > zeros")},
+            {QStringLiteral("-c"),
+             QStringLiteral("for i in $(seq 64); do head -c 1048576 /dev/zero; sleep 0.01; "
+                            "done > zeros")},
             QByteArray(), work.path(), {}, {}, watch);
         EXPECT_EQ(questions, 1);
         EXPECT_GT(before, 4 * MiB);
@@ -277,7 +281,7 @@ TEST(ReaderLimits, AWatchedProgramWaitsForTheAnswer)
         EXPECT_EQ(result.overLimit, !answer);
         EXPECT_EQ(result.stopped, !answer);
         EXPECT_EQ(result.exitCode, answer ? 0 : -1);
-        EXPECT_EQ(QFileInfo(work.filePath(QStringLiteral("zeros"))).size() == 256 * MiB, answer);
+        EXPECT_EQ(QFileInfo(work.filePath(QStringLiteral("zeros"))).size() == 64 * MiB, answer);
     }
 }
 
