@@ -1,23 +1,19 @@
 // Fuzzes the program's own decoders of the old formats one at a time: the input is written
 // to a file and opened by the backend that TARNVALE_FUZZ_DECODER names (nscripter, nitro,
-// cpm, lbr, zoo, arc, freeze, swf, macbinary, binhex, applesingle, compactpro, stuffit,
-// stuffit5, ace), without the other backends before it, and every
-// entry's data is read to its end. scripts/fuzz runs it once for each decoder.
+// cpm, lbr, zoo, arc, freeze, swf, macbinary, binhex, applesingle, ace), without the other
+// backends before it, and every entry's data is read to its end. scripts/fuzz runs it once for each decoder.
 #include "archive/ORArchiveBackend.h"
 #include "archive/ORArchiveError.h"
 #include "archive/backends/ORAceBackend.h"
 #include "archive/backends/ORAppleSingleBackend.h"
 #include "archive/backends/ORArcBackend.h"
 #include "archive/backends/ORBinHexBackend.h"
-#include "archive/backends/ORCompactProBackend.h"
 #include "archive/backends/ORCpmPackedBackend.h"
 #include "archive/backends/ORFreezeBackend.h"
 #include "archive/backends/ORLbrBackend.h"
 #include "archive/backends/ORMacBinaryBackend.h"
 #include "archive/backends/ORNitroBackend.h"
 #include "archive/backends/ORNscripterBackend.h"
-#include "archive/backends/ORStuffIt5Backend.h"
-#include "archive/backends/ORStuffItBackend.h"
 #include "archive/backends/ORSwfBackend.h"
 #include "archive/backends/ORZooBackend.h"
 
@@ -62,12 +58,6 @@ std::unique_ptr<ORArchiveBackend> openBackend(const ORArchiveVolumes::Set &volum
         return ORBinHexBackend::open(volumes);
     if (decoder_name == "applesingle")
         return ORAppleSingleBackend::open(volumes);
-    if (decoder_name == "compactpro")
-        return ORCompactProBackend::open(volumes);
-    if (decoder_name == "stuffit")
-        return ORStuffItBackend::open(volumes);
-    if (decoder_name == "stuffit5")
-        return ORStuffIt5Backend::open(volumes);
     if (decoder_name == "ace")
         return ORAceBackend::open(volumes);
     if (decoder_name == "swf")

@@ -7,7 +7,6 @@
 #include "archive/backends/ORArcBackend.h"
 #include "archive/backends/ORBinHexBackend.h"
 #include "archive/backends/ORCommandLineBackend.h"
-#include "archive/backends/ORCompactProBackend.h"
 #include "archive/backends/ORCpmPackedBackend.h"
 #include "archive/backends/ORFreezeBackend.h"
 #include "archive/backends/ORLbrBackend.h"
@@ -16,8 +15,6 @@
 #include "archive/backends/ORNitroBackend.h"
 #include "archive/backends/ORNscripterBackend.h"
 #include "archive/backends/ORRefusedBackend.h"
-#include "archive/backends/ORStuffIt5Backend.h"
-#include "archive/backends/ORStuffItBackend.h"
 #include "archive/backends/ORStuffItX.h"
 #include "archive/backends/ORSwfBackend.h"
 #include "archive/backends/ORZipBackend.h"
@@ -63,14 +60,6 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
         if (auto arc = ORArcBackend::open(volumes))
             return arc;
     }
-    // Classic StuffIt with the methods the program reads itself (13 and 15, which macunpack
-    // does not); archives with the older methods stay macunpack's.
-    if (!libarchive) {
-        if (auto stuffIt = ORStuffItBackend::open(volumes))
-            return stuffIt;
-        if (auto stuffIt = ORStuffItBackend::openInMacBinary(volumes))
-            return stuffIt;
-    }
     ORCommandLineBackend::Missing missing;
     if (auto decoder =
             ORCommandLineBackend::open(volumes, libarchive != nullptr, conversions, &missing))
@@ -84,10 +73,6 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
             return macBinary;
         if (auto binHex = ORBinHexBackend::open(volumes))
             return binHex;
-        if (auto compactPro = ORCompactProBackend::open(volumes))
-            return compactPro;
-        if (auto stuffIt = ORStuffIt5Backend::open(volumes))
-            return stuffIt;
         if (auto ace = ORAceBackend::open(volumes))
             return ace;
         if (auto library = ORLbrBackend::open(volumes))

@@ -25,7 +25,6 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderZipBackendTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderDecodersTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderOldFormatsTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderMacArchivesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderAceTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFlashFilmsTest.cpp
     LIBS tarnvale_archive PkgConfig::LIBARCHIVE Qt6::Gui

@@ -58,16 +58,6 @@ bool ORMacBinaryBackend::isHeader(const QByteArray &head, qint64 fileSize)
     return end <= fileSize;
 }
 
-qint64 ORMacBinaryBackend::dataForkOffset(const QByteArray &head)
-{
-    return headerSize + secondaryHeader(head);
-}
-
-qint64 ORMacBinaryBackend::dataForkLength(const QByteArray &head)
-{
-    return be32(head, 83);
-}
-
 bool ORMacBinaryBackend::holdsClassicArchive(const QByteArray &head)
 {
     const QByteArray type = head.mid(65, 4);

@@ -7,9 +7,8 @@
 // MacBinary I, II and III files, read in the program: the data fork becomes a file named by
 // the stored name, the resource fork, when it holds anything, a file of that name with
 // ".rsrc" appended, both with the stored modification date. A MacBinary II or III header
-// whose CRC does not match is no MacBinary header. The classic StuffIt and PackIt archives
-// inside a MacBinary file give their entries instead: those of StuffIt 4.5 and later through
-// the program's StuffIt reader, older ones through macunpack.
+// whose CRC does not match is no MacBinary header. Archives that macunpack unpacks from
+// inside their MacBinary (StuffIt and PackIt) are left to it.
 class ORMacBinaryBackend : public ORMemberBackend
 {
 public:
@@ -20,9 +19,6 @@ public:
     // True for a MacBinary header of a StuffIt or PackIt archive, whose entries macunpack
     // gives.
     static bool holdsClassicArchive(const QByteArray &head);
-    // Where the data fork begins after a MacBinary header, and its length.
-    static qint64 dataForkOffset(const QByteArray &head);
-    static qint64 dataForkLength(const QByteArray &head);
 
 private:
     explicit ORMacBinaryBackend(const ORArchiveVolumes::Set &volumes);

@@ -12,7 +12,6 @@
 #include "archive/backends/ORNulib2Decoder.h"
 #include "archive/backends/ORUnaceDecoder.h"
 #include "archive/backends/ORXmodemCrc.h"
-#include "archive/backends/codecs/ORChecksums.h"
 
 #include <QDir>
 #include <QFile>
@@ -267,20 +266,11 @@ TEST(ReaderDecoders, ToolsThatFailOrWouldWriteOutsideEndInAnError)
 
 TEST(ReaderDecoders, FilesMacunpackCannotUnpackAreErrorsAndTheOthersExtract)
 {
-    // The StuffIt 4.5 sample with testfile.jpg's data fork said to be of method 14, which
-    // neither the program nor macunpack reads: it goes to macunpack, which lists every file
-    // and unpacks none (the others use method 13, which it does not know either).
-    QByteArray archive = readFile(formatSample("sit/testfile.stuffit45_dlx.mac9.sit"));
-    ASSERT_EQ(archive.size(), 2804);
-    const qsizetype header = 575; // testfile.jpg's
-    archive[header + 1] = 14;
-    qToBigEndian<quint16>(ORChecksums::crc16(archive.mid(header, 110)),
-                          archive.data() + header + 110);
+    // StuffIt 4.5's method 13: listed, not unpacked.
     QTemporaryDir work;
-    const QString file = work.filePath("method14.sit");
-    makeFile(file, archive);
     RecordingDelegate delegate;
-    const Extraction result = extract(file, work.filePath("out"), &delegate, true);
+    const Extraction result = extract(formatSample("sit/testfile.stuffit45_dlx.mac9.sit"),
+                                      work.filePath("out"), &delegate, true);
     ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
     const QList<int> codes = delegate.errorCodes();
     EXPECT_EQ(codes.count(ORArchiveError::UnsupportedMethod), 6);

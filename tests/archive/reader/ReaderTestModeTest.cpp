@@ -150,7 +150,7 @@ TEST_F(ReaderTestMode, IntactArchivesPassAndNothingIsWritten)
         {archives + QStringLiteral("zip/test_read_format_zip_comment_stored_2.zip"), -1, {}},
         {formats + QStringLiteral("arc/t.arc"), -1, {}},
         {formats + QStringLiteral("zoo/t.zoo"), -1, {}},
-        {formats + QStringLiteral("cpt/testfile.compact_pro_152.cpt"), -1, {}},
+        {formats + QStringLiteral("f/test_C1.F"), 1, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.archive.toStdString());
