@@ -1,7 +1,8 @@
 // Fuzzes the program's own decoders of the old formats one at a time: the input is written
 // to a file and opened by the backend that TARNVALE_FUZZ_DECODER names (nscripter, nitro,
 // cpm, lbr, zoo, arc, freeze, swf, macbinary, binhex, applesingle, ace), without the other
-// backends before it, and every entry's data is read to its end. scripts/fuzz runs it once for each decoder.
+// backends before it, and every entry's data is read to its end. scripts/fuzz runs it once for each
+// decoder.
 #include "archive/ORArchiveBackend.h"
 #include "archive/ORArchiveError.h"
 #include "archive/backends/ORAceBackend.h"
