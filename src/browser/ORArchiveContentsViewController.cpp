@@ -441,7 +441,10 @@ ORProgressOverlay *ORArchiveContentsViewController::newOverlay(const QString &la
             old->hide();
             connect(old, &ORProgressOverlay::finished, old, &QObject::deleteLater);
         } else {
-            delete old;
+            // Later: this may be the old overlay's own completion step (a listing that
+            // goes on to the password, a change that lists the archive again).
+            old->hide();
+            old->deleteLater();
         }
     }
     overlay = new ORProgressOverlay(this);

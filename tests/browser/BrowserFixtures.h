@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace browsertest {
@@ -114,6 +115,35 @@ inline void closeMessages()
         for (QMessageBox *box : w->findChildren<QMessageBox *>())
             box->done(0);
     }
+}
+
+// The view's row of a path of names below the archive's row.
+inline QModelIndex rowOf(QTreeView *view, const QStringList &names)
+{
+    QAbstractItemModel *model = view->model();
+    QModelIndex at = model->index(0, 0);
+    for (const QString &name : names) {
+        QModelIndex found;
+        for (int r = 0; r < model->rowCount(at) && !found.isValid(); ++r) {
+            if (model->index(r, 0, at).data().toString() == name)
+                found = model->index(r, 0, at);
+        }
+        EXPECT_TRUE(found.isValid()) << name.toStdString();
+        at = found;
+    }
+    return at;
+}
+
+// Selects the rows of the paths, the first one current.
+inline void selectRows(QTreeView *view, const QList<QStringList> &paths)
+{
+    QItemSelectionModel *selection = view->selectionModel();
+    selection->clearSelection();
+    if (!paths.isEmpty())
+        selection->setCurrentIndex(rowOf(view, paths.first()), QItemSelectionModel::NoUpdate);
+    for (const QStringList &path : paths)
+        selection->select(rowOf(view, path),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 } // namespace browsertest

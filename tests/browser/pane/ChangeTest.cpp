@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -123,32 +124,8 @@ protected:
         }
         ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
     }
-    QModelIndex row(const QStringList &names)
-    {
-        QAbstractItemModel *view = pane->outlineView()->model();
-        QModelIndex at = view->index(0, 0);
-        for (const QString &name : names) {
-            QModelIndex found;
-            for (int r = 0; r < view->rowCount(at) && !found.isValid(); ++r) {
-                if (view->index(r, 0, at).data().toString() == name)
-                    found = view->index(r, 0, at);
-            }
-            EXPECT_TRUE(found.isValid()) << name.toStdString();
-            at = found;
-        }
-        return at;
-    }
-    void select(const QList<QStringList> &paths)
-    {
-        QItemSelectionModel *selection = pane->outlineView()->selectionModel();
-        selection->clearSelection();
-        for (const QStringList &path : paths) {
-            const QModelIndex at = row(path);
-            pane->outlineView()->scrollTo(at);
-            selection->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
-            selection->select(at, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
+    QModelIndex row(const QStringList &names) { return rowOf(pane->outlineView(), names); }
+    void select(const QList<QStringList> &paths) { selectRows(pane->outlineView(), paths); }
     QPushButton *button(const char *name) { return pane->findChild<QPushButton *>(name); }
     // Files dropped onto the row (an invalid one: below the rows); true when taken.
     bool drop(const QStringList &paths, const QModelIndex &at)
@@ -304,7 +281,8 @@ TEST_P(Change, EachChangeFromTheBrowserReadsBackWithTheFormatsOwnTool)
     select({{"docs", "a.txt"}, {"renamed.txt"}});
     const QByteArray before = contents(archive);
     button("btnDelete")->click();
-    QMessageBox *box = question("deleteConfirmation");
+    // The question goes when answered.
+    QPointer<QMessageBox> box = question("deleteConfirmation");
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->informativeText().contains("a.txt"));
     EXPECT_TRUE(box->informativeText().contains("renamed.txt"));

@@ -86,30 +86,8 @@ protected:
         ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
     }
     // The view's row of a path of names below the archive's row.
-    QModelIndex row(const QStringList &names)
-    {
-        QAbstractItemModel *view = pane->outlineView()->model();
-        QModelIndex at = view->index(0, 0);
-        for (const QString &name : names) {
-            QModelIndex found;
-            for (int r = 0; r < view->rowCount(at) && !found.isValid(); ++r) {
-                if (view->index(r, 0, at).data().toString() == name)
-                    found = view->index(r, 0, at);
-            }
-            EXPECT_TRUE(found.isValid()) << name.toStdString();
-            at = found;
-        }
-        return at;
-    }
-    void select(const QList<QStringList> &paths)
-    {
-        QItemSelectionModel *selection = pane->outlineView()->selectionModel();
-        selection->clearSelection();
-        if (!paths.isEmpty())
-            selection->setCurrentIndex(row(paths.first()), QItemSelectionModel::NoUpdate);
-        for (const QStringList &path : paths)
-            selection->select(row(path), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
+    QModelIndex row(const QStringList &names) { return rowOf(pane->outlineView(), names); }
+    void select(const QList<QStringList> &paths) { selectRows(pane->outlineView(), paths); }
     template <typename T> T *child(const char *name)
     {
         return pane->findChild<T *>(QString::fromLatin1(name));
