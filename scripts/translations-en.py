@@ -113,6 +113,11 @@ ENGLISH = {
     "\"%1\" could not be tested: %2": "\u201c%1\u201d could not be tested. %2",
     "\"%1\" could not be read to its end: %2": "\u201c%1\u201d could not be read to its end. %2",
     "Preparing to test \"%1\"": "Preparing to test \u201c%1\u201d\u2026",
+    "%Ln files": ["%Ln file", "%Ln files"],
+    "%Ln folders": ["%Ln folder", "%Ln folders"],
+    "Yes, %Ln files, but not the names": [
+        "Yes, %Ln file, but not the names", "Yes, %Ln files, but not the names"],
+    "%Ln volumes: %1": ["%Ln volume: %1", "%Ln volumes: %1"],
     "Stop all jobs? %n job(s) have not finished yet.": [
         "Stop the job that has not finished yet?",
         "Stop all %n jobs that have not finished yet?"],

@@ -569,6 +569,14 @@
             <source>Updated “%1” in the archive.</source>
             <translation>Updated “%1” in the archive.</translation>
         </message>
+        <message>
+            <source>Properties</source>
+            <translation>Properties</translation>
+        </message>
+        <message>
+            <source>Show the archive's format, sizes, comment and checksum</source>
+            <translation>Show the archive's format, sizes, comment and checksum</translation>
+        </message>
     </context>
     <context>
         <name>ORArchiveDrop</name>
@@ -824,6 +832,141 @@
                 <numerusform>The other file is intact.</numerusform>
                 <numerusform>The other %Ln files are intact.</numerusform>
             </translation>
+        </message>
+    </context>
+    <context>
+        <name>ORArchivePropertiesWindow</name>
+        <message>
+            <source>Properties</source>
+            <translation>Properties</translation>
+        </message>
+        <message>
+            <source>Archive:</source>
+            <translation>Archive:</translation>
+        </message>
+        <message>
+            <source>Format:</source>
+            <translation>Format:</translation>
+        </message>
+        <message>
+            <source>Methods:</source>
+            <translation>Methods:</translation>
+        </message>
+        <message>
+            <source>Volumes:</source>
+            <translation>Volumes:</translation>
+        </message>
+        <message>
+            <source>Size on disk:</source>
+            <translation>Size on disk:</translation>
+        </message>
+        <message>
+            <source>Unpacked size:</source>
+            <translation>Unpacked size:</translation>
+        </message>
+        <message>
+            <source>Contents:</source>
+            <translation>Contents:</translation>
+        </message>
+        <message>
+            <source>Encrypted:</source>
+            <translation>Encrypted:</translation>
+        </message>
+        <message>
+            <source>Created by:</source>
+            <translation>Created by:</translation>
+        </message>
+        <message>
+            <source>Comment:</source>
+            <translation>Comment:</translation>
+        </message>
+        <message>
+            <source>SHA-256:</source>
+            <translation>SHA-256:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Properties of "%1"</source>
+            <translation>Properties of “%1”</translation>
+        </message>
+        <message>
+            <source>Reading…</source>
+            <translation>Reading…</translation>
+        </message>
+        <message>
+            <source>Waiting…</source>
+            <translation>Waiting…</translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln files</source>
+            <translation>
+                <numerusform>%Ln file</numerusform>
+                <numerusform>%Ln files</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln folders</source>
+            <translation>
+                <numerusform>%Ln folder</numerusform>
+                <numerusform>%Ln folders</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <source>(compressed to %1 %)</source>
+            <translation>(compressed to %1 %)</translation>
+        </message>
+        <message>
+            <source>Yes, the names too</source>
+            <translation>Yes, the names too</translation>
+        </message>
+        <message numerus="yes">
+            <source>Yes, %Ln files, but not the names</source>
+            <translation>
+                <numerusform>Yes, %Ln file, but not the names</numerusform>
+                <numerusform>Yes, %Ln files, but not the names</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Not recorded</source>
+            <translation>Not recorded</translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln volumes: %1</source>
+            <translation>
+                <numerusform>%Ln volume: %1</numerusform>
+                <numerusform>%Ln volumes: %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>One file</source>
+            <translation>One file</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>Computing…</source>
+            <translation>Computing…</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Stopped</translation>
+        </message>
+        <message>
+            <source>The file could not be read.</source>
+            <translation>The file could not be read.</translation>
         </message>
     </context>
     <context>

@@ -7,10 +7,12 @@
 #include "app/ORUtilities.h"
 #include "archive/ORArchiveFiles.h"
 #include "archive/ORArchiveHandle.h"
+#include "archive/ORArchiveProperties.h"
 #include "archive/ORFormatTable.h"
 #include "archive/writers/ORArchiveEditor.h"
 #include "archive/writers/ORWriterProgress.h"
 #include "browser/ORArchiveOutlineView.h"
+#include "browser/ORArchivePropertiesWindow.h"
 #include "browser/ORArchiveSortProxy.h"
 #include "browser/ORArchiveTree.h"
 #include "browser/ORArchiveTreeModel.h"
@@ -34,6 +36,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -47,6 +50,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 #include <QtDebug>
 #include <atomic>
 
@@ -246,6 +250,8 @@ ORArchiveContentsViewController::ORArchiveContentsViewController(QWidget *parent
     connect(ui->btnClear, &QPushButton::clicked, this,
             &ORArchiveContentsViewController::toggleClearAll);
     connect(ui->btnTest, &QPushButton::clicked, this, &ORArchiveContentsViewController::toggleTest);
+    connect(ui->btnProperties, &QPushButton::clicked, this,
+            &ORArchiveContentsViewController::toggleProperties);
     connect(ui->btnHelp, &QToolButton::clicked, this,
             &ORArchiveContentsViewController::toggleHowToUse);
     ui->btnSettings->setIcon(QIcon::fromTheme(QStringLiteral("preferences-system"),
@@ -328,10 +334,88 @@ void ORArchiveContentsViewController::setState(State state)
         ui->dropView->setText(dropText());
     if (state != Listed)
         setNote(QString());
+    // The comment belongs to the archive on show.
+    if (state == Listed)
+        showComment();
+    else if (state != AskingPassword && state != AskingEncoding) {
+        ++commentGeneration;
+        ui->commentLine->clear();
+        ui->commentLine->hide();
+    }
     updateStatus();
     if (listed)
         showNextUpdate();
     emit stateChanged(state);
+}
+
+void ORArchiveContentsViewController::showComment()
+{
+    if (!wrapper)
+        return;
+    const quint64 asked = ++commentGeneration;
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, asked] {
+        watcher->deleteLater();
+        if (asked != commentGeneration || m_state != Listed)
+            return;
+        const QString comment = watcher->result();
+        // A few lines above the tree; all of it in the tooltip and in Properties.
+        const QStringList lines = comment.split(QLatin1Char('\n'));
+        QString shown = lines.mid(0, 3).join(QLatin1Char('\n'));
+        if (lines.size() > 3)
+            shown += QStringLiteral("\n\u2026");
+        ui->commentLine->setText(shown);
+        ui->commentLine->setToolTip(comment);
+        ui->commentLine->setVisible(!comment.isEmpty());
+    });
+    const QString path = wrapper->archivePath();
+    watcher->setFuture(QtConcurrent::run([path] { return ORArchiveProperties::comment(path); }));
+}
+
+void ORArchiveContentsViewController::toggleProperties()
+{
+    if (!wrapper || m_state != Listed)
+        return;
+    if (m_propertiesWindow) {
+        m_propertiesWindow->raise();
+        m_propertiesWindow->activateWindow();
+        return;
+    }
+    ORArchivePropertiesWindow::Listing listing;
+    listing.path = wrapper->archivePath();
+    ORArchiveHandle *handle = wrapper->archive();
+    qint64 unpacked = 0;
+    bool sizesKnown = true;
+    // Folders as the tree shows them: those the archive lists and those its names imply.
+    QSet<QByteArray> folders;
+    for (const ORArchiveItem &item : wrapper->archiveContents()) {
+        QByteArray name = item.nameView().toByteArray();
+        while (name.endsWith('/'))
+            name.chop(1);
+        for (qsizetype slash = name.indexOf('/'); slash > 0; slash = name.indexOf('/', slash + 1))
+            folders.insert(name.left(slash));
+        if (item.isFolder) {
+            folders.insert(name);
+            continue;
+        }
+        ++listing.files;
+        if (item.size < 0)
+            sizesKnown = false;
+        else
+            unpacked += item.size;
+        if (handle && item.index >= 0 && handle->entryIsEncrypted(item.index))
+            ++listing.encryptedEntries;
+    }
+    folders.remove(QByteArray());
+    listing.folders = int(folders.size());
+    listing.unpackedSize = sizesKnown ? unpacked : -1;
+    listing.namesEncrypted = handle && handle->namesAreEncrypted();
+    listing.password = wrapper->password();
+    auto *window = new ORArchivePropertiesWindow(listing, this->window());
+    window->setObjectName(QStringLiteral("propertiesWindow"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_propertiesWindow = window;
+    window->show();
 }
 
 void ORArchiveContentsViewController::toggleTest()
@@ -348,6 +432,7 @@ void ORArchiveContentsViewController::setBtnEnable(bool enable)
     ui->btnExtract->setEnabled(enable);
     ui->btnClear->setEnabled(enable);
     ui->btnTest->setEnabled(enable && app.testArchive);
+    ui->btnProperties->setEnabled(enable);
     const bool selection = enable && !selectedNodes().isEmpty();
     ui->btnExtractSelected->setEnabled(enable);
     ui->btnPreview->setEnabled(selection);

@@ -7,6 +7,7 @@
 #include "mainwindow/ORBaseViewCter.h"
 #include "mainwindow/ORProgressOverlay.h"
 
+#include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -85,6 +86,9 @@ public:
     void togglePreview();
     // Tests the listed archive in the task window (nothing is written).
     void toggleTest();
+    // Shows the listed archive's Properties window (one at a time).
+    void toggleProperties();
+    QDialog *propertiesWindow() const { return m_propertiesWindow; }
     // Asks, then clears.
     void toggleClearAll();
     void clearAllFiles();
@@ -166,6 +170,8 @@ private:
     void showInformation();
     void updateSamples();
     void setBtnEnable(bool enable);
+    // Reads the listed archive's comment on a worker and shows it above the tree.
+    void showComment();
     void updateStatus();
     // A line beside the entry count that says what the last action did.
     void setNote(const QString &note);
@@ -228,4 +234,6 @@ private:
     QString noteAfterListing;
     ORStagedEditWatch *watch = nullptr;
     QStringList pendingUpdates; // changed files not yet offered
+    QPointer<QDialog> m_propertiesWindow;
+    quint64 commentGeneration = 0;
 };

@@ -17,6 +17,7 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFuzzRegressionsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderSevenZipTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderTestModeTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderPropertiesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderCommandLineTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderStreamsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderContradictionsTest.cpp

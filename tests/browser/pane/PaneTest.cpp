@@ -6,6 +6,7 @@
 #include "browser/ORArchiveContentsViewController.h"
 #include "browser/ORArchiveDrop.h"
 #include "browser/ORArchiveOutlineView.h"
+#include "browser/ORArchivePropertiesWindow.h"
 #include "browser/ORArchiveSortProxy.h"
 #include "browser/ORArchiveTree.h"
 #include "browser/ORArchiveTreeModel.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -30,7 +32,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -164,6 +168,81 @@ TEST_F(Pane, TheTestButtonHandsTheListedArchiveToATestJob)
     EXPECT_EQ(tested, QStringList{archive});
     EXPECT_TRUE(whole.isEmpty()) << "nothing is extracted";
     EXPECT_TRUE(child<QLabel>("noteLine")->text().contains("docs.zip"));
+}
+
+// The archive's comment shows above the tree; Properties show what the listing counted, what
+// the headers say, and the file's SHA-256 as sha256sum computes it. Escape closes.
+TEST_F(Pane, TheCommentShowsAboveTheTreeAndPropertiesTellTheArchive)
+{
+    const QString archive = docsZip();
+    QProcess zip;
+    zip.start("zip", {"-q", "-z", archive});
+    zip.write("Release notes\nline two\nline three\nline four\n");
+    zip.closeWriteChannel();
+    ASSERT_TRUE(zip.waitForFinished(30000));
+    listed(archive);
+    QLabel *comment = child<QLabel>("commentLine");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return comment->isVisible(); }, 20000));
+    EXPECT_EQ(comment->text(), "Release notes\nline two\nline three\n\u2026");
+    EXPECT_EQ(comment->toolTip(), "Release notes\nline two\nline three\nline four");
+
+    QTest::mouseClick(child<QPushButton>("btnProperties"), Qt::LeftButton);
+    auto *properties = qobject_cast<ORArchivePropertiesWindow *>(pane->propertiesWindow());
+    ASSERT_TRUE(properties);
+    QSignalSpy done(properties, &ORArchivePropertiesWindow::finished);
+    ASSERT_TRUE(done.wait(20000));
+    const auto value = [properties](const char *name) {
+        return properties->findChild<QLabel *>(QString::fromLatin1(name))->text();
+    };
+    EXPECT_EQ(value("formatValue"), "Zip");
+    EXPECT_EQ(value("methodsValue"), "Stored") << "zip stores what deflate cannot shrink";
+    EXPECT_EQ(value("contentsValue"), "3 files, 2 folders");
+    EXPECT_EQ(value("encryptedValue"), "No");
+    EXPECT_EQ(value("volumesValue"), "One file");
+    EXPECT_TRUE(value("creatorValue").startsWith("Unix, zip "))
+        << value("creatorValue").toStdString();
+    EXPECT_EQ(properties->findChild<QPlainTextEdit *>("commentValue")->toPlainText(),
+              comment->toolTip());
+    QProcess sum;
+    sum.start("sha256sum", {archive});
+    ASSERT_TRUE(sum.waitForFinished(30000));
+    EXPECT_EQ(value("shaValue"), QString::fromLatin1(sum.readAllStandardOutput().left(64)));
+
+    // The default button has the focus; Escape closes the window.
+    auto *close =
+        properties->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Close);
+    EXPECT_TRUE(close->isDefault());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return close->hasFocus(); }, 5000));
+    QTest::keyClick(properties, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pane->propertiesWindow(); }, 5000));
+
+    // Another archive has a comment of its own, or none.
+    listed(zipOf(dir.path(), "plain.zip", {"top.txt"}));
+    EXPECT_FALSE(comment->isVisible());
+}
+
+TEST_F(Pane, PropertiesStopTheChecksumOfALargeArchive)
+{
+    // A sparse file of 8 GiB: its checksum takes long enough to be stopped.
+    const QString large = dir.filePath("large.data");
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(8) << 30));
+    }
+    ORArchivePropertiesWindow::Listing listing;
+    listing.path = large;
+    ORArchivePropertiesWindow window(listing);
+    window.show();
+    auto *stop = window.findChild<QPushButton *>("shaStopButton");
+    auto *progress = window.findChild<QProgressBar *>("shaProgress");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 20000));
+    QSignalSpy done(&window, &ORArchivePropertiesWindow::finished);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    ASSERT_TRUE(done.wait(20000));
+    EXPECT_EQ(window.findChild<QLabel *>("shaValue")->text(), "Stopped");
+    EXPECT_TRUE(window.sha256().isEmpty());
+    EXPECT_EQ(window.findChild<QLabel *>("formatValue")->text(), "Unknown");
 }
 
 TEST_F(Pane, WithListingOffAnArchiveGoesToAnExtractionJob)
