@@ -122,8 +122,8 @@ TEST(TranslationTable, EverySentenceKeepsItsPlaceholdersAndDoesNotShout)
     static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
     static const QRegularExpression shouting(QStringLiteral("\\b[A-Z]{2,}[A-Z ]*\\b"));
     // Abbreviations that are written in capitals.
-    const QStringList allowedCapitals{"OK",  "GB",   "MB",   "KB",  "B",   "PDF",
-                                      "RTF", "HTML", "TNEF", "URL", "ZIP", "RAR"};
+    const QStringList allowedCapitals{"OK",   "GB",   "MB",  "KB",  "B",   "PDF", "RTF",
+                                      "HTML", "TNEF", "URL", "ZIP", "RAR", "SHA"};
     auto check = [&] {
         ++messages;
         ASSERT_FALSE(forms.isEmpty()) << source.toStdString();
