@@ -1,5 +1,7 @@
 #include "mainwindow/ORProgressOverlay.h"
 
+#include <QPointer>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -153,9 +155,12 @@ void ORProgressOverlay::workFinished()
     hide();
     std::function<void(bool)> done = std::move(completion);
     completion = {};
+    // The completion may replace this overlay and delete it.
+    const QPointer<ORProgressOverlay> self(this);
     if (done)
         done(cancelled);
-    emit finished(cancelled);
+    if (self)
+        emit finished(cancelled);
 }
 
 bool ORProgressOverlay::eventFilter(QObject *watched, QEvent *event)
