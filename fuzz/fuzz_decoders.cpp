@@ -1,6 +1,6 @@
 // Fuzzes the program's own decoders of the old formats one at a time: the input is written
 // to a file and opened by the backend that TARNVALE_FUZZ_DECODER names (nscripter, nitro,
-// cpm, lbr, zoo, arc, freeze, swf, macbinary, binhex, applesingle, ace), without the other
+// cpm, lbr, zoo, arc, freeze, swf, pack, macbinary, binhex, applesingle, ace), without the other
 // backends before it, and every entry's data is read to its end. scripts/fuzz runs it once for each
 // decoder.
 #include "archive/ORArchiveBackend.h"
@@ -15,6 +15,7 @@
 #include "archive/backends/ORMacBinaryBackend.h"
 #include "archive/backends/ORNitroBackend.h"
 #include "archive/backends/ORNscripterBackend.h"
+#include "archive/backends/ORPackBackend.h"
 #include "archive/backends/ORSwfBackend.h"
 #include "archive/backends/ORZooBackend.h"
 
@@ -63,6 +64,8 @@ std::unique_ptr<ORArchiveBackend> openBackend(const ORArchiveVolumes::Set &volum
         return ORAceBackend::open(volumes);
     if (decoder_name == "swf")
         return ORSwfBackend::open(volumes);
+    if (decoder_name == "pack")
+        return ORPackBackend::open(volumes);
     abort(); // a name this target does not know
 }
 

@@ -14,6 +14,7 @@
 #include "archive/backends/ORMacBinaryBackend.h"
 #include "archive/backends/ORNitroBackend.h"
 #include "archive/backends/ORNscripterBackend.h"
+#include "archive/backends/ORPackBackend.h"
 #include "archive/backends/ORRefusedBackend.h"
 #include "archive/backends/ORStuffItX.h"
 #include "archive/backends/ORSwfBackend.h"
@@ -85,6 +86,8 @@ std::unique_ptr<ORArchiveBackend> ORArchiveBackend::open(const ORArchiveVolumes:
             return frozen;
         if (auto film = ORSwfBackend::open(volumes))
             return film;
+        if (auto unixPacked = ORPackBackend::open(volumes))
+            return unixPacked;
         if (auto rom = ORNitroBackend::open(volumes))
             return rom;
         if (auto nscripter = ORNscripterBackend::open(volumes))

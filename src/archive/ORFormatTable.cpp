@@ -52,7 +52,7 @@ constexpr std::array table = {
     Format{"Nero image", "nrg", "application/x-nrg", true, decoder, "nrg2iso", "nrg2iso", reads, "the ISO 9660 image inside"},
     Format{"Alcohol 120% image", "mdf", "application/x-mdf", true, decoder, "mdf2iso", "mdf2iso", reads, "the ISO 9660 image inside"},
     Format{"GNU tar", "gtar", "application/x-tar", true, libarchive, "", "", reads | changes, "", "tar"},
-    Format{"Unix compress", "z", "application/x-compress", true, libarchive, "", "", reads, "one decompressed file"},
+    Format{"Unix compress", "z", "application/x-compress", true, libarchive, "", "", reads, "one decompressed file; the old pack format (.z) in the program"},
     Format{"tar + compress", "taz tar-z", "application/x-tarz", true, libarchive, "", "", reads, ""},
     Format{"LZMA", "lzma", "application/x-lzma", true, libarchive, "", "", reads, "one decompressed file"},
     Format{"XAR", "xar", "application/x-xar", true, libarchive, "", "", reads, ""},

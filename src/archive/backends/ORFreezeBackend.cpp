@@ -1,7 +1,6 @@
 #include "archive/backends/ORFreezeBackend.h"
 
 #include "archive/ORArchiveError.h"
-#include "archive/ORArchiveNames.h"
 
 ORFreezeBackend::ORFreezeBackend(const ORArchiveVolumes::Set &volumes) : ORMemberBackend(volumes) {}
 
@@ -14,12 +13,7 @@ std::unique_ptr<ORFreezeBackend> ORFreezeBackend::open(const ORArchiveVolumes::S
         ORFreezeDecoder::readHeader(backend->readAt(0, ORFreezeDecoder::headerBytes));
     if (backend->m_header.version == 0)
         return nullptr;
-    Member member;
-    member.entry.name = ORArchiveNames::decompressedName(volumes.first).toUtf8();
-    member.entry.nameIsUnicode = true;
-    member.offset = backend->m_header.dataStart;
-    member.packedSize = backend->fileSize() - member.offset;
-    backend->m_members.append(member);
+    backend->addCompressedFile(backend->m_header.dataStart, -1);
     return backend;
 }
 

@@ -1,6 +1,7 @@
 #include "archive/backends/ORMemberBackend.h"
 
 #include "archive/ORArchiveError.h"
+#include "archive/ORArchiveNames.h"
 #include "archive/backends/codecs/ORChecksums.h"
 #include "archive/backends/codecs/ORStoredDecoder.h"
 
@@ -50,6 +51,17 @@ void ORMemberBackend::addStored(const QByteArray &name, qint64 offset, qint64 le
     member.offset = offset;
     member.packedSize = length;
     member.stored = true;
+    m_members.append(member);
+}
+
+void ORMemberBackend::addCompressedFile(qint64 offset, qint64 size)
+{
+    Member member;
+    member.entry.name = ORArchiveNames::decompressedName(m_volumes.first).toUtf8();
+    member.entry.nameIsUnicode = true;
+    member.entry.size = size;
+    member.offset = offset;
+    member.packedSize = m_size - offset;
     m_members.append(member);
 }
 

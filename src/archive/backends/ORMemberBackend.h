@@ -59,6 +59,9 @@ protected:
     static QDateTime dosTime(quint16 date, quint16 time);
     // A file of length bytes stored as they are at offset, entered under name.
     void addStored(const QByteArray &name, qint64 offset, qint64 length, bool hasTime, qint64 time);
+    // The one member of a compressed single file: the data from offset to the end, named
+    // after the file without the compressor's ending; size -1 when unknown.
+    void addCompressedFile(qint64 offset, qint64 size);
 
     // The decoder of a member's data from input, or null with *error set (UnsupportedMethod
     // for a method no decoder here reads, as here, where no method is known).

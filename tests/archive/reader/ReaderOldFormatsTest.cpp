@@ -14,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QtEndian>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -256,6 +257,137 @@ TEST(ReaderOldFormats, FrozenFilesEndAtTheirEndMark)
         } else {
             EXPECT_EQ(snapshot(out).keys(), QStringList());
         }
+    }
+}
+
+// A file in the old Unix pack format of text: a Huffman code of its bytes and an end mark
+// that takes one of the longest codes, written as pack writes it (the count of leaves on
+// each level, the deepest less two, and the leaves' bytes; on each level the inner nodes
+// take the lowest codes), then the codes, highest bit first.
+QByteArray packFile(const QByteArray &text)
+{
+    // Code lengths by merging the two rarest nodes in turn; the end mark (index 256) is
+    // rarer than any byte.
+    QMap<int, qint64> counts;
+    for (const char c : text)
+        ++counts[quint8(c)];
+    counts[256] = 0;
+    struct Node
+    {
+        qint64 weight;
+        QList<int> symbols;
+    };
+    QList<Node> nodes;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        nodes.append(Node{it.value(), QList<int>{it.key()}});
+    QMap<int, int> lengths;
+    while (nodes.size() > 1) {
+        std::sort(nodes.begin(), nodes.end(),
+                  [](const Node &a, const Node &b) { return a.weight > b.weight; });
+        Node a = nodes.takeLast();
+        Node b = nodes.takeLast();
+        for (const int symbol : a.symbols + b.symbols)
+            ++lengths[symbol];
+        nodes.append(Node{a.weight + b.weight, a.symbols + b.symbols});
+    }
+    int deepest = 0;
+    for (const int length : std::as_const(lengths))
+        deepest = qMax(deepest, length);
+    // The end mark on the deepest level, last there.
+    for (auto it = lengths.begin(); it != lengths.end(); ++it) {
+        if (it.value() == deepest && it.key() != 256) {
+            std::swap(it.value(), lengths[256]);
+            break;
+        }
+    }
+    QList<QList<int>> levels(deepest + 1);
+    for (auto it = lengths.begin(); it != lengths.end(); ++it) {
+        if (it.key() != 256)
+            levels[it.value()].append(it.key());
+    }
+    levels[deepest].append(256);
+    QList<int> inner(deepest + 1, 0);
+    for (int level = deepest; level > 1; --level)
+        inner[level - 1] = (inner[level] + int(levels[level].size())) / 2;
+    QMap<int, QPair<quint32, int>> codes; // symbol: code, length
+    for (int level = 1; level <= deepest; ++level) {
+        for (int i = 0; i < levels[level].size(); ++i)
+            codes[levels[level][i]] = {quint32(inner[level] + i), level};
+    }
+
+    QByteArray file("\x1f\x1e", 2);
+    file += be32(quint32(text.size()));
+    file += char(deepest);
+    for (int level = 1; level <= deepest; ++level)
+        file += char(levels[level].size() - (level == deepest ? 2 : 0));
+    for (int level = 1; level <= deepest; ++level) {
+        for (const int symbol : std::as_const(levels[level])) {
+            if (symbol != 256)
+                file += char(symbol);
+        }
+    }
+    BitWriter bits;
+    for (const char c : text)
+        bits.put(codes[quint8(c)].first, codes[quint8(c)].second);
+    bits.put(codes[256].first, codes[256].second);
+    return file + bits.finish();
+}
+
+TEST(ReaderOldFormats, PackedFilesAreWhatGzipReadsOfThem)
+{
+    // Skewed counts for a deep tree, every byte value (257 leaves), one byte only.
+    QByteArray skewed;
+    for (int i = 0, n = 1; i < 14; ++i, n = n * 3 / 2 + 1)
+        skewed += QByteArray(n, char('a' + i));
+    QByteArray everyByte;
+    for (int i = 0; i < 256 * 3; ++i)
+        everyByte += char((i * 7) % 256);
+    struct Case
+    {
+        const char *what;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"skewed", skewed}, {"every byte", everyByte}, {"one byte", QByteArray("aaaa")}};
+    QTemporaryDir folder;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray packed = packFile(c.text);
+        // The one-byte file as the format's description gives it.
+        if (c.text == "aaaa") {
+            EXPECT_EQ(packed, QByteArray("\x1f\x1e\0\0\0\x04\x01\0a\x08", 10));
+        }
+        const QString file = folder.filePath(QStringLiteral("notes.txt.z"));
+        makeFile(file, packed);
+        EXPECT_EQ(run(QStringLiteral("gzip"), {QStringLiteral("-dc"), file}), c.text);
+        const QString out = folder.filePath(QStringLiteral("out-") + QLatin1String(c.what));
+        RecordingDelegate delegate;
+        ASSERT_EQ(extract(file, out, &delegate, true).code, ORArchiveError::NoError);
+        EXPECT_EQ(snapshot(out).keys(), QStringList{"notes.txt"});
+        EXPECT_EQ(readFile(out + QStringLiteral("/notes.txt")), c.text);
+    }
+
+    // Damaged: cut before the end mark, a length the codes do not reach, a tree whose
+    // levels do not pair up.
+    const QByteArray packed = packFile(skewed);
+    const int levels = quint8(packed.at(6));
+    const QList<std::function<void(QByteArray &)>> damages = {
+        [](QByteArray &b) { b.chop(b.size() / 3); },
+        [](QByteArray &b) { b[5] = char(b.at(5) + 1); },
+        [levels](QByteArray &b) { b[7 + levels - 1] = char(b.at(7 + levels - 1) + 1); },
+    };
+    for (int i = 0; i < damages.size(); ++i) {
+        SCOPED_TRACE(i);
+        QByteArray bytes = packed;
+        damages[i](bytes);
+        const QString file = folder.filePath(QStringLiteral("damaged.z"));
+        makeFile(file, bytes);
+        const QString out = folder.filePath(QStringLiteral("damaged-%1").arg(i));
+        RecordingDelegate delegate;
+        const Extraction result = extract(file, out, &delegate, true);
+        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+        EXPECT_EQ(delegate.errorCodes(), QList<int>{ORArchiveError::DamagedData});
+        EXPECT_EQ(snapshot(out).keys(), QStringList());
     }
 }
 
