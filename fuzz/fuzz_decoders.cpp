@@ -1,8 +1,8 @@
 // Fuzzes the program's own decoders of the old formats one at a time: the input is written
 // to a file and opened by the backend that TARNVALE_FUZZ_DECODER names (nscripter, nitro,
-// cpm, lbr, zoo, arc, freeze, swf, pack, macbinary, binhex, applesingle, ace), without the other
-// backends before it, and every entry's data is read to its end. scripts/fuzz runs it once for each
-// decoder.
+// cpm, lbr, zoo, arc, freeze, swf, pack, isosession, macbinary, binhex, applesingle, ace), without
+// the other backends before it, and every entry's data is read to its end. scripts/fuzz runs it
+// once for each decoder.
 #include "archive/ORArchiveBackend.h"
 #include "archive/ORArchiveError.h"
 #include "archive/backends/ORAceBackend.h"
@@ -11,7 +11,9 @@
 #include "archive/backends/ORBinHexBackend.h"
 #include "archive/backends/ORCpmPackedBackend.h"
 #include "archive/backends/ORFreezeBackend.h"
+#include "archive/backends/ORIsoSession.h"
 #include "archive/backends/ORLbrBackend.h"
+#include "archive/backends/ORLibarchiveBackend.h"
 #include "archive/backends/ORMacBinaryBackend.h"
 #include "archive/backends/ORNitroBackend.h"
 #include "archive/backends/ORNscripterBackend.h"
@@ -66,6 +68,11 @@ std::unique_ptr<ORArchiveBackend> openBackend(const ORArchiveVolumes::Set &volum
         return ORSwfBackend::open(volumes);
     if (decoder_name == "pack")
         return ORPackBackend::open(volumes);
+    // An ISO image of a later session, its addresses moved, then read by libarchive.
+    if (decoder_name == "isosession") {
+        ORIsoSession::moveToStart(volumes.first);
+        return ORLibarchiveBackend::open(volumes);
+    }
     abort(); // a name this target does not know
 }
 

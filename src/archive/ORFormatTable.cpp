@@ -48,7 +48,7 @@ constexpr std::array table = {
     Format{"tar + xz", "txz", "application/x-xz-compressed-tar", true, libarchive, "", "", reads | changes, "", "tar.xz"},
     Format{"tar", "tar", "application/x-tar", true, libarchive, "", "", reads | changes, "", "tar"},
     Format{"ISO 9660 image", "iso", "application/x-cd-image", true, libarchive, "", "", reads, ""},
-    Format{"DiscJuggler image", "cdi", "application/x-discjuggler-cd-image", true, decoder, "iat", "iat", reads, "the ISO 9660 image inside"},
+    Format{"DiscJuggler image", "cdi", "application/x-discjuggler-cd-image", true, decoder, "iat", "iat", reads, "the ISO 9660 image inside, also one of a later session (as on Dreamcast discs)"},
     Format{"Nero image", "nrg", "application/x-nrg", true, decoder, "nrg2iso", "nrg2iso", reads, "the ISO 9660 image inside"},
     Format{"Alcohol 120% image", "mdf", "application/x-mdf", true, decoder, "mdf2iso", "mdf2iso", reads, "the ISO 9660 image inside"},
     Format{"GNU tar", "gtar", "application/x-tar", true, libarchive, "", "", reads | changes, "", "tar"},

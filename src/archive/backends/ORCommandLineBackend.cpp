@@ -125,10 +125,9 @@ std::unique_ptr<ORArchiveBackend> ORCommandLineBackend::open(const ORArchiveVolu
     const QString extension = QFileInfo(volumes.first).suffix().toLower();
     QList<const ORCommandLineDecoder *> candidates;
     for (const ORCommandLineDecoder &decoder : decoders()) {
-        const bool recognised = decoder.recognises ? decoder.recognises(head, libarchiveReads)
-                                : decoder.recognisesTail
-                                    ? decoder.recognisesTail(tail, libarchiveReads)
-                                    : false;
+        const bool recognised =
+            (decoder.recognises && decoder.recognises(head, libarchiveReads)) ||
+            (decoder.recognisesTail && decoder.recognisesTail(tail, libarchiveReads));
         if (recognised)
             candidates.append(&decoder);
     }
@@ -196,7 +195,8 @@ ORCommandLineBackend::openWith(const ORCommandLineDecoder &decoder,
         const QString converted = backend->m_extracted->filePath(
             arguments({QStringLiteral("%stem")}, archive).first() + decoder.convertedSuffix);
         const QFileInfo info(converted);
-        if (info.isSymLink() || !info.isFile() || info.size() == 0)
+        if (info.isSymLink() || !info.isFile() || info.size() == 0 ||
+            (decoder.mendConverted && !decoder.mendConverted(converted)))
             return std::make_unique<ORRefusedBackend>(volumes, ORArchiveError::DamagedData);
         if (auto reader =
                 ORConvertedBackend::open(std::move(backend->m_extracted), converted, archive))

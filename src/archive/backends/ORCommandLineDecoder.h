@@ -31,7 +31,7 @@ struct ORCommandLineDecoder
     // content this decoder reads; libarchiveReads tells whether libarchive opened the file.
     std::function<bool(const QByteArray &head, bool libarchiveReads)> recognises;
     // For formats known by their end: true when the last 16 bytes (fewer in a shorter file)
-    // are content this decoder reads. Asked when recognises is not set.
+    // are content this decoder reads. Asked when recognises does not answer yes.
     std::function<bool(const QByteArray &tail, bool libarchiveReads)> recognisesTail;
     // An error code for content that is recognised but cannot be read whatever the tool
     // says (a format version it does not know), else NoError.
@@ -48,6 +48,9 @@ struct ORCommandLineDecoder
     QStringList listArguments;
     QStringList extractArguments;
     QString convertedSuffix;
+    // Converted: mends the converted file in place before it is read; false when it cannot
+    // be, and the archive is damaged. Unset: read as the decoder wrote it.
+    std::function<bool(const QString &converted)> mendConverted;
     // The ending the decoder insists on in the archive's name (it appends it otherwise): an
     // archive named otherwise is given to it through a link that ends so.
     QString inputSuffix;

@@ -163,6 +163,45 @@ TEST(ReaderDecoders, CdImagesOpenAsTheIsoTheyHold)
     }
 }
 
+TEST(ReaderDecoders, CdImagesOfALaterSessionGiveTheirFiles)
+{
+    // The data track of a second session gives the addresses of its sectors on the whole
+    // disc. isoinfo, told where the session starts, is the reference for the DiscJuggler
+    // sample (a Dreamcast disc's second session at sector 11702); genisoimage writes such a
+    // session of a folder (Rock Ridge names long enough for a continuation area, Joliet),
+    // which a raw image of its sectors holds.
+    {
+        QTemporaryDir work;
+        const QString sample = formatSample("cdi/test.cdi");
+        const QString script =
+            QStringLiteral("iat \"$1\" t.iso >/dev/null && "
+                           "isoinfo -N 11702 -i t.iso -x '/1ST_READ.BIN;1' > 1ST_READ.BIN && "
+                           "isoinfo -N 11702 -i t.iso -x '/TEST.TXT;1' > test.txt && rm t.iso");
+        expectLikeByHand(work.path(), sample, sample, script, QStringLiteral("1ST_READ.BIN"));
+    }
+    QTemporaryDir work;
+    const QString source = work.filePath(QStringLiteral("source"));
+    makeFile(source + QStringLiteral("/readme.txt"), "second session\n");
+    makeFile(source + QStringLiteral("/docs/data.bin"), QByteArray(70000, 'd') + "end");
+    const QString longName = QString(180, QLatin1Char('n')) + QStringLiteral(".txt");
+    makeFile(source + QStringLiteral("/docs/") + longName, "long\n");
+    const QString iso = work.filePath(QStringLiteral("later.iso"));
+    run(QStringLiteral("genisoimage"),
+        {QStringLiteral("-quiet"), QStringLiteral("-R"), QStringLiteral("-J"),
+         QStringLiteral("-joliet-long"), QStringLiteral("-C"), QStringLiteral("0,11702"),
+         QStringLiteral("-o"), iso, source});
+    const QString image = work.filePath(QStringLiteral("disc.bin"));
+    makeFile(image, rawSectors(readFile(iso)));
+    RecordingDelegate delegate;
+    const QString out = work.filePath(QStringLiteral("out"));
+    const Extraction result = extract(image, out, &delegate, true);
+    ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+    EXPECT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_TRUE(delegate.errorCodes().isEmpty());
+    EXPECT_TRUE(snapshot(out).contains(QStringLiteral("docs/") + longName));
+    EXPECT_EQ(difference(snapshot(out), snapshot(source)), "");
+}
+
 // Finds the OFS/FFS file header of the first file in an ADF image and renames the file,
 // with the block's checksum made right again.
 QByteArray renameFirstFile(QByteArray adf, const QByteArray &name)
