@@ -168,6 +168,40 @@ TEST(ReaderOldFormats, NscripterDirectoriesThatDoNotFitAreNoArchive)
     }
 }
 
+// A sample of the formats, changed and written as fileName, extracted: its one entry's name
+// and result, the items written and the first one's bytes.
+struct OneFile
+{
+    QString name;
+    int code = -1;
+    QStringList written;
+    QByteArray data;
+};
+
+OneFile extractChanged(const char *sample, const std::function<void(QByteArray &)> &change,
+                       const QString &fileName)
+{
+    QTemporaryDir folder;
+    QByteArray bytes = readFile(fixturesDir() + QStringLiteral("/formats/") + sample);
+    change(bytes);
+    const QString file = folder.filePath(fileName);
+    makeFile(file, bytes);
+    RecordingDelegate delegate;
+    const QString out = folder.filePath(QStringLiteral("out"));
+    const Extraction result = extract(file, out, &delegate, true);
+    EXPECT_EQ(result.parseCode, ORArchiveError::NoError);
+    OneFile one;
+    EXPECT_EQ(delegate.done.size(), 1);
+    if (delegate.done.size() == 1) {
+        one.name = delegate.done.first().name;
+        one.code = delegate.done.first().code;
+    }
+    one.written = snapshot(out).keys();
+    if (!one.written.isEmpty())
+        one.data = readFile(out + QLatin1Char('/') + one.written.first());
+    return one;
+}
+
 TEST(ReaderOldFormats, PackedCpmFilesAreCheckedByTheirChecksum)
 {
     struct Case
@@ -194,19 +228,10 @@ TEST(ReaderOldFormats, PackedCpmFilesAreCheckedByTheirChecksum)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.sample) + " -> " + std::to_string(c.code));
-        QTemporaryDir folder;
-        QByteArray bytes = readFile(fixturesDir() + QStringLiteral("/formats/") + c.sample);
-        c.change(bytes);
-        const QString file = folder.filePath(QStringLiteral("packed"));
-        makeFile(file, bytes);
-        RecordingDelegate delegate;
-        const QString out = folder.filePath(QStringLiteral("out"));
-        const Extraction result = extract(file, out, &delegate, true);
-        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
-        ASSERT_EQ(delegate.done.size(), 1);
-        EXPECT_EQ(delegate.done.first().name, QString::fromLatin1(c.name));
-        EXPECT_EQ(delegate.done.first().code, c.code);
-        EXPECT_EQ(snapshot(out).keys(),
+        const OneFile result = extractChanged(c.sample, c.change, QStringLiteral("packed"));
+        EXPECT_EQ(result.name, QString::fromLatin1(c.name));
+        EXPECT_EQ(result.code, c.code);
+        EXPECT_EQ(result.written,
                   c.code == ORArchiveError::NoError ? QStringList{c.name} : QStringList());
     }
 }
@@ -236,26 +261,14 @@ TEST(ReaderOldFormats, FrozenFilesEndAtTheirEndMark)
                                 .left(32);
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.sample) + " -> " + std::to_string(c.code));
-        QTemporaryDir folder;
-        QByteArray bytes = readFile(fixturesDir() + QStringLiteral("/formats/") + c.sample);
-        c.change(bytes);
-        const QString file = folder.filePath(QStringLiteral("notes.txt.F"));
-        makeFile(file, bytes);
-        RecordingDelegate delegate;
-        const QString out = folder.filePath(QStringLiteral("out"));
-        const Extraction result = extract(file, out, &delegate, true);
-        ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
-        ASSERT_EQ(delegate.done.size(), 1);
-        EXPECT_EQ(delegate.done.first().name, QStringLiteral("notes.txt"));
-        EXPECT_EQ(delegate.done.first().code, c.code);
+        const OneFile result = extractChanged(c.sample, c.change, QStringLiteral("notes.txt.F"));
+        EXPECT_EQ(result.name, QStringLiteral("notes.txt"));
+        EXPECT_EQ(result.code, c.code);
         if (c.code == ORArchiveError::NoError) {
-            EXPECT_EQ(snapshot(out).keys(), QStringList{"notes.txt"});
-            EXPECT_EQ(QCryptographicHash::hash(readFile(out + QStringLiteral("/notes.txt")),
-                                               QCryptographicHash::Md5)
-                          .toHex(),
-                      text);
+            EXPECT_EQ(result.written, QStringList{"notes.txt"});
+            EXPECT_EQ(QCryptographicHash::hash(result.data, QCryptographicHash::Md5).toHex(), text);
         } else {
-            EXPECT_EQ(snapshot(out).keys(), QStringList());
+            EXPECT_EQ(result.written, QStringList());
         }
     }
 }
