@@ -75,7 +75,10 @@ bool ORSwfBackend::readTags()
         } else if (code == defineBits || code == defineSound || code == defineBitsLossless ||
                    code == defineBitsJpeg2 || code == defineBitsJpeg3 ||
                    code == defineBitsLossless2 || code == defineBitsJpeg4) {
-            m_stream.readAt(at, qMin<qint64>(length, headBytes), &bytes);
+            // A JPEG image is read whole, for the size of the file it makes.
+            const bool jpeg = code == defineBits || code == defineBitsJpeg2 ||
+                              code == defineBitsJpeg3 || code == defineBitsJpeg4;
+            m_stream.readAt(at, qMin<qint64>(length, jpeg ? largestTag : headBytes), &bytes);
             addAsset(code, at, length, bytes);
         }
         // The next tag's header; a film that ends before it ends inside this tag.
@@ -174,6 +177,13 @@ void ORSwfBackend::addAsset(int tag, qint64 place, qint64 length, const QByteArr
     }
     if (asset.image > length)
         asset.damaged = true;
+    if (asset.kind == Jpeg) {
+        // The tables that the film gave before the image are the ones it is joined with.
+        if (tag == defineBits)
+            asset.tables = m_tables;
+        if (head.size() == length)
+            size = joinedJpeg(asset, head).size();
+    }
     Member member;
     member.entry.name = QByteArray::number(id) + extension;
     member.entry.size = asset.damaged ? -1 : size;
@@ -181,6 +191,11 @@ void ORSwfBackend::addAsset(int tag, qint64 place, qint64 length, const QByteArr
     member.extra = quint64(m_assets.size());
     m_members.append(member);
     m_assets.append(asset);
+}
+
+QByteArray ORSwfBackend::joinedJpeg(const Asset &asset, const QByteArray &data)
+{
+    return ORSwfAssets::joinJpeg(asset.tables, data.mid(asset.image, asset.imageLength));
 }
 
 int ORSwfBackend::make(const Asset &asset, QByteArray *out)
@@ -196,7 +211,7 @@ int ORSwfBackend::make(const Asset &asset, QByteArray *out)
     const QByteArray image = data.mid(asset.image, asset.imageLength);
     switch (asset.kind) {
     case Jpeg:
-        *out = ORSwfAssets::joinJpeg(asset.tag == defineBits ? m_tables : QByteArray(), image);
+        *out = joinedJpeg(asset, data);
         return ORArchiveError::NoError;
     case JpegWithAlpha:
         return ORSwfAssets::jpegWithAlphaPng(ORSwfAssets::joinJpeg(QByteArray(), image),

@@ -29,6 +29,7 @@ private:
         qint64 image = 0;        // where the image or sound data begins in it
         qint64 imageLength = -1; // its length; -1: to the tag's end
         bool damaged = false;    // the film ends inside the tag, or its lengths do not fit
+        QByteArray tables;       // the JPEG tables a DefineBits image is joined with
         int rate = 0;
         int bits = 0;
         int channels = 0;
@@ -40,6 +41,8 @@ private:
     void addAsset(int tag, qint64 place, qint64 length, const QByteArray &head);
     // The file an asset gives, or an error code.
     int make(const Asset &asset, QByteArray *out);
+    // The JPEG file of an image asset from its tag's data.
+    static QByteArray joinedJpeg(const Asset &asset, const QByteArray &data);
 
     ORSwfStream m_stream;
     QByteArray m_tables; // JPEGTables
