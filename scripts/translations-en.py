@@ -118,6 +118,19 @@ ENGLISH = {
     "Yes, %Ln files, but not the names": [
         "Yes, %Ln file, but not the names", "Yes, %Ln files, but not the names"],
     "%Ln volumes: %1": ["%Ln volume: %1", "%Ln volumes: %1"],
+    "%n entries read": ["%n entry read", "%n entries read"],
+    "%n items written": ["%n item written", "%n items written"],
+    "%n entries, %1 in all": ["%n entry, %1 in all", "%n entries, %1 in all"],
+    "About %n second(s) left": ["About %n second left", "About %n seconds left"],
+    "About %n minute(s) left": ["About %n minute left", "About %n minutes left"],
+    "About %n hour(s) left": ["About %n hour left", "About %n hours left"],
+    "A zip archive can be cut into at most %n parts; choose larger parts.": [
+        "A zip archive can be cut into at most %n part; choose larger parts.",
+        "A zip archive can be cut into at most %n parts; choose larger parts."],
+    "Extract...": "Extracting\u2026",
+    "Please select the destination": "Choose the destination",
+    "Please drag files and folers here!":
+        "There is nothing to compress yet: drop files and folders here, or add them with Add\u2026",
     "Stop all jobs? %n job(s) have not finished yet.": [
         "Stop the job that has not finished yet?",
         "Stop all %n jobs that have not finished yet?"],

@@ -196,24 +196,8 @@
             <translation>Drop an archive here to see what it holds</translation>
         </message>
         <message>
-            <source>1 entry</source>
-            <translation>1 entry</translation>
-        </message>
-        <message>
-            <source>%1 entries</source>
-            <translation>%1 entries</translation>
-        </message>
-        <message>
-            <source>%1 in all</source>
-            <translation>%1 in all</translation>
-        </message>
-        <message>
             <source>Reading the archive…</source>
             <translation>Reading the archive…</translation>
-        </message>
-        <message>
-            <source>%1 entries read</source>
-            <translation>%1 entries read</translation>
         </message>
         <message>
             <source>DO NOT support quicklook this archive, please close 'Preview an archive's file list without extraction' in Preferences Panel to extract directly</source>
@@ -237,15 +221,11 @@
         </message>
         <message>
             <source>Please select the destination</source>
-            <translation>Please select the destination</translation>
+            <translation>Choose the destination</translation>
         </message>
         <message>
             <source>Extract...</source>
-            <translation>Extract...</translation>
-        </message>
-        <message>
-            <source>%1 items written</source>
-            <translation>%1 items written</translation>
+            <translation>Extracting…</translation>
         </message>
         <message>
             <source>These items could not be written:
@@ -351,6 +331,27 @@
         <message>
             <source>Extracted from "%1"</source>
             <translation>Extracted from “%1”</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entries, %1 in all</source>
+            <translation>
+                <numerusform>%n entry, %1 in all</numerusform>
+                <numerusform>%n entries, %1 in all</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entries read</source>
+            <translation>
+                <numerusform>%n entry read</numerusform>
+                <numerusform>%n entries read</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n items written</source>
+            <translation>
+                <numerusform>%n item written</numerusform>
+                <numerusform>%n items written</numerusform>
+            </translation>
         </message>
         <message>
             <source>Test</source>
@@ -1395,11 +1396,11 @@
         </message>
         <message>
             <source>Please drag files and folers here!</source>
-            <translation>Please drag files and folers here!</translation>
+            <translation>There is nothing to compress yet: drop files and folders here, or add them with Add…</translation>
         </message>
         <message>
             <source>Please select the destination</source>
-            <translation>Please select the destination</translation>
+            <translation>Choose the destination</translation>
         </message>
         <message>
             <source>Drop files and folders here to compress them</source>
@@ -1765,36 +1766,33 @@
     <context>
         <name>ORTransferText</name>
         <message>
-            <source>About 1 second left</source>
-            <translation>About 1 second left</translation>
-        </message>
-        <message>
-            <source>About %1 seconds left</source>
-            <translation>About %1 seconds left</translation>
-        </message>
-        <message>
-            <source>About 1 minute left</source>
-            <translation>About 1 minute left</translation>
-        </message>
-        <message>
-            <source>About %1 minutes left</source>
-            <translation>About %1 minutes left</translation>
-        </message>
-        <message>
-            <source>About 1 hour left</source>
-            <translation>About 1 hour left</translation>
-        </message>
-        <message>
-            <source>About %1 hours left</source>
-            <translation>About %1 hours left</translation>
-        </message>
-        <message>
             <source>%1 of %2</source>
             <translation>%1 of %2</translation>
         </message>
         <message>
             <source>%1/s</source>
             <translation>%1/s</translation>
+        </message>
+        <message numerus="yes">
+            <source>About %n second(s) left</source>
+            <translation>
+                <numerusform>About %n second left</numerusform>
+                <numerusform>About %n seconds left</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>About %n minute(s) left</source>
+            <translation>
+                <numerusform>About %n minute left</numerusform>
+                <numerusform>About %n minutes left</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>About %n hour(s) left</source>
+            <translation>
+                <numerusform>About %n hour left</numerusform>
+                <numerusform>About %n hours left</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1839,7 +1837,7 @@
         </message>
         <message>
             <source>Please select the destination</source>
-            <translation>Please select the destination</translation>
+            <translation>Choose the destination</translation>
         </message>
         <message>
             <source>Winmail</source>
@@ -2002,9 +2000,12 @@
             <source>The archive could not be cut into parts: its end is not that of a zip archive.</source>
             <translation>The archive could not be cut into parts: its end is not that of a zip archive.</translation>
         </message>
-        <message>
-            <source>A zip archive can be cut into at most %1 parts; choose larger parts.</source>
-            <translation>A zip archive can be cut into at most %1 parts; choose larger parts.</translation>
+        <message numerus="yes">
+            <source>A zip archive can be cut into at most %n parts; choose larger parts.</source>
+            <translation>
+                <numerusform>A zip archive can be cut into at most %n part; choose larger parts.</numerusform>
+                <numerusform>A zip archive can be cut into at most %n parts; choose larger parts.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -511,9 +511,8 @@ void ORArchiveContentsViewController::updateStatus()
     for (const ORArchiveItem &item : wrapper->archiveContents())
         total += item.isFolder ? 0 : item.size;
     const qsizetype count = qsizetype(wrapper->archiveContents().size());
-    ui->statusLine->setText((count == 1 ? tr("1 entry") : tr("%1 entries").arg(count)) +
-                            QStringLiteral(", ") +
-                            tr("%1 in all").arg(ORUtilities::sizeFormatForNumber(total)));
+    ui->statusLine->setText(tr("%n entries, %1 in all", nullptr, int(count))
+                                .arg(ORUtilities::sizeFormatForNumber(total)));
 }
 
 ORProgressOverlay *ORArchiveContentsViewController::newOverlay(const QString &label)
@@ -583,7 +582,7 @@ void ORArchiveContentsViewController::startListing(const QString &path)
     const QString known = std::exchange(relistPassword, QString());
     const quint32 encoding = known.isNull() || !wrapper ? 0 : wrapper->nameEncoding();
     ORProgressOverlay *cover = newOverlay(tr("Reading the archive…"));
-    cover->setCountText(tr("%1 entries read"));
+    cover->setCountText([](int n) { return tr("%n entries read", nullptr, n); });
     setState(Busy);
     ui->contentsView->setVisible(false);
     cover->run(
@@ -661,7 +660,7 @@ void ORArchiveContentsViewController::listWithEncoding(quint32 encoding)
     result->wrapper = wrapper;
     const QString folder = temporaryFolder;
     ORProgressOverlay *cover = newOverlay(tr("Reading the archive…"));
-    cover->setCountText(tr("%1 entries read"));
+    cover->setCountText([](int n) { return tr("%n entries read", nullptr, n); });
     setState(Busy);
     cover->run(
         [result, folder, encoding](ORProgressOverlay::Progress &progress) {
@@ -1009,7 +1008,7 @@ void ORArchiveContentsViewController::extractBeing(const QString &destination)
     auto failures = std::make_shared<QStringList>();
     std::shared_ptr<ORUnarchiveWrapper> lister = wrapper;
     ORProgressOverlay *cover = newOverlay(tr("Extract..."));
-    cover->setCountText(tr("%1 items written"));
+    cover->setCountText([](int n) { return tr("%n items written", nullptr, n); });
     setState(Busy);
     cover->run(
         [lister, nodes, destination, failures](ORProgressOverlay::Progress &progress) {
@@ -1051,7 +1050,7 @@ QMimeData *ORArchiveContentsViewController::mimeDataForSelection()
     auto failures = std::make_shared<QStringList>();
     std::shared_ptr<ORUnarchiveWrapper> lister = wrapper;
     ORProgressOverlay *cover = newOverlay(tr("Preparing the files…"));
-    cover->setCountText(tr("%1 items written"));
+    cover->setCountText([](int n) { return tr("%n items written", nullptr, n); });
     setState(Busy);
     // The drag needs the files before it can begin: wait here, with the overlay shown
     // and its Cancel button working.

@@ -3,6 +3,7 @@
 #include "app/ORUtilities.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace ORTransferText {
 
@@ -10,20 +11,15 @@ QString timeLeft(qint64 seconds)
 {
     // Each text is written out whole, so that the translation tools find it.
     if (seconds < 60) {
-        const qint64 n = qMax<qint64>(seconds, 1);
-        return n == 1
-                   ? QCoreApplication::translate("ORTransferText", "About 1 second left")
-                   : QCoreApplication::translate("ORTransferText", "About %1 seconds left").arg(n);
+        const int n = int(std::max(seconds, qint64(1)));
+        return QCoreApplication::translate("ORTransferText", "About %n second(s) left", nullptr, n);
     }
     if (seconds < 3600) {
-        const qint64 n = (seconds + 30) / 60;
-        return n == 1
-                   ? QCoreApplication::translate("ORTransferText", "About 1 minute left")
-                   : QCoreApplication::translate("ORTransferText", "About %1 minutes left").arg(n);
+        const int n = int((seconds + 30) / 60);
+        return QCoreApplication::translate("ORTransferText", "About %n minute(s) left", nullptr, n);
     }
-    const qint64 n = (seconds + 1800) / 3600;
-    return n == 1 ? QCoreApplication::translate("ORTransferText", "About 1 hour left")
-                  : QCoreApplication::translate("ORTransferText", "About %1 hours left").arg(n);
+    const int n = int((seconds + 1800) / 3600);
+    return QCoreApplication::translate("ORTransferText", "About %n hour(s) left", nullptr, n);
 }
 
 QString describe(qint64 done, qint64 total, qint64 elapsedMilliseconds)

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <limits>
 
 ORProgressOverlay::ORProgressOverlay(QWidget *pane)
     : QWidget(pane), label(new QLabel(this)), countLabel(new QLabel(this)),
@@ -74,9 +75,9 @@ void ORProgressOverlay::setLabel(const QString &text)
     label->setVisible(!text.isEmpty());
 }
 
-void ORProgressOverlay::setCountText(const QString &text)
+void ORProgressOverlay::setCountText(std::function<QString(int)> text)
 {
-    countText = text;
+    countText = std::move(text);
     countLabel->setVisible(false);
 }
 
@@ -94,7 +95,7 @@ void ORProgressOverlay::setProgress(qint64 done, qint64 total, const QString &de
     } else {
         busy->setRange(0, 0);
     }
-    countText.clear();
+    countText = nullptr;
     countLabel->setText(detail);
     countLabel->setVisible(!detail.isEmpty());
 }
@@ -135,12 +136,12 @@ void ORProgressOverlay::waitForFinished()
 
 void ORProgressOverlay::showCount()
 {
-    if (countText.isEmpty() || !progress)
+    if (!countText || !progress)
         return;
     const qint64 count = progress->count.load(std::memory_order_relaxed);
     if (count < 0)
         return;
-    countLabel->setText(countText.arg(count));
+    countLabel->setText(countText(int(qMin<qint64>(count, std::numeric_limits<int>::max()))));
     countLabel->show();
 }
 

@@ -39,8 +39,9 @@ public:
     ~ORProgressOverlay() override;
 
     void setLabel(const QString &text);
-    // The count's text; "%1" is the number. Empty: no count is shown.
-    void setCountText(const QString &text);
+    // The count's text for a number (a tr() with %n, so that each language takes its
+    // plural form). None: no count is shown.
+    void setCountText(std::function<QString(int count)> text);
     void setCancellable(bool cancellable);
     // Shows how far the work has come: the bar fills to done of total (it is busy again
     // with a total of 0) and detail is shown under it.
@@ -74,7 +75,7 @@ private:
     QPushButton *cancelButton;
     QShortcut *escape;
     QTimer *countTimer;
-    QString countText;
+    std::function<QString(int)> countText;
     QFutureWatcher<void> watcher;
     std::shared_ptr<Progress> progress;
     std::function<void(bool)> completion;

@@ -33,6 +33,10 @@ protected:
         environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.remove("DBUS_SESSION_BUS_ADDRESS");
+        // The program follows the desktop's language: these tests read its English.
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(name);
+        environment.insert("LANG", "en_US.UTF-8");
     }
 
     QString work(const QString &name = QString()) const
@@ -643,6 +647,36 @@ TEST_F(Program, CompressHandsItemsToTheRunningProgramWithoutAJob)
     EXPECT_EQ(entries(work()), before);
     EXPECT_EQ(run({"--compress", "--extract-here", work("notes.txt")}), 2) << "one kind at a time";
     stop(running);
+}
+
+// The desktop's language as the session gives it: LANGUAGE first (a list), else
+// LC_ALL, LC_MESSAGES or LANG. Languages without a table of their own read English.
+TEST_F(Program, MessagesFollowTheDesktopsLanguage)
+{
+    const struct
+    {
+        QStringList environment;
+        const char *message;
+    } cases[] = {
+        {{"LANGUAGE=de", "LANG=C"}, "\u201eMissing.ZIP\u201c wurde nicht gefunden."},
+        {{"LANGUAGE=it:fr", "LANG=it_IT.UTF-8"},
+         "\u00ab\u00a0Missing.ZIP\u00a0\u00bb est introuvable."},
+        {{"LC_MESSAGES=es_ES.UTF-8", "LANG=en_US.UTF-8"},
+         "No se encontr\u00f3 \u00abMissing.ZIP\u00bb."},
+        {{"LANG=nl_NL.UTF-8"}, "\u201cMissing.ZIP\u201d could not be found."},
+    };
+    for (const auto &c : cases) {
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(name);
+        for (const QString &setting : c.environment)
+            environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        QByteArray errors;
+        EXPECT_EQ(
+            run({"--batch", "--no-questions", "--extract-here", "Missing.ZIP"}, nullptr, &errors),
+            1);
+        EXPECT_TRUE(QString::fromUtf8(errors).contains(QString::fromUtf8(c.message)))
+            << c.environment.join(' ').toStdString() << ": " << errors.toStdString();
+    }
 }
 
 TEST_F(Program, HelpListsTheOptionsWithoutAWindowSystem)

@@ -309,10 +309,10 @@ ORWriteResult split(const QString &zip, qint64 partSize, const QString &stem, QS
     };
     const auto outFailure = [&] {
         if (out.tooMany())
-            return fail(QCoreApplication::translate(
-                            "ORZipVolumes", "A zip archive can be cut into at most %1 parts; "
-                                            "choose larger parts.")
-                            .arg(MostParts));
+            return fail(QCoreApplication::translate("ORZipVolumes",
+                                                    "A zip archive can be cut into at most %n "
+                                                    "parts; choose larger parts.",
+                                                    nullptr, MostParts));
         return fail(ORWriterEntries::causeForErrno(out.error() ? out.error() : EIO));
     };
     if (!out.start())

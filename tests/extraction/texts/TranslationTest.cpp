@@ -58,7 +58,7 @@ TEST_P(Translation, EnglishTableIsLoadedForTheLocale)
 
 // English itself, other English locales, and languages that have no table of their own.
 INSTANTIATE_TEST_SUITE_P(Locales, Translation,
-                         ::testing::Values("en_US", "en_GB", "en_IN", "de_DE", "ja_JP", "C"));
+                         ::testing::Values("en_US", "en_GB", "en_IN", "it_IT", "nl_NL", "C"));
 
 TEST(TranslationPlurals, CountsTakeTheirSingularAndPluralForms)
 {

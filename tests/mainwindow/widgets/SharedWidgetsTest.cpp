@@ -82,7 +82,7 @@ TEST(ProgressOverlay, RunsTheWorkOnAWorkerAndTheCompletionOnTheMainThread)
     pane.show();
     ORProgressOverlay overlay(&pane);
     overlay.setLabel(QStringLiteral("Listing"));
-    overlay.setCountText(QStringLiteral("%1 entries"));
+    overlay.setCountText([](int n) { return QStringLiteral("%1 entries").arg(n); });
     std::binary_semaphore release(0);
     QThread *workerThread = nullptr;
     QThread *doneThread = nullptr;
