@@ -62,27 +62,27 @@
         <message>
             <source>Select archives to test</source>
             <extracomment>English: Select archives to test</extracomment>
-            <translation type="unfinished" />
+            <translation>Zu prüfende Archive auswählen</translation>
         </message>
         <message>
             <source>Test</source>
             <extracomment>English: Test</extracomment>
-            <translation type="unfinished" />
+            <translation>Prüfen</translation>
         </message>
         <message>
             <source>%1: %2</source>
             <extracomment>English: %1: %2</extracomment>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <source>“%1” is intact</source>
             <extracomment>English: “%1” is intact</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ ist intakt</translation>
         </message>
         <message>
             <source>“%1” failed the test</source>
             <extracomment>English: “%1” failed the test</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ hat die Prüfung nicht bestanden</translation>
         </message>
     </context>
     <context>
@@ -147,12 +147,12 @@
         <message>
             <source>The 7-Zip program (7zz) is not installed.</source>
             <extracomment>English: The 7-Zip program (7zz) is not installed.</extracomment>
-            <translation type="unfinished">Das Programm 7-Zip (7zz) ist nicht installiert.</translation>
+            <translation>Das Programm 7-Zip (7zz) ist nicht installiert.</translation>
         </message>
         <message>
             <source>The archive cannot be listed again.</source>
             <extracomment>English: The archive cannot be listed again.</extracomment>
-            <translation type="unfinished" />
+            <translation>Das Archiv kann nicht erneut aufgelistet werden.</translation>
         </message>
     </context>
     <context>
@@ -436,17 +436,17 @@
         <message>
             <source>Test</source>
             <extracomment>English: Test</extracomment>
-            <translation type="unfinished" />
+            <translation>Prüfen</translation>
         </message>
         <message>
             <source>Check every file of the archive without extracting it</source>
             <extracomment>English: Check every file of the archive without extracting it</extracomment>
-            <translation type="unfinished" />
+            <translation>Jede Datei des Archivs prüfen, ohne es zu entpacken</translation>
         </message>
         <message>
             <source>Testing "%1" in the task window.</source>
             <extracomment>English: Testing “%1” in the task window.</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ wird im Aufgabenfenster geprüft.</translation>
         </message>
         <message>
             <source>Properties</source>
@@ -729,32 +729,32 @@
         <message>
             <source>The archive is no longer there.</source>
             <extracomment>English: The archive is no longer there.</extracomment>
-            <translation type="unfinished" />
+            <translation>Das Archiv ist nicht mehr vorhanden.</translation>
         </message>
         <message>
             <source>The folder that holds the archive cannot be written.</source>
             <extracomment>English: The folder that holds the archive cannot be written.</extracomment>
-            <translation type="unfinished" />
+            <translation>In den Ordner, der das Archiv enthält, kann nicht geschrieben werden.</translation>
         </message>
         <message>
             <source>Archives of this kind cannot be changed by Tarnvale.</source>
             <extracomment>English: Archives of this kind cannot be changed by Tarnvale.</extracomment>
-            <translation type="unfinished" />
+            <translation>Archive dieser Art kann Tarnvale nicht ändern.</translation>
         </message>
         <message>
             <source>The changed archive does not read back intact: %1</source>
             <extracomment>English: The changed archive does not read back intact: %1</extracomment>
-            <translation type="unfinished" />
+            <translation>Das geänderte Archiv lässt sich nicht fehlerfrei zurücklesen: %1</translation>
         </message>
         <message>
             <source>The changed archive does not hold the entries it should.</source>
             <extracomment>English: The changed archive does not hold the entries it should.</extracomment>
-            <translation type="unfinished" />
+            <translation>Das geänderte Archiv enthält nicht die Einträge, die es enthalten sollte.</translation>
         </message>
         <message>
             <source>The archive was changed by another program meanwhile.</source>
             <extracomment>English: The archive was changed by another program meanwhile.</extracomment>
-            <translation type="unfinished" />
+            <translation>Das Archiv wurde inzwischen von einem anderen Programm geändert.</translation>
         </message>
     </context>
     <context>
@@ -979,48 +979,48 @@
         <message>
             <source>%1: %2</source>
             <extracomment>English: %1: %2</extracomment>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message numerus="yes">
             <source>All %Ln files are intact</source>
             <extracomment>English: The one file is intact | All %Ln files are intact</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Die eine Datei ist intakt</numerusform>
+                <numerusform>Alle %Ln Dateien sind intakt</numerusform>
             </translation>
         </message>
         <message>
             <source>"%1" could not be tested: %2</source>
             <extracomment>English: “%1” could not be tested. %2</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ konnte nicht geprüft werden. %2</translation>
         </message>
         <message numerus="yes">
             <source>%Ln files are damaged: %1.</source>
             <extracomment>English: %Ln file is damaged: %1. | %Ln files are damaged: %1.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln Datei ist beschädigt: %1.</numerusform>
+                <numerusform>%Ln Dateien sind beschädigt: %1.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%Ln files could not be checked: %1.</source>
             <extracomment>English: %Ln file could not be checked: %1. | %Ln files could not be checked: %1.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln Datei konnte nicht geprüft werden: %1.</numerusform>
+                <numerusform>%Ln Dateien konnten nicht geprüft werden: %1.</numerusform>
             </translation>
         </message>
         <message>
             <source>"%1" could not be read to its end: %2</source>
             <extracomment>English: “%1” could not be read to its end. %2</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ konnte nicht bis zum Ende gelesen werden. %2</translation>
         </message>
         <message numerus="yes">
             <source>The other %Ln files are intact.</source>
             <extracomment>English: The other file is intact. | The other %Ln files are intact.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Die andere Datei ist intakt.</numerusform>
+                <numerusform>Die anderen %Ln Dateien sind intakt.</numerusform>
             </translation>
         </message>
     </context>
@@ -1237,12 +1237,12 @@
         <message>
             <source>Preparing to test "%1"</source>
             <extracomment>English: Preparing to test “%1”…</extracomment>
-            <translation type="unfinished" />
+            <translation>Prüfung von „%1“ wird vorbereitet …</translation>
         </message>
         <message>
             <source>Testing "%1"</source>
             <extracomment>English: Testing “%1”</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ wird geprüft</translation>
         </message>
     </context>
     <context>
@@ -1425,12 +1425,12 @@
         <message>
             <source>Tarnvale cannot change archives of this kind.</source>
             <extracomment>English: Tarnvale cannot change archives of this kind.</extracomment>
-            <translation type="unfinished" />
+            <translation>Archive dieser Art kann Tarnvale nicht ändern.</translation>
         </message>
         <message>
             <source>Tarnvale reads %1 archives but cannot change them: only zip, 7z and tar archives (also compressed with gzip, bzip2, xz or zstd) can be changed.</source>
             <extracomment>English: Tarnvale reads %1 archives but cannot change them: only zip, 7z and tar archives (also compressed with gzip, bzip2, xz or zstd) can be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tarnvale liest %1-Archive, kann sie aber nicht ändern: Nur Zip-, 7z- und Tar-Archive (auch mit gzip, bzip2, xz oder zstd komprimiert) können geändert werden.</translation>
         </message>
     </context>
     <context>
@@ -1443,12 +1443,12 @@
         <message>
             <source>It is a hard link to “%1”, which would be gone.</source>
             <extracomment>English: It is a hard link to “%1”, which would be gone.</extracomment>
-            <translation type="unfinished" />
+            <translation>Es ist ein harter Link auf „%1“, das wegfallen würde.</translation>
         </message>
         <message>
             <source>Archives of the kind “%1” cannot be changed.</source>
             <extracomment>English: Archives of the kind “%1” cannot be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>Archive der Art „%1“ können nicht geändert werden.</translation>
         </message>
     </context>
     <context>
@@ -1656,12 +1656,12 @@
         <message>
             <source>Te&amp;st Archive…</source>
             <extracomment>English: Te&amp;st Archive…</extracomment>
-            <translation type="unfinished" />
+            <translation>Archiv &amp;prüfen …</translation>
         </message>
         <message>
             <source>Ctrl+Shift+T</source>
             <extracomment>English: Ctrl+Shift+T</extracomment>
-            <translation type="unfinished" />
+            <translation>Ctrl+Shift+T</translation>
         </message>
     </context>
     <context>
@@ -1838,82 +1838,82 @@
         <message>
             <source>Compression:</source>
             <extracomment>English: Compression:</extracomment>
-            <translation type="unfinished" />
+            <translation>Kompression:</translation>
         </message>
         <message>
             <source>Store keeps the files as they are; Best makes the smallest archive and takes longest</source>
             <extracomment>English: Store keeps the files as they are; Best makes the smallest archive and takes longest</extracomment>
-            <translation type="unfinished" />
+            <translation>„Speichern“ behält die Dateien, wie sie sind; „Beste“ erzeugt das kleinste Archiv und dauert am längsten</translation>
         </message>
         <message>
             <source>Solid archive</source>
             <extracomment>English: Solid archive</extracomment>
-            <translation type="unfinished" />
+            <translation>Solides Archiv</translation>
         </message>
         <message>
             <source>Compresses the files as one block: a smaller archive, but taking out a single file takes longer</source>
             <extracomment>English: Compresses the files as one block: a smaller archive, but taking out a single file takes longer</extracomment>
-            <translation type="unfinished" />
+            <translation>Komprimiert die Dateien als einen Block: ein kleineres Archiv, aber das Herausholen einer einzelnen Datei dauert länger</translation>
         </message>
         <message>
             <source>Split into volumes of</source>
             <extracomment>English: Split into volumes of</extracomment>
-            <translation type="unfinished" />
+            <translation>In Teile aufteilen zu je</translation>
         </message>
         <message>
             <source> MB</source>
             <extracomment>English:  MB</extracomment>
-            <translation type="unfinished" />
+            <translation> MB</translation>
         </message>
         <message>
             <source>Tarnvale and 7-Zip open the set from any volume.</source>
             <extracomment>English: Tarnvale and 7-Zip open the set from any volume.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tarnvale und 7-Zip öffnen die Teile von jedem Teil aus.</translation>
         </message>
         <message>
             <source>Leave out files named</source>
             <extracomment>English: Leave out files named</extracomment>
-            <translation type="unfinished" />
+            <translation>Dateien mit diesen Namen auslassen</translation>
         </message>
         <message>
             <source>Names separated by commas, left out at any depth; * stands for any characters and ? for one</source>
             <extracomment>English: Names separated by commas, left out at any depth; * stands for any characters and ? for one</extracomment>
-            <translation type="unfinished" />
+            <translation>Namen durch Kommas getrennt, in jeder Tiefe ausgelassen; * steht für beliebige Zeichen und ? für eines</translation>
         </message>
         <message>
             <source>Encrypt file names</source>
             <extracomment>English: Encrypt file names</extracomment>
-            <translation type="unfinished" />
+            <translation>Dateinamen verschlüsseln</translation>
         </message>
         <message>
             <source>Without the password, not even the names of the files can be read</source>
             <extracomment>English: Without the password, not even the names of the files can be read</extracomment>
-            <translation type="unfinished" />
+            <translation>Ohne das Passwort sind nicht einmal die Namen der Dateien lesbar</translation>
         </message>
         <message>
             <source>Store</source>
             <extracomment>English: Store</extracomment>
-            <translation type="unfinished" />
+            <translation>Speichern</translation>
         </message>
         <message>
             <source>Fast</source>
             <extracomment>English: Fast</extracomment>
-            <translation type="unfinished" />
+            <translation>Schnell</translation>
         </message>
         <message>
             <source>Normal</source>
             <extracomment>English: Normal</extracomment>
-            <translation type="unfinished" />
+            <translation>Normal</translation>
         </message>
         <message>
             <source>Best</source>
             <extracomment>English: Best</extracomment>
-            <translation type="unfinished" />
+            <translation>Beste</translation>
         </message>
         <message>
             <source>Compressed into %1 files, “%2” to “%3”.</source>
             <extracomment>English: Compressed into %1 files, “%2” to “%3”.</extracomment>
-            <translation type="unfinished" />
+            <translation>In %1 Dateien komprimiert, „%2“ bis „%3“.</translation>
         </message>
     </context>
     <context>
@@ -2423,22 +2423,22 @@
         <message>
             <source>Archives split into volumes cannot be changed.</source>
             <extracomment>English: Archives split into volumes cannot be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>In Teile aufgeteilte Archive können nicht geändert werden.</translation>
         </message>
         <message>
             <source>The archive is damaged: its directory cannot be read.</source>
             <extracomment>English: The archive is damaged: its directory cannot be read.</extracomment>
-            <translation type="unfinished" />
+            <translation>Das Archiv ist beschädigt: Sein Verzeichnis kann nicht gelesen werden.</translation>
         </message>
         <message>
             <source>The archive is damaged: it ends before its directory.</source>
             <extracomment>English: The archive is damaged: it ends before its directory.</extracomment>
-            <translation type="unfinished" />
+            <translation>Das Archiv ist beschädigt: Es endet vor seinem Verzeichnis.</translation>
         </message>
         <message>
             <source>A name is too long for a zip archive.</source>
             <extracomment>English: A name is too long for a zip archive.</extracomment>
-            <translation type="unfinished" />
+            <translation>Ein Name ist zu lang für ein Zip-Archiv.</translation>
         </message>
     </context>
     <context>

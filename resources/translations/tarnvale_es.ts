@@ -62,27 +62,27 @@
         <message>
             <source>Select archives to test</source>
             <extracomment>English: Select archives to test</extracomment>
-            <translation type="unfinished" />
+            <translation>Seleccione los archivadores que comprobar</translation>
         </message>
         <message>
             <source>Test</source>
             <extracomment>English: Test</extracomment>
-            <translation type="unfinished" />
+            <translation>Comprobar</translation>
         </message>
         <message>
             <source>%1: %2</source>
             <extracomment>English: %1: %2</extracomment>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <source>“%1” is intact</source>
             <extracomment>English: “%1” is intact</extracomment>
-            <translation type="unfinished" />
+            <translation>«%1» está intacto</translation>
         </message>
         <message>
             <source>“%1” failed the test</source>
             <extracomment>English: “%1” failed the test</extracomment>
-            <translation type="unfinished" />
+            <translation>«%1» no superó la comprobación</translation>
         </message>
     </context>
     <context>
@@ -147,12 +147,12 @@
         <message>
             <source>The 7-Zip program (7zz) is not installed.</source>
             <extracomment>English: The 7-Zip program (7zz) is not installed.</extracomment>
-            <translation type="unfinished">El programa 7-Zip (7zz) no está instalado.</translation>
+            <translation>El programa 7-Zip (7zz) no está instalado.</translation>
         </message>
         <message>
             <source>The archive cannot be listed again.</source>
             <extracomment>English: The archive cannot be listed again.</extracomment>
-            <translation type="unfinished" />
+            <translation>El archivador no se puede volver a listar.</translation>
         </message>
     </context>
     <context>
@@ -436,17 +436,17 @@
         <message>
             <source>Test</source>
             <extracomment>English: Test</extracomment>
-            <translation type="unfinished" />
+            <translation>Comprobar</translation>
         </message>
         <message>
             <source>Check every file of the archive without extracting it</source>
             <extracomment>English: Check every file of the archive without extracting it</extracomment>
-            <translation type="unfinished" />
+            <translation>Comprobar cada archivo del archivador sin extraerlo</translation>
         </message>
         <message>
             <source>Testing "%1" in the task window.</source>
             <extracomment>English: Testing “%1” in the task window.</extracomment>
-            <translation type="unfinished" />
+            <translation>Comprobando «%1» en la ventana de tareas.</translation>
         </message>
         <message>
             <source>Properties</source>
@@ -729,32 +729,32 @@
         <message>
             <source>The archive is no longer there.</source>
             <extracomment>English: The archive is no longer there.</extracomment>
-            <translation type="unfinished" />
+            <translation>El archivador ya no está.</translation>
         </message>
         <message>
             <source>The folder that holds the archive cannot be written.</source>
             <extracomment>English: The folder that holds the archive cannot be written.</extracomment>
-            <translation type="unfinished" />
+            <translation>No se puede escribir en la carpeta que contiene el archivador.</translation>
         </message>
         <message>
             <source>Archives of this kind cannot be changed by Tarnvale.</source>
             <extracomment>English: Archives of this kind cannot be changed by Tarnvale.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tarnvale no puede modificar archivadores de este tipo.</translation>
         </message>
         <message>
             <source>The changed archive does not read back intact: %1</source>
             <extracomment>English: The changed archive does not read back intact: %1</extracomment>
-            <translation type="unfinished" />
+            <translation>El archivador modificado no se vuelve a leer intacto: %1</translation>
         </message>
         <message>
             <source>The changed archive does not hold the entries it should.</source>
             <extracomment>English: The changed archive does not hold the entries it should.</extracomment>
-            <translation type="unfinished" />
+            <translation>El archivador modificado no contiene las entradas que debería.</translation>
         </message>
         <message>
             <source>The archive was changed by another program meanwhile.</source>
             <extracomment>English: The archive was changed by another program meanwhile.</extracomment>
-            <translation type="unfinished" />
+            <translation>Otro programa modificó el archivador mientras tanto.</translation>
         </message>
     </context>
     <context>
@@ -979,48 +979,48 @@
         <message>
             <source>%1: %2</source>
             <extracomment>English: %1: %2</extracomment>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message numerus="yes">
             <source>All %Ln files are intact</source>
             <extracomment>English: The one file is intact | All %Ln files are intact</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>El único archivo está intacto</numerusform>
+                <numerusform>Los %Ln archivos están intactos</numerusform>
             </translation>
         </message>
         <message>
             <source>"%1" could not be tested: %2</source>
             <extracomment>English: “%1” could not be tested. %2</extracomment>
-            <translation type="unfinished" />
+            <translation>No se pudo comprobar «%1». %2</translation>
         </message>
         <message numerus="yes">
             <source>%Ln files are damaged: %1.</source>
             <extracomment>English: %Ln file is damaged: %1. | %Ln files are damaged: %1.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln archivo está dañado: %1.</numerusform>
+                <numerusform>%Ln archivos están dañados: %1.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%Ln files could not be checked: %1.</source>
             <extracomment>English: %Ln file could not be checked: %1. | %Ln files could not be checked: %1.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>No se pudo comprobar %Ln archivo: %1.</numerusform>
+                <numerusform>No se pudieron comprobar %Ln archivos: %1.</numerusform>
             </translation>
         </message>
         <message>
             <source>"%1" could not be read to its end: %2</source>
             <extracomment>English: “%1” could not be read to its end. %2</extracomment>
-            <translation type="unfinished" />
+            <translation>No se pudo leer «%1» hasta el final. %2</translation>
         </message>
         <message numerus="yes">
             <source>The other %Ln files are intact.</source>
             <extracomment>English: The other file is intact. | The other %Ln files are intact.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>El otro archivo está intacto.</numerusform>
+                <numerusform>Los otros %Ln archivos están intactos.</numerusform>
             </translation>
         </message>
     </context>
@@ -1237,12 +1237,12 @@
         <message>
             <source>Preparing to test "%1"</source>
             <extracomment>English: Preparing to test “%1”…</extracomment>
-            <translation type="unfinished" />
+            <translation>Preparando la comprobación de «%1»…</translation>
         </message>
         <message>
             <source>Testing "%1"</source>
             <extracomment>English: Testing “%1”</extracomment>
-            <translation type="unfinished" />
+            <translation>Comprobando «%1»</translation>
         </message>
     </context>
     <context>
@@ -1425,12 +1425,12 @@
         <message>
             <source>Tarnvale cannot change archives of this kind.</source>
             <extracomment>English: Tarnvale cannot change archives of this kind.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tarnvale no puede modificar archivadores de este tipo.</translation>
         </message>
         <message>
             <source>Tarnvale reads %1 archives but cannot change them: only zip, 7z and tar archives (also compressed with gzip, bzip2, xz or zstd) can be changed.</source>
             <extracomment>English: Tarnvale reads %1 archives but cannot change them: only zip, 7z and tar archives (also compressed with gzip, bzip2, xz or zstd) can be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tarnvale lee archivadores %1 pero no puede modificarlos: solo se pueden modificar archivadores zip, 7z y tar (también comprimidos con gzip, bzip2, xz o zstd).</translation>
         </message>
     </context>
     <context>
@@ -1443,12 +1443,12 @@
         <message>
             <source>It is a hard link to “%1”, which would be gone.</source>
             <extracomment>English: It is a hard link to “%1”, which would be gone.</extracomment>
-            <translation type="unfinished" />
+            <translation>Es un enlace duro a «%1», que desaparecería.</translation>
         </message>
         <message>
             <source>Archives of the kind “%1” cannot be changed.</source>
             <extracomment>English: Archives of the kind “%1” cannot be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>No se pueden modificar archivadores del tipo «%1».</translation>
         </message>
     </context>
     <context>
@@ -1656,12 +1656,12 @@
         <message>
             <source>Te&amp;st Archive…</source>
             <extracomment>English: Te&amp;st Archive…</extracomment>
-            <translation type="unfinished" />
+            <translation>Co&amp;mprobar archivador…</translation>
         </message>
         <message>
             <source>Ctrl+Shift+T</source>
             <extracomment>English: Ctrl+Shift+T</extracomment>
-            <translation type="unfinished" />
+            <translation>Ctrl+Shift+T</translation>
         </message>
     </context>
     <context>
@@ -1838,82 +1838,82 @@
         <message>
             <source>Compression:</source>
             <extracomment>English: Compression:</extracomment>
-            <translation type="unfinished" />
+            <translation>Compresión:</translation>
         </message>
         <message>
             <source>Store keeps the files as they are; Best makes the smallest archive and takes longest</source>
             <extracomment>English: Store keeps the files as they are; Best makes the smallest archive and takes longest</extracomment>
-            <translation type="unfinished" />
+            <translation>«Almacenar» guarda los archivos tal cual; «Máxima» crea el archivador más pequeño y tarda más</translation>
         </message>
         <message>
             <source>Solid archive</source>
             <extracomment>English: Solid archive</extracomment>
-            <translation type="unfinished" />
+            <translation>Archivador sólido</translation>
         </message>
         <message>
             <source>Compresses the files as one block: a smaller archive, but taking out a single file takes longer</source>
             <extracomment>English: Compresses the files as one block: a smaller archive, but taking out a single file takes longer</extracomment>
-            <translation type="unfinished" />
+            <translation>Comprime los archivos como un solo bloque: un archivador más pequeño, pero sacar un solo archivo tarda más</translation>
         </message>
         <message>
             <source>Split into volumes of</source>
             <extracomment>English: Split into volumes of</extracomment>
-            <translation type="unfinished" />
+            <translation>Dividir en volúmenes de</translation>
         </message>
         <message>
             <source> MB</source>
             <extracomment>English:  MB</extracomment>
-            <translation type="unfinished" />
+            <translation> MB</translation>
         </message>
         <message>
             <source>Tarnvale and 7-Zip open the set from any volume.</source>
             <extracomment>English: Tarnvale and 7-Zip open the set from any volume.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tarnvale y 7-Zip abren el conjunto desde cualquier volumen.</translation>
         </message>
         <message>
             <source>Leave out files named</source>
             <extracomment>English: Leave out files named</extracomment>
-            <translation type="unfinished" />
+            <translation>Excluir los archivos llamados</translation>
         </message>
         <message>
             <source>Names separated by commas, left out at any depth; * stands for any characters and ? for one</source>
             <extracomment>English: Names separated by commas, left out at any depth; * stands for any characters and ? for one</extracomment>
-            <translation type="unfinished" />
+            <translation>Nombres separados por comas, excluidos a cualquier profundidad; * equivale a cualquier serie de caracteres y ? a uno</translation>
         </message>
         <message>
             <source>Encrypt file names</source>
             <extracomment>English: Encrypt file names</extracomment>
-            <translation type="unfinished" />
+            <translation>Cifrar los nombres de archivo</translation>
         </message>
         <message>
             <source>Without the password, not even the names of the files can be read</source>
             <extracomment>English: Without the password, not even the names of the files can be read</extracomment>
-            <translation type="unfinished" />
+            <translation>Sin la contraseña no se pueden leer ni los nombres de los archivos</translation>
         </message>
         <message>
             <source>Store</source>
             <extracomment>English: Store</extracomment>
-            <translation type="unfinished" />
+            <translation>Almacenar</translation>
         </message>
         <message>
             <source>Fast</source>
             <extracomment>English: Fast</extracomment>
-            <translation type="unfinished" />
+            <translation>Rápida</translation>
         </message>
         <message>
             <source>Normal</source>
             <extracomment>English: Normal</extracomment>
-            <translation type="unfinished" />
+            <translation>Normal</translation>
         </message>
         <message>
             <source>Best</source>
             <extracomment>English: Best</extracomment>
-            <translation type="unfinished" />
+            <translation>Máxima</translation>
         </message>
         <message>
             <source>Compressed into %1 files, “%2” to “%3”.</source>
             <extracomment>English: Compressed into %1 files, “%2” to “%3”.</extracomment>
-            <translation type="unfinished" />
+            <translation>Comprimido en %1 archivos, de «%2» a «%3».</translation>
         </message>
     </context>
     <context>
@@ -2423,22 +2423,22 @@
         <message>
             <source>Archives split into volumes cannot be changed.</source>
             <extracomment>English: Archives split into volumes cannot be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>No se pueden modificar archivadores divididos en volúmenes.</translation>
         </message>
         <message>
             <source>The archive is damaged: its directory cannot be read.</source>
             <extracomment>English: The archive is damaged: its directory cannot be read.</extracomment>
-            <translation type="unfinished" />
+            <translation>El archivador está dañado: no se puede leer su directorio.</translation>
         </message>
         <message>
             <source>The archive is damaged: it ends before its directory.</source>
             <extracomment>English: The archive is damaged: it ends before its directory.</extracomment>
-            <translation type="unfinished" />
+            <translation>El archivador está dañado: termina antes de su directorio.</translation>
         </message>
         <message>
             <source>A name is too long for a zip archive.</source>
             <extracomment>English: A name is too long for a zip archive.</extracomment>
-            <translation type="unfinished" />
+            <translation>Un nombre es demasiado largo para un archivador zip.</translation>
         </message>
     </context>
     <context>

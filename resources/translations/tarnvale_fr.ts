@@ -62,27 +62,27 @@
         <message>
             <source>Select archives to test</source>
             <extracomment>English: Select archives to test</extracomment>
-            <translation type="unfinished" />
+            <translation>Choisir les archives à tester</translation>
         </message>
         <message>
             <source>Test</source>
             <extracomment>English: Test</extracomment>
-            <translation type="unfinished" />
+            <translation>Tester</translation>
         </message>
         <message>
             <source>%1: %2</source>
             <extracomment>English: %1: %2</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 : %2</translation>
         </message>
         <message>
             <source>“%1” is intact</source>
             <extracomment>English: “%1” is intact</extracomment>
-            <translation type="unfinished" />
+            <translation>« %1 » est intact</translation>
         </message>
         <message>
             <source>“%1” failed the test</source>
             <extracomment>English: “%1” failed the test</extracomment>
-            <translation type="unfinished" />
+            <translation>« %1 » a échoué au test</translation>
         </message>
     </context>
     <context>
@@ -147,12 +147,12 @@
         <message>
             <source>The 7-Zip program (7zz) is not installed.</source>
             <extracomment>English: The 7-Zip program (7zz) is not installed.</extracomment>
-            <translation type="unfinished">Le programme 7-Zip (7zz) n’est pas installé.</translation>
+            <translation>Le programme 7-Zip (7zz) n’est pas installé.</translation>
         </message>
         <message>
             <source>The archive cannot be listed again.</source>
             <extracomment>English: The archive cannot be listed again.</extracomment>
-            <translation type="unfinished" />
+            <translation>L’archive ne peut pas être relistée.</translation>
         </message>
     </context>
     <context>
@@ -436,17 +436,17 @@
         <message>
             <source>Test</source>
             <extracomment>English: Test</extracomment>
-            <translation type="unfinished" />
+            <translation>Tester</translation>
         </message>
         <message>
             <source>Check every file of the archive without extracting it</source>
             <extracomment>English: Check every file of the archive without extracting it</extracomment>
-            <translation type="unfinished" />
+            <translation>Vérifier chaque fichier de l’archive sans l’extraire</translation>
         </message>
         <message>
             <source>Testing "%1" in the task window.</source>
             <extracomment>English: Testing “%1” in the task window.</extracomment>
-            <translation type="unfinished" />
+            <translation>Test de « %1 » dans la fenêtre des tâches.</translation>
         </message>
         <message>
             <source>Properties</source>
@@ -729,32 +729,32 @@
         <message>
             <source>The archive is no longer there.</source>
             <extracomment>English: The archive is no longer there.</extracomment>
-            <translation type="unfinished" />
+            <translation>L’archive n’est plus là.</translation>
         </message>
         <message>
             <source>The folder that holds the archive cannot be written.</source>
             <extracomment>English: The folder that holds the archive cannot be written.</extracomment>
-            <translation type="unfinished" />
+            <translation>Le dossier qui contient l’archive n’est pas accessible en écriture.</translation>
         </message>
         <message>
             <source>Archives of this kind cannot be changed by Tarnvale.</source>
             <extracomment>English: Archives of this kind cannot be changed by Tarnvale.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tarnvale ne peut pas modifier les archives de ce type.</translation>
         </message>
         <message>
             <source>The changed archive does not read back intact: %1</source>
             <extracomment>English: The changed archive does not read back intact: %1</extracomment>
-            <translation type="unfinished" />
+            <translation>L’archive modifiée ne se relit pas intacte : %1</translation>
         </message>
         <message>
             <source>The changed archive does not hold the entries it should.</source>
             <extracomment>English: The changed archive does not hold the entries it should.</extracomment>
-            <translation type="unfinished" />
+            <translation>L’archive modifiée ne contient pas les entrées attendues.</translation>
         </message>
         <message>
             <source>The archive was changed by another program meanwhile.</source>
             <extracomment>English: The archive was changed by another program meanwhile.</extracomment>
-            <translation type="unfinished" />
+            <translation>L’archive a été modifiée entre-temps par un autre programme.</translation>
         </message>
     </context>
     <context>
@@ -979,48 +979,48 @@
         <message>
             <source>%1: %2</source>
             <extracomment>English: %1: %2</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 : %2</translation>
         </message>
         <message numerus="yes">
             <source>All %Ln files are intact</source>
             <extracomment>English: The one file is intact | All %Ln files are intact</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Le fichier est intact</numerusform>
+                <numerusform>Les %Ln fichiers sont intacts</numerusform>
             </translation>
         </message>
         <message>
             <source>"%1" could not be tested: %2</source>
             <extracomment>English: “%1” could not be tested. %2</extracomment>
-            <translation type="unfinished" />
+            <translation>Impossible de tester « %1 ». %2</translation>
         </message>
         <message numerus="yes">
             <source>%Ln files are damaged: %1.</source>
             <extracomment>English: %Ln file is damaged: %1. | %Ln files are damaged: %1.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln fichier est endommagé : %1.</numerusform>
+                <numerusform>%Ln fichiers sont endommagés : %1.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%Ln files could not be checked: %1.</source>
             <extracomment>English: %Ln file could not be checked: %1. | %Ln files could not be checked: %1.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln fichier n’a pas pu être vérifié : %1.</numerusform>
+                <numerusform>%Ln fichiers n’ont pas pu être vérifiés : %1.</numerusform>
             </translation>
         </message>
         <message>
             <source>"%1" could not be read to its end: %2</source>
             <extracomment>English: “%1” could not be read to its end. %2</extracomment>
-            <translation type="unfinished" />
+            <translation>« %1 » n’a pas pu être lu jusqu’au bout. %2</translation>
         </message>
         <message numerus="yes">
             <source>The other %Ln files are intact.</source>
             <extracomment>English: The other file is intact. | The other %Ln files are intact.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>L’autre fichier est intact.</numerusform>
+                <numerusform>Les %Ln autres fichiers sont intacts.</numerusform>
             </translation>
         </message>
     </context>
@@ -1237,12 +1237,12 @@
         <message>
             <source>Preparing to test "%1"</source>
             <extracomment>English: Preparing to test “%1”…</extracomment>
-            <translation type="unfinished" />
+            <translation>Préparation du test de « %1 »…</translation>
         </message>
         <message>
             <source>Testing "%1"</source>
             <extracomment>English: Testing “%1”</extracomment>
-            <translation type="unfinished" />
+            <translation>Test de « %1 »</translation>
         </message>
     </context>
     <context>
@@ -1425,12 +1425,12 @@
         <message>
             <source>Tarnvale cannot change archives of this kind.</source>
             <extracomment>English: Tarnvale cannot change archives of this kind.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tarnvale ne peut pas modifier les archives de ce type.</translation>
         </message>
         <message>
             <source>Tarnvale reads %1 archives but cannot change them: only zip, 7z and tar archives (also compressed with gzip, bzip2, xz or zstd) can be changed.</source>
             <extracomment>English: Tarnvale reads %1 archives but cannot change them: only zip, 7z and tar archives (also compressed with gzip, bzip2, xz or zstd) can be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tarnvale lit les archives %1 mais ne peut pas les modifier : seules les archives zip, 7z et tar (y compris compressées avec gzip, bzip2, xz ou zstd) peuvent être modifiées.</translation>
         </message>
     </context>
     <context>
@@ -1443,12 +1443,12 @@
         <message>
             <source>It is a hard link to “%1”, which would be gone.</source>
             <extracomment>English: It is a hard link to “%1”, which would be gone.</extracomment>
-            <translation type="unfinished" />
+            <translation>C’est un lien physique vers « %1 », qui disparaîtrait.</translation>
         </message>
         <message>
             <source>Archives of the kind “%1” cannot be changed.</source>
             <extracomment>English: Archives of the kind “%1” cannot be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>Les archives de type « %1 » ne peuvent pas être modifiées.</translation>
         </message>
     </context>
     <context>
@@ -1656,12 +1656,12 @@
         <message>
             <source>Te&amp;st Archive…</source>
             <extracomment>English: Te&amp;st Archive…</extracomment>
-            <translation type="unfinished" />
+            <translation>&amp;Tester une archive…</translation>
         </message>
         <message>
             <source>Ctrl+Shift+T</source>
             <extracomment>English: Ctrl+Shift+T</extracomment>
-            <translation type="unfinished" />
+            <translation>Ctrl+Shift+T</translation>
         </message>
     </context>
     <context>
@@ -1838,82 +1838,82 @@
         <message>
             <source>Compression:</source>
             <extracomment>English: Compression:</extracomment>
-            <translation type="unfinished" />
+            <translation>Compression :</translation>
         </message>
         <message>
             <source>Store keeps the files as they are; Best makes the smallest archive and takes longest</source>
             <extracomment>English: Store keeps the files as they are; Best makes the smallest archive and takes longest</extracomment>
-            <translation type="unfinished" />
+            <translation>« Stocker » garde les fichiers tels quels ; « Maximale » donne la plus petite archive et prend le plus de temps</translation>
         </message>
         <message>
             <source>Solid archive</source>
             <extracomment>English: Solid archive</extracomment>
-            <translation type="unfinished" />
+            <translation>Archive solide</translation>
         </message>
         <message>
             <source>Compresses the files as one block: a smaller archive, but taking out a single file takes longer</source>
             <extracomment>English: Compresses the files as one block: a smaller archive, but taking out a single file takes longer</extracomment>
-            <translation type="unfinished" />
+            <translation>Compresse les fichiers en un seul bloc : une archive plus petite, mais extraire un seul fichier prend plus de temps</translation>
         </message>
         <message>
             <source>Split into volumes of</source>
             <extracomment>English: Split into volumes of</extracomment>
-            <translation type="unfinished" />
+            <translation>Découper en volumes de</translation>
         </message>
         <message>
             <source> MB</source>
             <extracomment>English:  MB</extracomment>
-            <translation type="unfinished" />
+            <translation> Mo</translation>
         </message>
         <message>
             <source>Tarnvale and 7-Zip open the set from any volume.</source>
             <extracomment>English: Tarnvale and 7-Zip open the set from any volume.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tarnvale et 7-Zip ouvrent l’ensemble à partir de n’importe quel volume.</translation>
         </message>
         <message>
             <source>Leave out files named</source>
             <extracomment>English: Leave out files named</extracomment>
-            <translation type="unfinished" />
+            <translation>Exclure les fichiers nommés</translation>
         </message>
         <message>
             <source>Names separated by commas, left out at any depth; * stands for any characters and ? for one</source>
             <extracomment>English: Names separated by commas, left out at any depth; * stands for any characters and ? for one</extracomment>
-            <translation type="unfinished" />
+            <translation>Noms séparés par des virgules, exclus à toute profondeur ; * remplace n’importe quels caractères et ? un seul</translation>
         </message>
         <message>
             <source>Encrypt file names</source>
             <extracomment>English: Encrypt file names</extracomment>
-            <translation type="unfinished" />
+            <translation>Chiffrer les noms de fichiers</translation>
         </message>
         <message>
             <source>Without the password, not even the names of the files can be read</source>
             <extracomment>English: Without the password, not even the names of the files can be read</extracomment>
-            <translation type="unfinished" />
+            <translation>Sans le mot de passe, même les noms des fichiers ne peuvent pas être lus</translation>
         </message>
         <message>
             <source>Store</source>
             <extracomment>English: Store</extracomment>
-            <translation type="unfinished" />
+            <translation>Stocker</translation>
         </message>
         <message>
             <source>Fast</source>
             <extracomment>English: Fast</extracomment>
-            <translation type="unfinished" />
+            <translation>Rapide</translation>
         </message>
         <message>
             <source>Normal</source>
             <extracomment>English: Normal</extracomment>
-            <translation type="unfinished" />
+            <translation>Normale</translation>
         </message>
         <message>
             <source>Best</source>
             <extracomment>English: Best</extracomment>
-            <translation type="unfinished" />
+            <translation>Maximale</translation>
         </message>
         <message>
             <source>Compressed into %1 files, “%2” to “%3”.</source>
             <extracomment>English: Compressed into %1 files, “%2” to “%3”.</extracomment>
-            <translation type="unfinished" />
+            <translation>Compressé en %1 fichiers, de « %2 » à « %3 ».</translation>
         </message>
     </context>
     <context>
@@ -2423,22 +2423,22 @@
         <message>
             <source>Archives split into volumes cannot be changed.</source>
             <extracomment>English: Archives split into volumes cannot be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>Les archives découpées en volumes ne peuvent pas être modifiées.</translation>
         </message>
         <message>
             <source>The archive is damaged: its directory cannot be read.</source>
             <extracomment>English: The archive is damaged: its directory cannot be read.</extracomment>
-            <translation type="unfinished" />
+            <translation>L’archive est endommagée : son répertoire ne peut pas être lu.</translation>
         </message>
         <message>
             <source>The archive is damaged: it ends before its directory.</source>
             <extracomment>English: The archive is damaged: it ends before its directory.</extracomment>
-            <translation type="unfinished" />
+            <translation>L’archive est endommagée : elle se termine avant son répertoire.</translation>
         </message>
         <message>
             <source>A name is too long for a zip archive.</source>
             <extracomment>English: A name is too long for a zip archive.</extracomment>
-            <translation type="unfinished" />
+            <translation>Un nom est trop long pour une archive zip.</translation>
         </message>
     </context>
     <context>
