@@ -449,119 +449,109 @@
             <translation>„%1“ wird im Aufgabenfenster geprüft.</translation>
         </message>
         <message>
-            <source>Properties</source>
-            <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Show the archive's format, sizes, comment and checksum</source>
-            <extracomment>English: Show the archive's format, sizes, comment and checksum</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Add…</source>
             <extracomment>English: Add…</extracomment>
-            <translation type="unfinished">Hinzufügen …</translation>
+            <translation>Hinzufügen …</translation>
         </message>
         <message>
             <source>Add files and folders to the archive (into the selected folder)</source>
             <extracomment>English: Add files and folders to the archive (into the selected folder)</extracomment>
-            <translation type="unfinished" />
+            <translation>Dateien und Ordner zum Archiv hinzufügen (in den ausgewählten Ordner)</translation>
         </message>
         <message>
             <source>New Folder…</source>
             <extracomment>English: New Folder…</extracomment>
-            <translation type="unfinished" />
+            <translation>Neuer Ordner …</translation>
         </message>
         <message>
             <source>Make a new folder in the archive</source>
             <extracomment>English: Make a new folder in the archive</extracomment>
-            <translation type="unfinished" />
+            <translation>Einen neuen Ordner im Archiv anlegen</translation>
         </message>
         <message>
             <source>Rename…</source>
             <extracomment>English: Rename…</extracomment>
-            <translation type="unfinished" />
+            <translation>Umbenennen …</translation>
         </message>
         <message>
             <source>Rename the selected item (F2)</source>
             <extracomment>English: Rename the selected item (F2)</extracomment>
-            <translation type="unfinished" />
+            <translation>Das ausgewählte Objekt umbenennen (F2)</translation>
         </message>
         <message>
             <source>Delete</source>
             <extracomment>English: Delete</extracomment>
-            <translation type="unfinished" />
+            <translation>Löschen</translation>
         </message>
         <message>
             <source>Delete the selected items from the archive (Delete)</source>
             <extracomment>English: Delete the selected items from the archive (Delete)</extracomment>
-            <translation type="unfinished" />
+            <translation>Die ausgewählten Objekte aus dem Archiv löschen (Entf)</translation>
         </message>
         <message>
             <source>Ignore</source>
             <extracomment>English: Ignore</extracomment>
-            <translation type="unfinished" />
+            <translation>Ignorieren</translation>
         </message>
         <message>
             <source>Update</source>
             <extracomment>English: Update</extracomment>
-            <translation type="unfinished" />
+            <translation>Aktualisieren</translation>
         </message>
         <message>
             <source>The archive was not changed.</source>
             <extracomment>English: The archive was not changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>Das Archiv wurde nicht geändert.</translation>
         </message>
         <message>
             <source>No archive is shown.</source>
             <extracomment>English: No archive is shown.</extracomment>
-            <translation type="unfinished" />
+            <translation>Es wird kein Archiv angezeigt.</translation>
         </message>
         <message>
             <source>The folder that holds the archive cannot be written, so the archive cannot be changed.</source>
             <extracomment>English: The folder that holds the archive cannot be written, so the archive cannot be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>In den Ordner, der das Archiv enthält, kann nicht geschrieben werden, daher kann das Archiv nicht geändert werden.</translation>
         </message>
         <message>
             <source>The archive is read-only, so it cannot be changed.</source>
             <extracomment>English: The archive is read-only, so it cannot be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>Das Archiv ist schreibgeschützt und kann daher nicht geändert werden.</translation>
         </message>
         <message numerus="yes">
             <source>… and %n more</source>
             <extracomment>English: … and %n more | … and %n more</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>… und %n weiteres</numerusform>
+                <numerusform>… und %n weitere</numerusform>
             </translation>
         </message>
         <message>
             <source>Select files and folders to add to the archive</source>
             <extracomment>English: Select files and folders to add to the archive</extracomment>
-            <translation type="unfinished" />
+            <translation>Dateien und Ordner auswählen, die zum Archiv hinzugefügt werden</translation>
         </message>
         <message>
             <source>Add</source>
             <extracomment>English: Add</extracomment>
-            <translation type="unfinished">Hinzufügen</translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message>
             <source>“%1” holds the archive itself and cannot be added to it.</source>
             <extracomment>English: “%1” holds the archive itself and cannot be added to it.</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ enthält das Archiv selbst und kann ihm nicht hinzugefügt werden.</translation>
         </message>
         <message>
             <source>“%1” cannot be added: an item of that name and another kind is already there.</source>
             <extracomment>English: “%1” cannot be added: an item of that name and another kind is already there.</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ kann nicht hinzugefügt werden: Ein Objekt dieses Namens, aber anderer Art ist bereits vorhanden.</translation>
         </message>
         <message numerus="yes">
             <source>Added %n item(s) to “%1”.</source>
             <extracomment>English: Added %n item to “%1”. | Added %n items to “%1”.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n Objekt zu „%1“ hinzugefügt.</numerusform>
+                <numerusform>%n Objekte zu „%1“ hinzugefügt.</numerusform>
             </translation>
         </message>
         <message>
@@ -569,77 +559,78 @@
 %2</source>
             <extracomment>English: These items are already in “%1”; what is added takes their place:
 %2</extracomment>
-            <translation type="unfinished" />
+            <translation>Diese Objekte sind bereits in „%1“; das Hinzugefügte tritt an ihre Stelle:
+%2</translation>
         </message>
         <message>
             <source>Replace</source>
             <extracomment>English: Replace</extracomment>
-            <translation type="unfinished" />
+            <translation>Ersetzen</translation>
         </message>
         <message>
             <source>New Folder</source>
             <extracomment>English: New Folder</extracomment>
-            <translation type="unfinished" />
+            <translation>Neuer Ordner</translation>
         </message>
         <message>
             <source>New Folder %1</source>
             <extracomment>English: New Folder %1</extracomment>
-            <translation type="unfinished" />
+            <translation>Neuer Ordner %1</translation>
         </message>
         <message>
             <source>Name of the new folder:</source>
             <extracomment>English: Name of the new folder:</extracomment>
-            <translation type="unfinished" />
+            <translation>Name des neuen Ordners:</translation>
         </message>
         <message>
             <source>A folder's name cannot be empty, “.” or “..”, or hold “/”.</source>
             <extracomment>English: A folder's name cannot be empty, “.” or “..”, or hold “/”.</extracomment>
-            <translation type="unfinished" />
+            <translation>Der Name eines Ordners darf nicht leer, „.“ oder „..“ sein und kein „/“ enthalten.</translation>
         </message>
         <message>
             <source>An item named “%1” is already there.</source>
             <extracomment>English: An item named “%1” is already there.</extracomment>
-            <translation type="unfinished" />
+            <translation>Ein Objekt namens „%1“ ist bereits vorhanden.</translation>
         </message>
         <message>
             <source>Made the folder “%1”.</source>
             <extracomment>English: Made the folder “%1”.</extracomment>
-            <translation type="unfinished" />
+            <translation>Der Ordner „%1“ wurde angelegt.</translation>
         </message>
         <message>
             <source>Rename</source>
             <extracomment>English: Rename</extracomment>
-            <translation type="unfinished" />
+            <translation>Umbenennen</translation>
         </message>
         <message>
             <source>New name of “%1”:</source>
             <extracomment>English: New name of “%1”:</extracomment>
-            <translation type="unfinished" />
+            <translation>Neuer Name für „%1“:</translation>
         </message>
         <message>
             <source>A name cannot be empty, “.” or “..”, or hold “/”.</source>
             <extracomment>English: A name cannot be empty, “.” or “..”, or hold “/”.</extracomment>
-            <translation type="unfinished" />
+            <translation>Ein Name darf nicht leer, „.“ oder „..“ sein und kein „/“ enthalten.</translation>
         </message>
         <message>
             <source>Renamed “%1” to “%2”.</source>
             <extracomment>English: Renamed “%1” to “%2”.</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ wurde in „%2“ umbenannt.</translation>
         </message>
         <message>
             <source> (folder, with all it holds)</source>
             <extracomment>English:  (folder, with all it holds)</extracomment>
-            <translation type="unfinished" />
+            <translation> (Ordner, mit allem, was er enthält)</translation>
         </message>
         <message>
             <source>Deleting these items would leave the archive empty; to remove everything, delete the archive file.</source>
             <extracomment>English: Deleting these items would leave the archive empty; to remove everything, delete the archive file.</extracomment>
-            <translation type="unfinished" />
+            <translation>Das Löschen dieser Objekte würde das Archiv leeren; um alles zu entfernen, löschen Sie die Archivdatei.</translation>
         </message>
         <message>
             <source>Delete “%1” from “%2”? This cannot be undone.</source>
             <extracomment>English: Delete “%1” from “%2”? This cannot be undone.</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ aus „%2“ löschen? Das kann nicht rückgängig gemacht werden.</translation>
         </message>
         <message numerus="yes">
             <source>Delete these %n items from “%1”? This cannot be undone.
@@ -647,67 +638,79 @@
             <extracomment>English: Delete this item from “%1”? This cannot be undone.
 %2 | Delete these %n items from “%1”? This cannot be undone.
 %2</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Dieses Objekt aus „%1“ löschen? Das kann nicht rückgängig gemacht werden.
+%2</numerusform>
+                <numerusform>Diese %n Objekte aus „%1“ löschen? Das kann nicht rückgängig gemacht werden.
+%2</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>Deleted %n item(s).</source>
             <extracomment>English: Deleted %n item. | Deleted %n items.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n Objekt gelöscht.</numerusform>
+                <numerusform>%n Objekte gelöscht.</numerusform>
             </translation>
         </message>
         <message>
             <source>The archive's password is needed to change it:</source>
             <extracomment>English: The archive's password is needed to change it:</extracomment>
-            <translation type="unfinished" />
+            <translation>Zum Ändern wird das Passwort des Archivs benötigt:</translation>
         </message>
         <message>
             <source>Writing the changed archive…</source>
             <extracomment>English: Writing the changed archive…</extracomment>
-            <translation type="unfinished" />
+            <translation>Das geänderte Archiv wird geschrieben …</translation>
         </message>
         <message>
             <source>The change was cancelled; “%1” is as it was.</source>
             <extracomment>English: The change was cancelled; “%1” is as it was.</extracomment>
-            <translation type="unfinished" />
+            <translation>Die Änderung wurde abgebrochen; „%1“ ist unverändert.</translation>
         </message>
         <message>
             <source>“%1” was not changed: %2</source>
             <extracomment>English: “%1” was not changed: %2</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ wurde nicht geändert: %2</translation>
         </message>
         <message>
             <source>“%1” was not changed: “%2” could not be read: %3</source>
             <extracomment>English: “%1” was not changed: “%2” could not be read: %3</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ wurde nicht geändert: „%2“ konnte nicht gelesen werden: %3</translation>
         </message>
         <message>
             <source>“%1” was not changed.</source>
             <extracomment>English: “%1” was not changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ wurde nicht geändert.</translation>
         </message>
         <message>
             <source>Checking the changed archive…</source>
             <extracomment>English: Checking the changed archive…</extracomment>
-            <translation type="unfinished" />
+            <translation>Das geänderte Archiv wird geprüft …</translation>
         </message>
         <message>
             <source>Replacing the archive…</source>
             <extracomment>English: Replacing the archive…</extracomment>
-            <translation type="unfinished" />
+            <translation>Das Archiv wird ersetzt …</translation>
         </message>
         <message>
             <source>“%1” was changed in another program. Update it in “%2”?</source>
             <extracomment>English: “%1” was changed in another program. Update it in “%2”?</extracomment>
-            <translation type="unfinished" />
+            <translation>„%1“ wurde in einem anderen Programm geändert. In „%2“ aktualisieren?</translation>
         </message>
         <message>
             <source>Updated “%1” in the archive.</source>
             <extracomment>English: Updated “%1” in the archive.</extracomment>
+            <translation>„%1“ wurde im Archiv aktualisiert.</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <extracomment>English: Properties</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show the archive's format, sizes, comment and checksum</source>
+            <extracomment>English: Show the archive's format, sizes, comment and checksum</extracomment>
             <translation type="unfinished" />
         </message>
     </context>

@@ -449,119 +449,109 @@
             <translation>Comprobando «%1» en la ventana de tareas.</translation>
         </message>
         <message>
-            <source>Properties</source>
-            <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Show the archive's format, sizes, comment and checksum</source>
-            <extracomment>English: Show the archive's format, sizes, comment and checksum</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Add…</source>
             <extracomment>English: Add…</extracomment>
-            <translation type="unfinished">Añadir…</translation>
+            <translation>Añadir…</translation>
         </message>
         <message>
             <source>Add files and folders to the archive (into the selected folder)</source>
             <extracomment>English: Add files and folders to the archive (into the selected folder)</extracomment>
-            <translation type="unfinished" />
+            <translation>Añadir archivos y carpetas al archivador (en la carpeta seleccionada)</translation>
         </message>
         <message>
             <source>New Folder…</source>
             <extracomment>English: New Folder…</extracomment>
-            <translation type="unfinished" />
+            <translation>Nueva carpeta…</translation>
         </message>
         <message>
             <source>Make a new folder in the archive</source>
             <extracomment>English: Make a new folder in the archive</extracomment>
-            <translation type="unfinished" />
+            <translation>Crear una carpeta nueva en el archivador</translation>
         </message>
         <message>
             <source>Rename…</source>
             <extracomment>English: Rename…</extracomment>
-            <translation type="unfinished" />
+            <translation>Renombrar…</translation>
         </message>
         <message>
             <source>Rename the selected item (F2)</source>
             <extracomment>English: Rename the selected item (F2)</extracomment>
-            <translation type="unfinished" />
+            <translation>Renombrar el elemento seleccionado (F2)</translation>
         </message>
         <message>
             <source>Delete</source>
             <extracomment>English: Delete</extracomment>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
         <message>
             <source>Delete the selected items from the archive (Delete)</source>
             <extracomment>English: Delete the selected items from the archive (Delete)</extracomment>
-            <translation type="unfinished" />
+            <translation>Eliminar del archivador los elementos seleccionados (Supr)</translation>
         </message>
         <message>
             <source>Ignore</source>
             <extracomment>English: Ignore</extracomment>
-            <translation type="unfinished" />
+            <translation>Ignorar</translation>
         </message>
         <message>
             <source>Update</source>
             <extracomment>English: Update</extracomment>
-            <translation type="unfinished" />
+            <translation>Actualizar</translation>
         </message>
         <message>
             <source>The archive was not changed.</source>
             <extracomment>English: The archive was not changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>El archivador no se modificó.</translation>
         </message>
         <message>
             <source>No archive is shown.</source>
             <extracomment>English: No archive is shown.</extracomment>
-            <translation type="unfinished" />
+            <translation>No se muestra ningún archivador.</translation>
         </message>
         <message>
             <source>The folder that holds the archive cannot be written, so the archive cannot be changed.</source>
             <extracomment>English: The folder that holds the archive cannot be written, so the archive cannot be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>No se puede escribir en la carpeta que contiene el archivador, así que el archivador no se puede modificar.</translation>
         </message>
         <message>
             <source>The archive is read-only, so it cannot be changed.</source>
             <extracomment>English: The archive is read-only, so it cannot be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>El archivador es de solo lectura, así que no se puede modificar.</translation>
         </message>
         <message numerus="yes">
             <source>… and %n more</source>
             <extracomment>English: … and %n more | … and %n more</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>… y %n más</numerusform>
+                <numerusform>… y %n más</numerusform>
             </translation>
         </message>
         <message>
             <source>Select files and folders to add to the archive</source>
             <extracomment>English: Select files and folders to add to the archive</extracomment>
-            <translation type="unfinished" />
+            <translation>Seleccione los archivos y carpetas que añadir al archivador</translation>
         </message>
         <message>
             <source>Add</source>
             <extracomment>English: Add</extracomment>
-            <translation type="unfinished">Añadir</translation>
+            <translation>Añadir</translation>
         </message>
         <message>
             <source>“%1” holds the archive itself and cannot be added to it.</source>
             <extracomment>English: “%1” holds the archive itself and cannot be added to it.</extracomment>
-            <translation type="unfinished" />
+            <translation>«%1» contiene el propio archivador y no se puede añadir a él.</translation>
         </message>
         <message>
             <source>“%1” cannot be added: an item of that name and another kind is already there.</source>
             <extracomment>English: “%1” cannot be added: an item of that name and another kind is already there.</extracomment>
-            <translation type="unfinished" />
+            <translation>No se puede añadir «%1»: ya hay un elemento con ese nombre y de otro tipo.</translation>
         </message>
         <message numerus="yes">
             <source>Added %n item(s) to “%1”.</source>
             <extracomment>English: Added %n item to “%1”. | Added %n items to “%1”.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Se añadió %n elemento a «%1».</numerusform>
+                <numerusform>Se añadieron %n elementos a «%1».</numerusform>
             </translation>
         </message>
         <message>
@@ -569,77 +559,78 @@
 %2</source>
             <extracomment>English: These items are already in “%1”; what is added takes their place:
 %2</extracomment>
-            <translation type="unfinished" />
+            <translation>Estos elementos ya están en «%1»; lo que se añade ocupa su lugar:
+%2</translation>
         </message>
         <message>
             <source>Replace</source>
             <extracomment>English: Replace</extracomment>
-            <translation type="unfinished" />
+            <translation>Reemplazar</translation>
         </message>
         <message>
             <source>New Folder</source>
             <extracomment>English: New Folder</extracomment>
-            <translation type="unfinished" />
+            <translation>Carpeta nueva</translation>
         </message>
         <message>
             <source>New Folder %1</source>
             <extracomment>English: New Folder %1</extracomment>
-            <translation type="unfinished" />
+            <translation>Carpeta nueva %1</translation>
         </message>
         <message>
             <source>Name of the new folder:</source>
             <extracomment>English: Name of the new folder:</extracomment>
-            <translation type="unfinished" />
+            <translation>Nombre de la carpeta nueva:</translation>
         </message>
         <message>
             <source>A folder's name cannot be empty, “.” or “..”, or hold “/”.</source>
             <extracomment>English: A folder's name cannot be empty, “.” or “..”, or hold “/”.</extracomment>
-            <translation type="unfinished" />
+            <translation>El nombre de una carpeta no puede estar vacío, ser «.» o «..», ni contener «/».</translation>
         </message>
         <message>
             <source>An item named “%1” is already there.</source>
             <extracomment>English: An item named “%1” is already there.</extracomment>
-            <translation type="unfinished" />
+            <translation>Ya hay un elemento llamado «%1».</translation>
         </message>
         <message>
             <source>Made the folder “%1”.</source>
             <extracomment>English: Made the folder “%1”.</extracomment>
-            <translation type="unfinished" />
+            <translation>Se creó la carpeta «%1».</translation>
         </message>
         <message>
             <source>Rename</source>
             <extracomment>English: Rename</extracomment>
-            <translation type="unfinished" />
+            <translation>Renombrar</translation>
         </message>
         <message>
             <source>New name of “%1”:</source>
             <extracomment>English: New name of “%1”:</extracomment>
-            <translation type="unfinished" />
+            <translation>Nuevo nombre de «%1»:</translation>
         </message>
         <message>
             <source>A name cannot be empty, “.” or “..”, or hold “/”.</source>
             <extracomment>English: A name cannot be empty, “.” or “..”, or hold “/”.</extracomment>
-            <translation type="unfinished" />
+            <translation>Un nombre no puede estar vacío, ser «.» o «..», ni contener «/».</translation>
         </message>
         <message>
             <source>Renamed “%1” to “%2”.</source>
             <extracomment>English: Renamed “%1” to “%2”.</extracomment>
-            <translation type="unfinished" />
+            <translation>Se cambió el nombre de «%1» a «%2».</translation>
         </message>
         <message>
             <source> (folder, with all it holds)</source>
             <extracomment>English:  (folder, with all it holds)</extracomment>
-            <translation type="unfinished" />
+            <translation> (carpeta, con todo lo que contiene)</translation>
         </message>
         <message>
             <source>Deleting these items would leave the archive empty; to remove everything, delete the archive file.</source>
             <extracomment>English: Deleting these items would leave the archive empty; to remove everything, delete the archive file.</extracomment>
-            <translation type="unfinished" />
+            <translation>Eliminar estos elementos dejaría el archivador vacío; para quitarlo todo, elimine el archivo del archivador.</translation>
         </message>
         <message>
             <source>Delete “%1” from “%2”? This cannot be undone.</source>
             <extracomment>English: Delete “%1” from “%2”? This cannot be undone.</extracomment>
-            <translation type="unfinished" />
+            <translation>¿Eliminar «%1» de «%2»? No se puede deshacer.</translation>
         </message>
         <message numerus="yes">
             <source>Delete these %n items from “%1”? This cannot be undone.
@@ -647,67 +638,79 @@
             <extracomment>English: Delete this item from “%1”? This cannot be undone.
 %2 | Delete these %n items from “%1”? This cannot be undone.
 %2</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>¿Eliminar este elemento de «%1»? No se puede deshacer.
+%2</numerusform>
+                <numerusform>¿Eliminar estos %n elementos de «%1»? No se puede deshacer.
+%2</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>Deleted %n item(s).</source>
             <extracomment>English: Deleted %n item. | Deleted %n items.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Se eliminó %n elemento.</numerusform>
+                <numerusform>Se eliminaron %n elementos.</numerusform>
             </translation>
         </message>
         <message>
             <source>The archive's password is needed to change it:</source>
             <extracomment>English: The archive's password is needed to change it:</extracomment>
-            <translation type="unfinished" />
+            <translation>Se necesita la contraseña del archivador para modificarlo:</translation>
         </message>
         <message>
             <source>Writing the changed archive…</source>
             <extracomment>English: Writing the changed archive…</extracomment>
-            <translation type="unfinished" />
+            <translation>Escribiendo el archivador modificado…</translation>
         </message>
         <message>
             <source>The change was cancelled; “%1” is as it was.</source>
             <extracomment>English: The change was cancelled; “%1” is as it was.</extracomment>
-            <translation type="unfinished" />
+            <translation>Se canceló el cambio; «%1» sigue como estaba.</translation>
         </message>
         <message>
             <source>“%1” was not changed: %2</source>
             <extracomment>English: “%1” was not changed: %2</extracomment>
-            <translation type="unfinished" />
+            <translation>«%1» no se modificó: %2</translation>
         </message>
         <message>
             <source>“%1” was not changed: “%2” could not be read: %3</source>
             <extracomment>English: “%1” was not changed: “%2” could not be read: %3</extracomment>
-            <translation type="unfinished" />
+            <translation>«%1» no se modificó: no se pudo leer «%2»: %3</translation>
         </message>
         <message>
             <source>“%1” was not changed.</source>
             <extracomment>English: “%1” was not changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>«%1» no se modificó.</translation>
         </message>
         <message>
             <source>Checking the changed archive…</source>
             <extracomment>English: Checking the changed archive…</extracomment>
-            <translation type="unfinished" />
+            <translation>Comprobando el archivador modificado…</translation>
         </message>
         <message>
             <source>Replacing the archive…</source>
             <extracomment>English: Replacing the archive…</extracomment>
-            <translation type="unfinished" />
+            <translation>Reemplazando el archivador…</translation>
         </message>
         <message>
             <source>“%1” was changed in another program. Update it in “%2”?</source>
             <extracomment>English: “%1” was changed in another program. Update it in “%2”?</extracomment>
-            <translation type="unfinished" />
+            <translation>«%1» se modificó en otro programa. ¿Actualizarlo en «%2»?</translation>
         </message>
         <message>
             <source>Updated “%1” in the archive.</source>
             <extracomment>English: Updated “%1” in the archive.</extracomment>
+            <translation>Se actualizó «%1» en el archivador.</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <extracomment>English: Properties</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show the archive's format, sizes, comment and checksum</source>
+            <extracomment>English: Show the archive's format, sizes, comment and checksum</extracomment>
             <translation type="unfinished" />
         </message>
     </context>

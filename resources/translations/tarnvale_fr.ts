@@ -449,119 +449,109 @@
             <translation>Test de « %1 » dans la fenêtre des tâches.</translation>
         </message>
         <message>
-            <source>Properties</source>
-            <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Show the archive's format, sizes, comment and checksum</source>
-            <extracomment>English: Show the archive's format, sizes, comment and checksum</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Add…</source>
             <extracomment>English: Add…</extracomment>
-            <translation type="unfinished">Ajouter…</translation>
+            <translation>Ajouter…</translation>
         </message>
         <message>
             <source>Add files and folders to the archive (into the selected folder)</source>
             <extracomment>English: Add files and folders to the archive (into the selected folder)</extracomment>
-            <translation type="unfinished" />
+            <translation>Ajouter des fichiers et des dossiers à l’archive (dans le dossier sélectionné)</translation>
         </message>
         <message>
             <source>New Folder…</source>
             <extracomment>English: New Folder…</extracomment>
-            <translation type="unfinished" />
+            <translation>Nouveau dossier…</translation>
         </message>
         <message>
             <source>Make a new folder in the archive</source>
             <extracomment>English: Make a new folder in the archive</extracomment>
-            <translation type="unfinished" />
+            <translation>Créer un nouveau dossier dans l’archive</translation>
         </message>
         <message>
             <source>Rename…</source>
             <extracomment>English: Rename…</extracomment>
-            <translation type="unfinished" />
+            <translation>Renommer…</translation>
         </message>
         <message>
             <source>Rename the selected item (F2)</source>
             <extracomment>English: Rename the selected item (F2)</extracomment>
-            <translation type="unfinished" />
+            <translation>Renommer l’élément sélectionné (F2)</translation>
         </message>
         <message>
             <source>Delete</source>
             <extracomment>English: Delete</extracomment>
-            <translation type="unfinished" />
+            <translation>Supprimer</translation>
         </message>
         <message>
             <source>Delete the selected items from the archive (Delete)</source>
             <extracomment>English: Delete the selected items from the archive (Delete)</extracomment>
-            <translation type="unfinished" />
+            <translation>Supprimer de l’archive les éléments sélectionnés (Suppr)</translation>
         </message>
         <message>
             <source>Ignore</source>
             <extracomment>English: Ignore</extracomment>
-            <translation type="unfinished" />
+            <translation>Ignorer</translation>
         </message>
         <message>
             <source>Update</source>
             <extracomment>English: Update</extracomment>
-            <translation type="unfinished" />
+            <translation>Mettre à jour</translation>
         </message>
         <message>
             <source>The archive was not changed.</source>
             <extracomment>English: The archive was not changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>L’archive n’a pas été modifiée.</translation>
         </message>
         <message>
             <source>No archive is shown.</source>
             <extracomment>English: No archive is shown.</extracomment>
-            <translation type="unfinished" />
+            <translation>Aucune archive n’est affichée.</translation>
         </message>
         <message>
             <source>The folder that holds the archive cannot be written, so the archive cannot be changed.</source>
             <extracomment>English: The folder that holds the archive cannot be written, so the archive cannot be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>Le dossier qui contient l’archive n’est pas accessible en écriture : l’archive ne peut donc pas être modifiée.</translation>
         </message>
         <message>
             <source>The archive is read-only, so it cannot be changed.</source>
             <extracomment>English: The archive is read-only, so it cannot be changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>L’archive est en lecture seule : elle ne peut donc pas être modifiée.</translation>
         </message>
         <message numerus="yes">
             <source>… and %n more</source>
             <extracomment>English: … and %n more | … and %n more</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>… et %n autre</numerusform>
+                <numerusform>… et %n autres</numerusform>
             </translation>
         </message>
         <message>
             <source>Select files and folders to add to the archive</source>
             <extracomment>English: Select files and folders to add to the archive</extracomment>
-            <translation type="unfinished" />
+            <translation>Choisir les fichiers et dossiers à ajouter à l’archive</translation>
         </message>
         <message>
             <source>Add</source>
             <extracomment>English: Add</extracomment>
-            <translation type="unfinished">Ajouter</translation>
+            <translation>Ajouter</translation>
         </message>
         <message>
             <source>“%1” holds the archive itself and cannot be added to it.</source>
             <extracomment>English: “%1” holds the archive itself and cannot be added to it.</extracomment>
-            <translation type="unfinished" />
+            <translation>« %1 » contient l’archive elle-même et ne peut pas y être ajouté.</translation>
         </message>
         <message>
             <source>“%1” cannot be added: an item of that name and another kind is already there.</source>
             <extracomment>English: “%1” cannot be added: an item of that name and another kind is already there.</extracomment>
-            <translation type="unfinished" />
+            <translation>Impossible d’ajouter « %1 » : un élément de ce nom et d’un autre type s’y trouve déjà.</translation>
         </message>
         <message numerus="yes">
             <source>Added %n item(s) to “%1”.</source>
             <extracomment>English: Added %n item to “%1”. | Added %n items to “%1”.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n élément ajouté à « %1 ».</numerusform>
+                <numerusform>%n éléments ajoutés à « %1 ».</numerusform>
             </translation>
         </message>
         <message>
@@ -569,77 +559,78 @@
 %2</source>
             <extracomment>English: These items are already in “%1”; what is added takes their place:
 %2</extracomment>
-            <translation type="unfinished" />
+            <translation>Ces éléments sont déjà dans « %1 » ; ce qui est ajouté les remplace :
+%2</translation>
         </message>
         <message>
             <source>Replace</source>
             <extracomment>English: Replace</extracomment>
-            <translation type="unfinished" />
+            <translation>Remplacer</translation>
         </message>
         <message>
             <source>New Folder</source>
             <extracomment>English: New Folder</extracomment>
-            <translation type="unfinished" />
+            <translation>Nouveau dossier</translation>
         </message>
         <message>
             <source>New Folder %1</source>
             <extracomment>English: New Folder %1</extracomment>
-            <translation type="unfinished" />
+            <translation>Nouveau dossier %1</translation>
         </message>
         <message>
             <source>Name of the new folder:</source>
             <extracomment>English: Name of the new folder:</extracomment>
-            <translation type="unfinished" />
+            <translation>Nom du nouveau dossier :</translation>
         </message>
         <message>
             <source>A folder's name cannot be empty, “.” or “..”, or hold “/”.</source>
             <extracomment>English: A folder's name cannot be empty, “.” or “..”, or hold “/”.</extracomment>
-            <translation type="unfinished" />
+            <translation>Le nom d’un dossier ne peut pas être vide, « . » ou « .. », ni contenir « / ».</translation>
         </message>
         <message>
             <source>An item named “%1” is already there.</source>
             <extracomment>English: An item named “%1” is already there.</extracomment>
-            <translation type="unfinished" />
+            <translation>Un élément nommé « %1 » existe déjà.</translation>
         </message>
         <message>
             <source>Made the folder “%1”.</source>
             <extracomment>English: Made the folder “%1”.</extracomment>
-            <translation type="unfinished" />
+            <translation>Dossier « %1 » créé.</translation>
         </message>
         <message>
             <source>Rename</source>
             <extracomment>English: Rename</extracomment>
-            <translation type="unfinished" />
+            <translation>Renommer</translation>
         </message>
         <message>
             <source>New name of “%1”:</source>
             <extracomment>English: New name of “%1”:</extracomment>
-            <translation type="unfinished" />
+            <translation>Nouveau nom de « %1 » :</translation>
         </message>
         <message>
             <source>A name cannot be empty, “.” or “..”, or hold “/”.</source>
             <extracomment>English: A name cannot be empty, “.” or “..”, or hold “/”.</extracomment>
-            <translation type="unfinished" />
+            <translation>Un nom ne peut pas être vide, « . » ou « .. », ni contenir « / ».</translation>
         </message>
         <message>
             <source>Renamed “%1” to “%2”.</source>
             <extracomment>English: Renamed “%1” to “%2”.</extracomment>
-            <translation type="unfinished" />
+            <translation>« %1 » renommé en « %2 ».</translation>
         </message>
         <message>
             <source> (folder, with all it holds)</source>
             <extracomment>English:  (folder, with all it holds)</extracomment>
-            <translation type="unfinished" />
+            <translation> (dossier, avec tout son contenu)</translation>
         </message>
         <message>
             <source>Deleting these items would leave the archive empty; to remove everything, delete the archive file.</source>
             <extracomment>English: Deleting these items would leave the archive empty; to remove everything, delete the archive file.</extracomment>
-            <translation type="unfinished" />
+            <translation>Supprimer ces éléments laisserait l’archive vide ; pour tout enlever, supprimez le fichier d’archive.</translation>
         </message>
         <message>
             <source>Delete “%1” from “%2”? This cannot be undone.</source>
             <extracomment>English: Delete “%1” from “%2”? This cannot be undone.</extracomment>
-            <translation type="unfinished" />
+            <translation>Supprimer « %1 » de « %2 » ? Cette action est irréversible.</translation>
         </message>
         <message numerus="yes">
             <source>Delete these %n items from “%1”? This cannot be undone.
@@ -647,67 +638,79 @@
             <extracomment>English: Delete this item from “%1”? This cannot be undone.
 %2 | Delete these %n items from “%1”? This cannot be undone.
 %2</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Supprimer cet élément de « %1 » ? Cette action est irréversible.
+%2</numerusform>
+                <numerusform>Supprimer ces %n éléments de « %1 » ? Cette action est irréversible.
+%2</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>Deleted %n item(s).</source>
             <extracomment>English: Deleted %n item. | Deleted %n items.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n élément supprimé.</numerusform>
+                <numerusform>%n éléments supprimés.</numerusform>
             </translation>
         </message>
         <message>
             <source>The archive's password is needed to change it:</source>
             <extracomment>English: The archive's password is needed to change it:</extracomment>
-            <translation type="unfinished" />
+            <translation>Le mot de passe de l’archive est nécessaire pour la modifier :</translation>
         </message>
         <message>
             <source>Writing the changed archive…</source>
             <extracomment>English: Writing the changed archive…</extracomment>
-            <translation type="unfinished" />
+            <translation>Écriture de l’archive modifiée…</translation>
         </message>
         <message>
             <source>The change was cancelled; “%1” is as it was.</source>
             <extracomment>English: The change was cancelled; “%1” is as it was.</extracomment>
-            <translation type="unfinished" />
+            <translation>La modification a été annulée ; « %1 » est resté tel quel.</translation>
         </message>
         <message>
             <source>“%1” was not changed: %2</source>
             <extracomment>English: “%1” was not changed: %2</extracomment>
-            <translation type="unfinished" />
+            <translation>« %1 » n’a pas été modifié : %2</translation>
         </message>
         <message>
             <source>“%1” was not changed: “%2” could not be read: %3</source>
             <extracomment>English: “%1” was not changed: “%2” could not be read: %3</extracomment>
-            <translation type="unfinished" />
+            <translation>« %1 » n’a pas été modifié : « %2 » n’a pas pu être lu : %3</translation>
         </message>
         <message>
             <source>“%1” was not changed.</source>
             <extracomment>English: “%1” was not changed.</extracomment>
-            <translation type="unfinished" />
+            <translation>« %1 » n’a pas été modifié.</translation>
         </message>
         <message>
             <source>Checking the changed archive…</source>
             <extracomment>English: Checking the changed archive…</extracomment>
-            <translation type="unfinished" />
+            <translation>Vérification de l’archive modifiée…</translation>
         </message>
         <message>
             <source>Replacing the archive…</source>
             <extracomment>English: Replacing the archive…</extracomment>
-            <translation type="unfinished" />
+            <translation>Remplacement de l’archive…</translation>
         </message>
         <message>
             <source>“%1” was changed in another program. Update it in “%2”?</source>
             <extracomment>English: “%1” was changed in another program. Update it in “%2”?</extracomment>
-            <translation type="unfinished" />
+            <translation>« %1 » a été modifié dans un autre programme. Le mettre à jour dans « %2 » ?</translation>
         </message>
         <message>
             <source>Updated “%1” in the archive.</source>
             <extracomment>English: Updated “%1” in the archive.</extracomment>
+            <translation>« %1 » mis à jour dans l’archive.</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <extracomment>English: Properties</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show the archive's format, sizes, comment and checksum</source>
+            <extracomment>English: Show the archive's format, sizes, comment and checksum</extracomment>
             <translation type="unfinished" />
         </message>
     </context>

@@ -435,16 +435,6 @@
             </translation>
         </message>
         <message>
-            <source>Properties</source>
-            <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Show the archive's format, sizes, comment and checksum</source>
-            <extracomment>English: Show the archive's format, sizes, comment and checksum</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Add…</source>
             <extracomment>English: Add…</extracomment>
             <translation type="unfinished" />
@@ -690,6 +680,16 @@
         <message>
             <source>Updated “%1” in the archive.</source>
             <extracomment>English: Updated “%1” in the archive.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Properties</source>
+            <extracomment>English: Properties</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show the archive's format, sizes, comment and checksum</source>
+            <extracomment>English: Show the archive's format, sizes, comment and checksum</extracomment>
             <translation type="unfinished" />
         </message>
     </context>
