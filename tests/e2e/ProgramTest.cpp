@@ -663,6 +663,10 @@ TEST_F(Program, MessagesFollowTheDesktopsLanguage)
          "\u00ab\u00a0Missing.ZIP\u00a0\u00bb est introuvable."},
         {{"LC_MESSAGES=es_ES.UTF-8", "LANG=en_US.UTF-8"},
          "No se encontr\u00f3 \u00abMissing.ZIP\u00bb."},
+        {{"LC_ALL=ja_JP.UTF-8", "LANG=en_US.UTF-8"}, "\u300cMissing.ZIP\u300d"},
+        {{"LANG=pt_BR.UTF-8"}, "\u201cMissing.ZIP\u201d n\u00e3o foi encontrado."},
+        {{"LANGUAGE=uk:ru", "LANG=uk_UA.UTF-8"},
+         "\u00abMissing.ZIP\u00bb \u043d\u0435 \u0437\u043d\u0430\u0439\u0434\u0435\u043d\u043e."},
         {{"LANG=nl_NL.UTF-8"}, "\u201cMissing.ZIP\u201d could not be found."},
     };
     for (const auto &c : cases) {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -47,6 +48,11 @@ struct Language
     const char *namedArchive; // the archive's name as the password prompt quotes it
 };
 
+void PrintTo(const Language &language, std::ostream *out)
+{
+    *out << language.locale;
+}
+
 class LanguageTable : public ::testing::TestWithParam<Language>
 {
 };
@@ -69,16 +75,17 @@ TEST_P(LanguageTable, IsInstalledForItsLocaleOverEnglish)
     EXPECT_EQ(passwordPrompt(), "Enter a PASSWORD to open the archive \"notes.zip\".");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageTable,
-                         ::testing::Values(Language{"de_DE", "de", "„notes.zip“"},
-                                           Language{"de_AT", "de", "„notes.zip“"},
-                                           Language{"fr_FR", "fr", "«\u00a0notes.zip\u00a0»"},
-                                           Language{"fr_CA", "fr", "«\u00a0notes.zip\u00a0»"},
-                                           Language{"es_ES", "es", "«notes.zip»"},
-                                           Language{"es_MX", "es", "«notes.zip»"}),
-                         [](const ::testing::TestParamInfo<Language> &info) {
-                             return std::string(info.param.locale);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageTable,
+    ::testing::Values(
+        Language{"de_DE", "de", "„notes.zip“"}, Language{"de_AT", "de", "„notes.zip“"},
+        Language{"fr_FR", "fr", "«\u00a0notes.zip\u00a0»"},
+        Language{"fr_CA", "fr", "«\u00a0notes.zip\u00a0»"}, Language{"es_ES", "es", "«notes.zip»"},
+        Language{"es_MX", "es", "«notes.zip»"}, Language{"pt_BR", "pt_BR", "“notes.zip”"},
+        Language{"ru_RU", "ru", "«notes.zip»"}, Language{"uk_UA", "uk", "«notes.zip»"},
+        Language{"pl_PL", "pl", "„notes.zip”"}, Language{"ja_JP", "ja", "「notes.zip」"},
+        Language{"zh_CN", "zh_CN", "“notes.zip”"}, Language{"ko_KR", "ko", "‘notes.zip’"}),
+    [](const ::testing::TestParamInfo<Language> &info) { return std::string(info.param.locale); });
 
 // A German table that lacks a text: that text reads as its English sentence, not as its
 // key, while the texts it has and Qt's buttons read German.

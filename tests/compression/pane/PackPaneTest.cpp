@@ -2,6 +2,7 @@
 // the kind and password area, the options and their settings, the destination panel, the
 // progress overlay, the result and its failures.
 #include "app/ORPrefsDefault.h"
+#include "app/ORTranslations.h"
 #include "compression/ORCompressionJob.h"
 #include "compression/ORPackFilesModel.h"
 #include "compression/ORPackViewController.h"
@@ -31,6 +32,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -676,6 +678,10 @@ TEST_F(PackPane, CompressesWithTheChosenLevelVolumesAndNamesLeftOut)
 
 TEST(TransferText, ShowsBytesThenSpeedAndTimeLeft)
 {
+    // The sentences people read: the English table's, with their singular and plural.
+    const std::unique_ptr<QTranslator> english(ORTranslations::install(
+        QCoreApplication::instance(), QLocale(QLocale::English, QLocale::UnitedStates)));
+    ASSERT_NE(english, nullptr);
     const struct
     {
         qint64 done, total, ms;
