@@ -706,12 +706,12 @@
         <message>
             <source>Properties</source>
             <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
+            <translation>Eigenschaften</translation>
         </message>
         <message>
             <source>Show the archive's format, sizes, comment and checksum</source>
             <extracomment>English: Show the archive's format, sizes, comment and checksum</extracomment>
-            <translation type="unfinished" />
+            <translation>Format, Größen, Kommentar und Prüfsumme des Archivs anzeigen</translation>
         </message>
     </context>
     <context>
@@ -1032,164 +1032,164 @@
         <message>
             <source>Properties</source>
             <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
+            <translation>Eigenschaften</translation>
         </message>
         <message>
             <source>Archive:</source>
             <extracomment>English: Archive:</extracomment>
-            <translation type="unfinished" />
+            <translation>Archiv:</translation>
         </message>
         <message>
             <source>Format:</source>
             <extracomment>English: Format:</extracomment>
-            <translation type="unfinished" />
+            <translation>Format:</translation>
         </message>
         <message>
             <source>Methods:</source>
             <extracomment>English: Methods:</extracomment>
-            <translation type="unfinished" />
+            <translation>Methoden:</translation>
         </message>
         <message>
             <source>Volumes:</source>
             <extracomment>English: Volumes:</extracomment>
-            <translation type="unfinished" />
+            <translation>Teile:</translation>
         </message>
         <message>
             <source>Size on disk:</source>
             <extracomment>English: Size on disk:</extracomment>
-            <translation type="unfinished" />
+            <translation>Größe auf dem Datenträger:</translation>
         </message>
         <message>
             <source>Unpacked size:</source>
             <extracomment>English: Unpacked size:</extracomment>
-            <translation type="unfinished" />
+            <translation>Entpackte Größe:</translation>
         </message>
         <message>
             <source>Contents:</source>
             <extracomment>English: Contents:</extracomment>
-            <translation type="unfinished" />
+            <translation>Inhalt:</translation>
         </message>
         <message>
             <source>Encrypted:</source>
             <extracomment>English: Encrypted:</extracomment>
-            <translation type="unfinished" />
+            <translation>Verschlüsselt:</translation>
         </message>
         <message>
             <source>Created by:</source>
             <extracomment>English: Created by:</extracomment>
-            <translation type="unfinished" />
+            <translation>Erstellt mit:</translation>
         </message>
         <message>
             <source>Comment:</source>
             <extracomment>English: Comment:</extracomment>
-            <translation type="unfinished" />
+            <translation>Kommentar:</translation>
         </message>
         <message>
             <source>SHA-256:</source>
             <extracomment>English: SHA-256:</extracomment>
-            <translation type="unfinished" />
+            <translation>SHA-256:</translation>
         </message>
         <message>
             <source>Stop</source>
             <extracomment>English: Stop</extracomment>
-            <translation type="unfinished">Stopp</translation>
+            <translation>Stopp</translation>
         </message>
         <message>
             <source>Properties of "%1"</source>
             <extracomment>English: Properties of “%1”</extracomment>
-            <translation type="unfinished" />
+            <translation>Eigenschaften von „%1“</translation>
         </message>
         <message>
             <source>Reading…</source>
             <extracomment>English: Reading…</extracomment>
-            <translation type="unfinished" />
+            <translation>Wird gelesen …</translation>
         </message>
         <message>
             <source>Waiting…</source>
             <extracomment>English: Waiting…</extracomment>
-            <translation type="unfinished" />
+            <translation>Wartet …</translation>
         </message>
         <message numerus="yes">
             <source>%Ln files</source>
             <extracomment>English: %Ln file | %Ln files</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln Datei</numerusform>
+                <numerusform>%Ln Dateien</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%Ln folders</source>
             <extracomment>English: %Ln folder | %Ln folders</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln Ordner</numerusform>
+                <numerusform>%Ln Ordner</numerusform>
             </translation>
         </message>
         <message>
             <source>Unknown</source>
             <extracomment>English: Unknown</extracomment>
-            <translation type="unfinished" />
+            <translation>Unbekannt</translation>
         </message>
         <message>
             <source>(compressed to %1 %)</source>
             <extracomment>English: (compressed to %1 %)</extracomment>
-            <translation type="unfinished" />
+            <translation>(komprimiert auf %1 %)</translation>
         </message>
         <message>
             <source>Yes, the names too</source>
             <extracomment>English: Yes, the names too</extracomment>
-            <translation type="unfinished" />
+            <translation>Ja, auch die Namen</translation>
         </message>
         <message numerus="yes">
             <source>Yes, %Ln files, but not the names</source>
             <extracomment>English: Yes, %Ln file, but not the names | Yes, %Ln files, but not the names</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Ja, %Ln Datei, aber nicht die Namen</numerusform>
+                <numerusform>Ja, %Ln Dateien, aber nicht die Namen</numerusform>
             </translation>
         </message>
         <message>
             <source>No</source>
             <extracomment>English: No</extracomment>
-            <translation type="unfinished">Nein</translation>
+            <translation>Nein</translation>
         </message>
         <message>
             <source>Not recorded</source>
             <extracomment>English: Not recorded</extracomment>
-            <translation type="unfinished" />
+            <translation>Nicht vermerkt</translation>
         </message>
         <message numerus="yes">
             <source>%Ln volumes: %1</source>
             <extracomment>English: %Ln volume: %1 | %Ln volumes: %1</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln Teil: %1</numerusform>
+                <numerusform>%Ln Teile: %1</numerusform>
             </translation>
         </message>
         <message>
             <source>One file</source>
             <extracomment>English: One file</extracomment>
-            <translation type="unfinished" />
+            <translation>Eine Datei</translation>
         </message>
         <message>
             <source>None</source>
             <extracomment>English: None</extracomment>
-            <translation type="unfinished" />
+            <translation>Keiner</translation>
         </message>
         <message>
             <source>Computing…</source>
             <extracomment>English: Computing…</extracomment>
-            <translation type="unfinished" />
+            <translation>Wird berechnet …</translation>
         </message>
         <message>
             <source>Stopped</source>
             <extracomment>English: Stopped</extracomment>
-            <translation type="unfinished" />
+            <translation>Angehalten</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
             <extracomment>English: The file could not be read.</extracomment>
-            <translation type="unfinished" />
+            <translation>Die Datei konnte nicht gelesen werden.</translation>
         </message>
     </context>
     <context>

@@ -706,12 +706,12 @@
         <message>
             <source>Properties</source>
             <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
+            <translation>Propriétés</translation>
         </message>
         <message>
             <source>Show the archive's format, sizes, comment and checksum</source>
             <extracomment>English: Show the archive's format, sizes, comment and checksum</extracomment>
-            <translation type="unfinished" />
+            <translation>Afficher le format, les tailles, le commentaire et la somme de contrôle de l’archive</translation>
         </message>
     </context>
     <context>
@@ -1032,164 +1032,164 @@
         <message>
             <source>Properties</source>
             <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
+            <translation>Propriétés</translation>
         </message>
         <message>
             <source>Archive:</source>
             <extracomment>English: Archive:</extracomment>
-            <translation type="unfinished" />
+            <translation>Archive :</translation>
         </message>
         <message>
             <source>Format:</source>
             <extracomment>English: Format:</extracomment>
-            <translation type="unfinished" />
+            <translation>Format :</translation>
         </message>
         <message>
             <source>Methods:</source>
             <extracomment>English: Methods:</extracomment>
-            <translation type="unfinished" />
+            <translation>Méthodes :</translation>
         </message>
         <message>
             <source>Volumes:</source>
             <extracomment>English: Volumes:</extracomment>
-            <translation type="unfinished" />
+            <translation>Volumes :</translation>
         </message>
         <message>
             <source>Size on disk:</source>
             <extracomment>English: Size on disk:</extracomment>
-            <translation type="unfinished" />
+            <translation>Taille sur le disque :</translation>
         </message>
         <message>
             <source>Unpacked size:</source>
             <extracomment>English: Unpacked size:</extracomment>
-            <translation type="unfinished" />
+            <translation>Taille décompressée :</translation>
         </message>
         <message>
             <source>Contents:</source>
             <extracomment>English: Contents:</extracomment>
-            <translation type="unfinished" />
+            <translation>Contenu :</translation>
         </message>
         <message>
             <source>Encrypted:</source>
             <extracomment>English: Encrypted:</extracomment>
-            <translation type="unfinished" />
+            <translation>Chiffrée :</translation>
         </message>
         <message>
             <source>Created by:</source>
             <extracomment>English: Created by:</extracomment>
-            <translation type="unfinished" />
+            <translation>Créée par :</translation>
         </message>
         <message>
             <source>Comment:</source>
             <extracomment>English: Comment:</extracomment>
-            <translation type="unfinished" />
+            <translation>Commentaire :</translation>
         </message>
         <message>
             <source>SHA-256:</source>
             <extracomment>English: SHA-256:</extracomment>
-            <translation type="unfinished" />
+            <translation>SHA-256 :</translation>
         </message>
         <message>
             <source>Stop</source>
             <extracomment>English: Stop</extracomment>
-            <translation type="unfinished">Arrêter</translation>
+            <translation>Arrêter</translation>
         </message>
         <message>
             <source>Properties of "%1"</source>
             <extracomment>English: Properties of “%1”</extracomment>
-            <translation type="unfinished" />
+            <translation>Propriétés de « %1 »</translation>
         </message>
         <message>
             <source>Reading…</source>
             <extracomment>English: Reading…</extracomment>
-            <translation type="unfinished" />
+            <translation>Lecture…</translation>
         </message>
         <message>
             <source>Waiting…</source>
             <extracomment>English: Waiting…</extracomment>
-            <translation type="unfinished" />
+            <translation>En attente…</translation>
         </message>
         <message numerus="yes">
             <source>%Ln files</source>
             <extracomment>English: %Ln file | %Ln files</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln fichier</numerusform>
+                <numerusform>%Ln fichiers</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%Ln folders</source>
             <extracomment>English: %Ln folder | %Ln folders</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln dossier</numerusform>
+                <numerusform>%Ln dossiers</numerusform>
             </translation>
         </message>
         <message>
             <source>Unknown</source>
             <extracomment>English: Unknown</extracomment>
-            <translation type="unfinished" />
+            <translation>Inconnu</translation>
         </message>
         <message>
             <source>(compressed to %1 %)</source>
             <extracomment>English: (compressed to %1 %)</extracomment>
-            <translation type="unfinished" />
+            <translation>(compressé à %1 %)</translation>
         </message>
         <message>
             <source>Yes, the names too</source>
             <extracomment>English: Yes, the names too</extracomment>
-            <translation type="unfinished" />
+            <translation>Oui, les noms aussi</translation>
         </message>
         <message numerus="yes">
             <source>Yes, %Ln files, but not the names</source>
             <extracomment>English: Yes, %Ln file, but not the names | Yes, %Ln files, but not the names</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Oui, %Ln fichier, mais pas les noms</numerusform>
+                <numerusform>Oui, %Ln fichiers, mais pas les noms</numerusform>
             </translation>
         </message>
         <message>
             <source>No</source>
             <extracomment>English: No</extracomment>
-            <translation type="unfinished">Non</translation>
+            <translation>Non</translation>
         </message>
         <message>
             <source>Not recorded</source>
             <extracomment>English: Not recorded</extracomment>
-            <translation type="unfinished" />
+            <translation>Non indiqué</translation>
         </message>
         <message numerus="yes">
             <source>%Ln volumes: %1</source>
             <extracomment>English: %Ln volume: %1 | %Ln volumes: %1</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln volume : %1</numerusform>
+                <numerusform>%Ln volumes : %1</numerusform>
             </translation>
         </message>
         <message>
             <source>One file</source>
             <extracomment>English: One file</extracomment>
-            <translation type="unfinished" />
+            <translation>Un seul fichier</translation>
         </message>
         <message>
             <source>None</source>
             <extracomment>English: None</extracomment>
-            <translation type="unfinished" />
+            <translation>Aucun</translation>
         </message>
         <message>
             <source>Computing…</source>
             <extracomment>English: Computing…</extracomment>
-            <translation type="unfinished" />
+            <translation>Calcul…</translation>
         </message>
         <message>
             <source>Stopped</source>
             <extracomment>English: Stopped</extracomment>
-            <translation type="unfinished" />
+            <translation>Arrêté</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
             <extracomment>English: The file could not be read.</extracomment>
-            <translation type="unfinished" />
+            <translation>Le fichier n’a pas pu être lu.</translation>
         </message>
     </context>
     <context>

@@ -693,12 +693,12 @@
         <message>
             <source>Properties</source>
             <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
+            <translation>プロパティ</translation>
         </message>
         <message>
             <source>Show the archive's format, sizes, comment and checksum</source>
             <extracomment>English: Show the archive's format, sizes, comment and checksum</extracomment>
-            <translation type="unfinished" />
+            <translation>アーカイブの形式、サイズ、コメント、チェックサムを表示</translation>
         </message>
     </context>
     <context>
@@ -1013,160 +1013,160 @@
         <message>
             <source>Properties</source>
             <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
+            <translation>プロパティ</translation>
         </message>
         <message>
             <source>Archive:</source>
             <extracomment>English: Archive:</extracomment>
-            <translation type="unfinished" />
+            <translation>アーカイブ:</translation>
         </message>
         <message>
             <source>Format:</source>
             <extracomment>English: Format:</extracomment>
-            <translation type="unfinished" />
+            <translation>形式:</translation>
         </message>
         <message>
             <source>Methods:</source>
             <extracomment>English: Methods:</extracomment>
-            <translation type="unfinished" />
+            <translation>圧縮方式:</translation>
         </message>
         <message>
             <source>Volumes:</source>
             <extracomment>English: Volumes:</extracomment>
-            <translation type="unfinished" />
+            <translation>ボリューム:</translation>
         </message>
         <message>
             <source>Size on disk:</source>
             <extracomment>English: Size on disk:</extracomment>
-            <translation type="unfinished" />
+            <translation>ディスク上のサイズ:</translation>
         </message>
         <message>
             <source>Unpacked size:</source>
             <extracomment>English: Unpacked size:</extracomment>
-            <translation type="unfinished" />
+            <translation>展開後のサイズ:</translation>
         </message>
         <message>
             <source>Contents:</source>
             <extracomment>English: Contents:</extracomment>
-            <translation type="unfinished" />
+            <translation>内容:</translation>
         </message>
         <message>
             <source>Encrypted:</source>
             <extracomment>English: Encrypted:</extracomment>
-            <translation type="unfinished" />
+            <translation>暗号化:</translation>
         </message>
         <message>
             <source>Created by:</source>
             <extracomment>English: Created by:</extracomment>
-            <translation type="unfinished" />
+            <translation>作成元:</translation>
         </message>
         <message>
             <source>Comment:</source>
             <extracomment>English: Comment:</extracomment>
-            <translation type="unfinished" />
+            <translation>コメント:</translation>
         </message>
         <message>
             <source>SHA-256:</source>
             <extracomment>English: SHA-256:</extracomment>
-            <translation type="unfinished" />
+            <translation>SHA-256:</translation>
         </message>
         <message>
             <source>Stop</source>
             <extracomment>English: Stop</extracomment>
-            <translation type="unfinished" />
+            <translation>停止</translation>
         </message>
         <message>
             <source>Properties of "%1"</source>
             <extracomment>English: Properties of “%1”</extracomment>
-            <translation type="unfinished" />
+            <translation>「%1」のプロパティ</translation>
         </message>
         <message>
             <source>Reading…</source>
             <extracomment>English: Reading…</extracomment>
-            <translation type="unfinished" />
+            <translation>読み込んでいます…</translation>
         </message>
         <message>
             <source>Waiting…</source>
             <extracomment>English: Waiting…</extracomment>
-            <translation type="unfinished" />
+            <translation>待機中…</translation>
         </message>
         <message numerus="yes">
             <source>%Ln files</source>
             <extracomment>English: %Ln file | %Ln files</extracomment>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%Ln 個のファイル</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%Ln folders</source>
             <extracomment>English: %Ln folder | %Ln folders</extracomment>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%Ln 個のフォルダー</numerusform>
             </translation>
         </message>
         <message>
             <source>Unknown</source>
             <extracomment>English: Unknown</extracomment>
-            <translation type="unfinished" />
+            <translation>不明</translation>
         </message>
         <message>
             <source>(compressed to %1 %)</source>
             <extracomment>English: (compressed to %1 %)</extracomment>
-            <translation type="unfinished" />
+            <translation>(%1% に圧縮)</translation>
         </message>
         <message>
             <source>Yes, the names too</source>
             <extracomment>English: Yes, the names too</extracomment>
-            <translation type="unfinished" />
+            <translation>はい (ファイル名も)</translation>
         </message>
         <message numerus="yes">
             <source>Yes, %Ln files, but not the names</source>
             <extracomment>English: Yes, %Ln file, but not the names | Yes, %Ln files, but not the names</extracomment>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>はい (%Ln 個のファイル、ファイル名は除く)</numerusform>
             </translation>
         </message>
         <message>
             <source>No</source>
             <extracomment>English: No</extracomment>
-            <translation type="unfinished" />
+            <translation>いいえ</translation>
         </message>
         <message>
             <source>Not recorded</source>
             <extracomment>English: Not recorded</extracomment>
-            <translation type="unfinished" />
+            <translation>記録なし</translation>
         </message>
         <message numerus="yes">
             <source>%Ln volumes: %1</source>
             <extracomment>English: %Ln volume: %1 | %Ln volumes: %1</extracomment>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%Ln 個のボリューム: %1</numerusform>
             </translation>
         </message>
         <message>
             <source>One file</source>
             <extracomment>English: One file</extracomment>
-            <translation type="unfinished" />
+            <translation>1 つのファイル</translation>
         </message>
         <message>
             <source>None</source>
             <extracomment>English: None</extracomment>
-            <translation type="unfinished" />
+            <translation>なし</translation>
         </message>
         <message>
             <source>Computing…</source>
             <extracomment>English: Computing…</extracomment>
-            <translation type="unfinished" />
+            <translation>計算しています…</translation>
         </message>
         <message>
             <source>Stopped</source>
             <extracomment>English: Stopped</extracomment>
-            <translation type="unfinished" />
+            <translation>停止しました</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
             <extracomment>English: The file could not be read.</extracomment>
-            <translation type="unfinished" />
+            <translation>ファイルを読み込めませんでした。</translation>
         </message>
     </context>
     <context>

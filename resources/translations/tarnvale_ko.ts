@@ -693,12 +693,12 @@
         <message>
             <source>Properties</source>
             <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
+            <translation>속성</translation>
         </message>
         <message>
             <source>Show the archive's format, sizes, comment and checksum</source>
             <extracomment>English: Show the archive's format, sizes, comment and checksum</extracomment>
-            <translation type="unfinished" />
+            <translation>압축 파일의 형식, 크기, 주석, 체크섬 표시</translation>
         </message>
     </context>
     <context>
@@ -1013,160 +1013,160 @@
         <message>
             <source>Properties</source>
             <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
+            <translation>속성</translation>
         </message>
         <message>
             <source>Archive:</source>
             <extracomment>English: Archive:</extracomment>
-            <translation type="unfinished" />
+            <translation>압축 파일:</translation>
         </message>
         <message>
             <source>Format:</source>
             <extracomment>English: Format:</extracomment>
-            <translation type="unfinished" />
+            <translation>형식:</translation>
         </message>
         <message>
             <source>Methods:</source>
             <extracomment>English: Methods:</extracomment>
-            <translation type="unfinished" />
+            <translation>압축 방식:</translation>
         </message>
         <message>
             <source>Volumes:</source>
             <extracomment>English: Volumes:</extracomment>
-            <translation type="unfinished" />
+            <translation>볼륨:</translation>
         </message>
         <message>
             <source>Size on disk:</source>
             <extracomment>English: Size on disk:</extracomment>
-            <translation type="unfinished" />
+            <translation>디스크의 크기:</translation>
         </message>
         <message>
             <source>Unpacked size:</source>
             <extracomment>English: Unpacked size:</extracomment>
-            <translation type="unfinished" />
+            <translation>푼 크기:</translation>
         </message>
         <message>
             <source>Contents:</source>
             <extracomment>English: Contents:</extracomment>
-            <translation type="unfinished" />
+            <translation>내용:</translation>
         </message>
         <message>
             <source>Encrypted:</source>
             <extracomment>English: Encrypted:</extracomment>
-            <translation type="unfinished" />
+            <translation>암호화:</translation>
         </message>
         <message>
             <source>Created by:</source>
             <extracomment>English: Created by:</extracomment>
-            <translation type="unfinished" />
+            <translation>만든 프로그램:</translation>
         </message>
         <message>
             <source>Comment:</source>
             <extracomment>English: Comment:</extracomment>
-            <translation type="unfinished" />
+            <translation>주석:</translation>
         </message>
         <message>
             <source>SHA-256:</source>
             <extracomment>English: SHA-256:</extracomment>
-            <translation type="unfinished" />
+            <translation>SHA-256:</translation>
         </message>
         <message>
             <source>Stop</source>
             <extracomment>English: Stop</extracomment>
-            <translation type="unfinished" />
+            <translation>중지</translation>
         </message>
         <message>
             <source>Properties of "%1"</source>
             <extracomment>English: Properties of “%1”</extracomment>
-            <translation type="unfinished" />
+            <translation>‘%1’ 속성</translation>
         </message>
         <message>
             <source>Reading…</source>
             <extracomment>English: Reading…</extracomment>
-            <translation type="unfinished" />
+            <translation>읽는 중…</translation>
         </message>
         <message>
             <source>Waiting…</source>
             <extracomment>English: Waiting…</extracomment>
-            <translation type="unfinished" />
+            <translation>기다리는 중…</translation>
         </message>
         <message numerus="yes">
             <source>%Ln files</source>
             <extracomment>English: %Ln file | %Ln files</extracomment>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>파일 %Ln개</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%Ln folders</source>
             <extracomment>English: %Ln folder | %Ln folders</extracomment>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>폴더 %Ln개</numerusform>
             </translation>
         </message>
         <message>
             <source>Unknown</source>
             <extracomment>English: Unknown</extracomment>
-            <translation type="unfinished" />
+            <translation>알 수 없음</translation>
         </message>
         <message>
             <source>(compressed to %1 %)</source>
             <extracomment>English: (compressed to %1 %)</extracomment>
-            <translation type="unfinished" />
+            <translation>(%1%로 압축됨)</translation>
         </message>
         <message>
             <source>Yes, the names too</source>
             <extracomment>English: Yes, the names too</extracomment>
-            <translation type="unfinished" />
+            <translation>예, 이름까지</translation>
         </message>
         <message numerus="yes">
             <source>Yes, %Ln files, but not the names</source>
             <extracomment>English: Yes, %Ln file, but not the names | Yes, %Ln files, but not the names</extracomment>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>예, 파일 %Ln개 (이름은 제외)</numerusform>
             </translation>
         </message>
         <message>
             <source>No</source>
             <extracomment>English: No</extracomment>
-            <translation type="unfinished" />
+            <translation>아니요</translation>
         </message>
         <message>
             <source>Not recorded</source>
             <extracomment>English: Not recorded</extracomment>
-            <translation type="unfinished" />
+            <translation>기록 없음</translation>
         </message>
         <message numerus="yes">
             <source>%Ln volumes: %1</source>
             <extracomment>English: %Ln volume: %1 | %Ln volumes: %1</extracomment>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>볼륨 %Ln개: %1</numerusform>
             </translation>
         </message>
         <message>
             <source>One file</source>
             <extracomment>English: One file</extracomment>
-            <translation type="unfinished" />
+            <translation>파일 하나</translation>
         </message>
         <message>
             <source>None</source>
             <extracomment>English: None</extracomment>
-            <translation type="unfinished" />
+            <translation>없음</translation>
         </message>
         <message>
             <source>Computing…</source>
             <extracomment>English: Computing…</extracomment>
-            <translation type="unfinished" />
+            <translation>계산하는 중…</translation>
         </message>
         <message>
             <source>Stopped</source>
             <extracomment>English: Stopped</extracomment>
-            <translation type="unfinished" />
+            <translation>중지됨</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
             <extracomment>English: The file could not be read.</extracomment>
-            <translation type="unfinished" />
+            <translation>파일을 읽을 수 없습니다.</translation>
         </message>
     </context>
     <context>

@@ -719,12 +719,12 @@
         <message>
             <source>Properties</source>
             <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
+            <translation>Властивості</translation>
         </message>
         <message>
             <source>Show the archive's format, sizes, comment and checksum</source>
             <extracomment>English: Show the archive's format, sizes, comment and checksum</extracomment>
-            <translation type="unfinished" />
+            <translation>Показати формат, розміри, коментар і контрольну суму архіву</translation>
         </message>
     </context>
     <context>
@@ -1051,168 +1051,168 @@
         <message>
             <source>Properties</source>
             <extracomment>English: Properties</extracomment>
-            <translation type="unfinished" />
+            <translation>Властивості</translation>
         </message>
         <message>
             <source>Archive:</source>
             <extracomment>English: Archive:</extracomment>
-            <translation type="unfinished" />
+            <translation>Архів:</translation>
         </message>
         <message>
             <source>Format:</source>
             <extracomment>English: Format:</extracomment>
-            <translation type="unfinished" />
+            <translation>Формат:</translation>
         </message>
         <message>
             <source>Methods:</source>
             <extracomment>English: Methods:</extracomment>
-            <translation type="unfinished" />
+            <translation>Методи:</translation>
         </message>
         <message>
             <source>Volumes:</source>
             <extracomment>English: Volumes:</extracomment>
-            <translation type="unfinished" />
+            <translation>Томи:</translation>
         </message>
         <message>
             <source>Size on disk:</source>
             <extracomment>English: Size on disk:</extracomment>
-            <translation type="unfinished" />
+            <translation>Розмір на диску:</translation>
         </message>
         <message>
             <source>Unpacked size:</source>
             <extracomment>English: Unpacked size:</extracomment>
-            <translation type="unfinished" />
+            <translation>Розмір після розпакування:</translation>
         </message>
         <message>
             <source>Contents:</source>
             <extracomment>English: Contents:</extracomment>
-            <translation type="unfinished" />
+            <translation>Вміст:</translation>
         </message>
         <message>
             <source>Encrypted:</source>
             <extracomment>English: Encrypted:</extracomment>
-            <translation type="unfinished" />
+            <translation>Шифрування:</translation>
         </message>
         <message>
             <source>Created by:</source>
             <extracomment>English: Created by:</extracomment>
-            <translation type="unfinished" />
+            <translation>Створено в:</translation>
         </message>
         <message>
             <source>Comment:</source>
             <extracomment>English: Comment:</extracomment>
-            <translation type="unfinished" />
+            <translation>Коментар:</translation>
         </message>
         <message>
             <source>SHA-256:</source>
             <extracomment>English: SHA-256:</extracomment>
-            <translation type="unfinished" />
+            <translation>SHA-256:</translation>
         </message>
         <message>
             <source>Stop</source>
             <extracomment>English: Stop</extracomment>
-            <translation type="unfinished" />
+            <translation>Зупинити</translation>
         </message>
         <message>
             <source>Properties of "%1"</source>
             <extracomment>English: Properties of “%1”</extracomment>
-            <translation type="unfinished" />
+            <translation>Властивості «%1»</translation>
         </message>
         <message>
             <source>Reading…</source>
             <extracomment>English: Reading…</extracomment>
-            <translation type="unfinished" />
+            <translation>Читання…</translation>
         </message>
         <message>
             <source>Waiting…</source>
             <extracomment>English: Waiting…</extracomment>
-            <translation type="unfinished" />
+            <translation>Очікування…</translation>
         </message>
         <message numerus="yes">
             <source>%Ln files</source>
             <extracomment>English: %Ln file | %Ln files</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln файл</numerusform>
+                <numerusform>%Ln файли</numerusform>
+                <numerusform>%Ln файлів</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%Ln folders</source>
             <extracomment>English: %Ln folder | %Ln folders</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln тека</numerusform>
+                <numerusform>%Ln теки</numerusform>
+                <numerusform>%Ln тек</numerusform>
             </translation>
         </message>
         <message>
             <source>Unknown</source>
             <extracomment>English: Unknown</extracomment>
-            <translation type="unfinished" />
+            <translation>Невідомо</translation>
         </message>
         <message>
             <source>(compressed to %1 %)</source>
             <extracomment>English: (compressed to %1 %)</extracomment>
-            <translation type="unfinished" />
+            <translation>(стиснено до %1 %)</translation>
         </message>
         <message>
             <source>Yes, the names too</source>
             <extracomment>English: Yes, the names too</extracomment>
-            <translation type="unfinished" />
+            <translation>Так, разом з назвами</translation>
         </message>
         <message numerus="yes">
             <source>Yes, %Ln files, but not the names</source>
             <extracomment>English: Yes, %Ln file, but not the names | Yes, %Ln files, but not the names</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Так, %Ln файл, але не назви</numerusform>
+                <numerusform>Так, %Ln файли, але не назви</numerusform>
+                <numerusform>Так, %Ln файлів, але не назви</numerusform>
             </translation>
         </message>
         <message>
             <source>No</source>
             <extracomment>English: No</extracomment>
-            <translation type="unfinished" />
+            <translation>Ні</translation>
         </message>
         <message>
             <source>Not recorded</source>
             <extracomment>English: Not recorded</extracomment>
-            <translation type="unfinished" />
+            <translation>Не вказано</translation>
         </message>
         <message numerus="yes">
             <source>%Ln volumes: %1</source>
             <extracomment>English: %Ln volume: %1 | %Ln volumes: %1</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%Ln том: %1</numerusform>
+                <numerusform>%Ln томи: %1</numerusform>
+                <numerusform>%Ln томів: %1</numerusform>
             </translation>
         </message>
         <message>
             <source>One file</source>
             <extracomment>English: One file</extracomment>
-            <translation type="unfinished" />
+            <translation>Один файл</translation>
         </message>
         <message>
             <source>None</source>
             <extracomment>English: None</extracomment>
-            <translation type="unfinished" />
+            <translation>Немає</translation>
         </message>
         <message>
             <source>Computing…</source>
             <extracomment>English: Computing…</extracomment>
-            <translation type="unfinished" />
+            <translation>Обчислення…</translation>
         </message>
         <message>
             <source>Stopped</source>
             <extracomment>English: Stopped</extracomment>
-            <translation type="unfinished" />
+            <translation>Зупинено</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
             <extracomment>English: The file could not be read.</extracomment>
-            <translation type="unfinished" />
+            <translation>Не вдалося прочитати файл.</translation>
         </message>
     </context>
     <context>
