@@ -238,8 +238,9 @@ TEST_F(JobRules, AWriteErrorEndsTheRunWithItsCause)
 
 TEST_F(JobRules, CancellingLeavesNothingBehind)
 {
-    // Enough data that 7zz at level 9 is still busy when asked to stop.
-    QByteArray data(24 << 20, '\0');
+    // Enough data that 7zz at level 9, and the parallel gzip and xz writers on many cores,
+    // are still busy when asked to stop.
+    QByteArray data(64 << 20, '\0');
     quint32 x = 12345;
     for (qsizetype i = 0; i < data.size(); ++i) {
         x = x * 1103515245u + 12345u;
@@ -254,7 +255,7 @@ TEST_F(JobRules, CancellingLeavesNothingBehind)
         // The user presses Cancel once the first bytes are done.
         std::thread user([&progress] {
             while (progress.done() == 0 && progress.total() >= 0)
-                QThread::msleep(5);
+                std::this_thread::yield();
             progress.cancel();
         });
         const ORCompressionResult result = job.run(progress);
