@@ -1,8 +1,13 @@
 #include "archive/ORStreamPump.h"
 
 ORStreamPump::ORStreamPump(std::unique_ptr<ORStreamSource> source, qint64 blockSize, int blockCount)
-    : m_source(std::move(source)), m_blockSize(blockSize), m_blocks(size_t(blockCount))
+    : m_source(std::move(source)), m_blockSize(blockSize)
 {
+    if (m_source->lends()) {
+        m_lending = true;
+        return;
+    }
+    m_blocks.resize(size_t(blockCount));
     for (int i = 0; i < blockCount; ++i) {
         m_blocks[size_t(i)].bytes.reset(new char[size_t(blockSize)]);
         m_free.push_back(i);
@@ -17,7 +22,8 @@ ORStreamPump::~ORStreamPump()
         m_stopping = true;
     }
     m_changed.notify_all();
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void ORStreamPump::produce()
@@ -69,6 +75,18 @@ void ORStreamPump::produce()
 qint64 ORStreamPump::take(const char **data)
 {
     *data = nullptr;
+    if (m_lending) {
+        const qint64 size = m_source->lend(data);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_consumed = m_source->consumed();
+        if (size <= 0) {
+            m_ended = true;
+            m_failed = size < 0;
+            if (m_failed)
+                m_error = m_source->error();
+        }
+        return size;
+    }
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_held >= 0) {
         m_free.push_back(m_held);

@@ -11,7 +11,8 @@
 
 // Runs a stream source on a thread of its own, a few blocks ahead of the reader: while one
 // core decompresses, the other parses and writes. The blocks are reused, so the memory
-// stays at blockCount × blockSize whatever the size of the data.
+// stays at blockCount × blockSize whatever the size of the data. A source that decodes on
+// threads of its own and lends its buffers is read directly, without a thread or a copy.
 class ORStreamPump
 {
 public:
@@ -58,6 +59,7 @@ private:
     bool m_failed = false;
     ORStreamSource::Error m_error;
     std::atomic<bool> m_stopping{false};
+    bool m_lending = false; // the source lends its buffers: no thread, no blocks
 
     std::thread m_thread;
 };

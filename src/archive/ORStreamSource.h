@@ -29,6 +29,16 @@ public:
     virtual qint64 read(char *buffer, qint64 capacity) = 0;
     // Bytes of the volumes read so far.
     virtual qint64 consumed() const = 0;
+    // True for a source that decodes on threads of its own into buffers that it lends out
+    // through lend() (read() copies out of them).
+    virtual bool lends() const { return false; }
+    // The next piece of plain data in a buffer of the source's, valid until the next call:
+    // its size, 0 at the end of the data, -1 on failure (error() tells why).
+    virtual qint64 lend(const char **data)
+    {
+        *data = nullptr;
+        return -1;
+    }
 
     const Error &error() const { return m_error; }
 

@@ -14,6 +14,9 @@ constexpr unsigned char xzStart[] = {0xfd, '7', 'z', 'X', 'Z', 0x00};
 // (xz -9: 64 MiB of dictionary, 192 MiB blocks) then costs no more memory than
 // single-threaded decoding does.
 constexpr uint64_t threadingMemoryLimit = 64 << 20;
+// The blocks decoded apart that wait for the reader, with their decoders, take at most this
+// much: two blocks of xz -6 (24 MiB each, with a dictionary of 8 MiB) fit.
+constexpr qint64 blocksMemoryLimit = 80 << 20;
 
 } // namespace
 
@@ -28,6 +31,11 @@ ORXzSource::ORXzSource(const QList<QByteArray> &paths)
         static_cast<ORBufferCache *>(cache)->release(memory);
     };
     m_stream.allocator = &m_allocator;
+    if (paths.size() == 1) {
+        m_blocks = ORXzBlocks::open(paths.first(), ORStreamThreads::count(), blocksMemoryLimit);
+        if (m_blocks)
+            return;
+    }
     lzma_mt options = {};
     options.flags = LZMA_CONCATENATED;
     options.threads = uint32_t(ORStreamThreads::count());
@@ -63,6 +71,14 @@ qint64 ORXzSource::read(char *buffer, qint64 capacity)
         return -1;
     if (m_finished)
         return 0;
+    if (m_blocks) {
+        ORStreamSource::Error error;
+        const qint64 n = m_blocks->read(buffer, capacity, &error);
+        if (n < 0)
+            return fail(error.number, error.message);
+        m_finished = n == 0;
+        return n;
+    }
     m_stream.next_out = reinterpret_cast<uint8_t *>(buffer);
     m_stream.avail_out = size_t(capacity);
     while (m_stream.avail_out > 0) {
@@ -98,4 +114,16 @@ qint64 ORXzSource::read(char *buffer, qint64 capacity)
         }
     }
     return capacity - qint64(m_stream.avail_out);
+}
+
+qint64 ORXzSource::lend(const char **data)
+{
+    *data = nullptr;
+    if (!m_blocks || m_failed)
+        return -1;
+    ORStreamSource::Error error;
+    const qint64 n = m_blocks->lend(data, &error);
+    if (n < 0)
+        return fail(error.number, error.message);
+    return n;
 }

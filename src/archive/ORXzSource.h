@@ -3,12 +3,14 @@
 #include "archive/ORBufferCache.h"
 #include "archive/ORStreamSource.h"
 #include "archive/ORVolumeInput.h"
+#include "archive/ORXzBlocks.h"
 
 #include <lzma.h>
 
-// xz data (one stream or several in a row, with their padding) decoded by liblzma's
-// threaded decoder: the blocks of a file written in blocks (xz -T, pixz …) are decoded on
-// several cores at once, a file of one block on one. Every block's check (CRC32, CRC64 or
+// xz data (one stream or several in a row, with their padding). A single file written in
+// blocks (xz -T, pixz …) has its blocks found through its indexes and decoded on several
+// cores at once (ORXzBlocks); anything else goes through liblzma's threaded stream decoder,
+// which decodes a file of one block on one core. Every block's check (CRC32, CRC64 or
 // SHA-256) and every stream's index are verified; data that ends early is damaged.
 class ORXzSource : public ORStreamSource
 {
@@ -20,7 +22,14 @@ public:
     static bool isXz(const QByteArray &start);
 
     qint64 read(char *buffer, qint64 capacity) override;
-    qint64 consumed() const override { return m_volumes.bytesRead() - qint64(m_stream.avail_in); }
+    qint64 consumed() const override
+    {
+        return m_blocks ? m_blocks->consumed() : m_volumes.bytesRead() - qint64(m_stream.avail_in);
+    }
+    bool lends() const override { return m_blocks != nullptr; }
+    qint64 lend(const char **data) override;
+    // True when the blocks are decoded apart, each on a thread of its own.
+    bool decodesBlocksApart() const { return m_blocks != nullptr; }
 
 private:
     qint64 fail(int number, const QByteArray &message);
@@ -33,4 +42,5 @@ private:
     bool m_inputEnded = false;
     bool m_finished = false;
     bool m_failed = false;
+    std::unique_ptr<ORXzBlocks> m_blocks;
 };

@@ -8,6 +8,9 @@
 #include "archive/ORBzip2Source.h"
 #include "archive/ORGzipSource.h"
 #include "archive/ORStreamPump.h"
+#include "archive/ORStreamThreads.h"
+#include "archive/ORXzBlocks.h"
+#include "archive/ORXzSource.h"
 
 #include <QDir>
 #include <QFile>
@@ -531,6 +534,89 @@ TEST_F(ReaderStreams, Bzip2StreamCrcIsChecked)
     EXPECT_FALSE(ended);
     EXPECT_TRUE(source.error().message.contains("CRC")) << source.error().message.constData();
     EXPECT_EQ(plain.size(), readFile(s_tar).size()) << "every block itself is whole";
+}
+
+// An xz file of several blocks has them decoded apart, on threads of their own, found
+// through its indexes; the data is the stream's, every check still holds, and a file the
+// block decoder cannot take goes through the stream decoder.
+TEST_F(ReaderStreams, XzBlocksAreDecodedApartAndChecked)
+{
+    const QByteArray tar = readFile(s_tar);
+    // On one core the stream decoder does it all.
+    const bool cores = ORStreamThreads::count() >= 2;
+    struct Case
+    {
+        const char *name;
+        const char *command;
+        bool apart;
+    };
+    const Case cases[] = {
+        {"blocks", "xz -0 -T2 --block-size=64KiB -c \"$TAR\" > \"$OUT\"", true},
+        // Two streams of blocks with stream padding between them, SHA-256 checks in one.
+        {"streams",
+         "head -c 1000003 \"$TAR\" | xz -0 -T2 --block-size=100KiB -c > \"$OUT\" && head -c 8 "
+         "/dev/zero >> \"$OUT\" && tail -c +1000004 \"$TAR\" | xz -1 -T2 --block-size=1MiB "
+         "--check=sha256 -c >> \"$OUT\"",
+         true},
+        {"one_block", "xz -0 -T1 -c \"$TAR\" > \"$OUT\"", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString archive =
+            make(QString::fromUtf8(c.name) + QStringLiteral(".xz"), QString::fromUtf8(c.command));
+        ORXzSource source({QFile::encodeName(archive)});
+        EXPECT_EQ(source.decodesBlocksApart(), c.apart && cores);
+        const auto [plain, ended] = readAll(source);
+        EXPECT_TRUE(ended) << source.error().message.constData();
+        EXPECT_TRUE(plain == tar);
+        EXPECT_EQ(source.consumed(), QFileInfo(archive).size());
+    }
+
+    const QString archive =
+        make(QStringLiteral("damaged.xz"),
+             QStringLiteral("xz -0 -T2 --block-size=64KiB -c \"$TAR\" > \"$OUT\""));
+    const QByteArray whole = readFile(archive);
+    // A byte of a block's data: the blocks before it come out, then the damage.
+    QByteArray data = whole;
+    data[data.size() / 2] = char(data.at(data.size() / 2) ^ 0x01);
+    makeFile(archive, data);
+    {
+        ORXzSource source({QFile::encodeName(archive)});
+        EXPECT_EQ(source.decodesBlocksApart(), cores);
+        const auto [plain, ended] = readAll(source);
+        EXPECT_FALSE(ended);
+        EXPECT_EQ(source.error().number, EILSEQ);
+        EXPECT_GT(plain.size(), 0);
+        EXPECT_LT(plain.size(), tar.size() / 2 + (64 << 10));
+        EXPECT_TRUE(tar.startsWith(plain));
+    }
+    // A byte of the index: the blocks cannot be found by it, and the stream decoder, which
+    // reads the index after the blocks, tells the damage.
+    data = whole;
+    data[data.size() - 20] = char(data.at(data.size() - 20) ^ 0x01);
+    makeFile(archive, data);
+    {
+        ORXzSource source({QFile::encodeName(archive)});
+        EXPECT_FALSE(source.decodesBlocksApart());
+        const auto [plain, ended] = readAll(source);
+        EXPECT_FALSE(ended);
+        EXPECT_EQ(source.error().number, EILSEQ);
+    }
+    // Cut short: no index at the end at all.
+    data = whole.left(whole.size() - 100);
+    makeFile(archive, data);
+    {
+        ORXzSource source({QFile::encodeName(archive)});
+        EXPECT_FALSE(source.decodesBlocksApart());
+        const auto [plain, ended] = readAll(source);
+        EXPECT_FALSE(ended);
+    }
+    // Two blocks and their dictionaries must fit the memory the decoder is given, and two
+    // threads are needed for any gain.
+    makeFile(archive, whole);
+    EXPECT_NE(ORXzBlocks::open(QFile::encodeName(archive), 2, 4 << 20), nullptr);
+    EXPECT_EQ(ORXzBlocks::open(QFile::encodeName(archive), 2, 600 << 10), nullptr);
+    EXPECT_EQ(ORXzBlocks::open(QFile::encodeName(archive), 1, 4 << 20), nullptr);
 }
 
 TEST_F(ReaderStreams, PumpGivesTheWholeStreamAndStopsWhenDropped)
