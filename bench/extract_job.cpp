@@ -8,10 +8,10 @@
 // status: 0 when the job succeeded, 1 when it failed, was stopped or was cancelled,
 // 2 for a usage error.
 
-#include "app/ORSecret.h"
 #include "archive/OREncodings.h"
 #include "archive/ORExtractionLimits.h"
 #include "extraction/ORArchiveManageController.h"
+#include "shared/ORSecret.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

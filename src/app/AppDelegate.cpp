@@ -1,9 +1,6 @@
 #include "app/AppDelegate.h"
 
-#include "app/CustomePanel.h"
 #include "app/ORLaunchBatch.h"
-#include "app/ORPrefsDefault.h"
-#include "app/ORSupportedFormats.h"
 #include "app/ORTaskQueueObject.h"
 #include "app/ORTaskTrampoline.h"
 #include "app/ORTaskWindow.h"
@@ -11,12 +8,16 @@
 #include "archive/writers/ORArchiveOutput.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
-#include "extraction/OREncodePopButton.h"
 #include "extraction/ORNameElision.h"
 #include "extraction/ORTaskListsView.h"
 #include "platform/ORNotifier.h"
 #include "platform/ORProcessIdentity.h"
 #include "platform/ORTempFolder.h"
+#include "shared/CustomePanel.h"
+#include "shared/OREncodePopButton.h"
+#include "shared/ORExtractionSession.h"
+#include "shared/ORPrefsDefault.h"
+#include "shared/ORSupportedFormats.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -144,7 +145,7 @@ bool AppDelegate::applicationOpenFile(const QString &path)
 
 void AppDelegate::unarchiveZip(const QString &path)
 {
-    ORArchiveManageController::setEntrySelectionList({});
+    ORExtractionSession::shared().setEntrySelectionList({});
     // A path whose links cannot be resolved (it is gone) is dropped.
     const QString resolved = QFileInfo(path).canonicalFilePath();
     if (!resolved.isEmpty())
@@ -158,26 +159,26 @@ void AppDelegate::unarchiveZip(const QString &path, const QList<int> &indices)
         return;
     // The job takes its own copy of the list when it is made; the list is emptied again
     // so that no later request inherits it.
-    ORArchiveManageController::setEntrySelectionList(indices);
+    ORExtractionSession::shared().setEntrySelectionList(indices);
     createArchiveForPath(resolved, int(ORPrefsDefault::extractToFolder()));
-    ORArchiveManageController::setEntrySelectionList({});
+    ORExtractionSession::shared().setEntrySelectionList({});
 }
 
 void AppDelegate::extractToCurrentFolderWithPasteboard(const QStringList &paths)
 {
-    ORArchiveManageController::setEntrySelectionList({});
+    ORExtractionSession::shared().setEntrySelectionList({});
     createArchiveForPaths(ORSupportedFormats::filterSupportedPaths(paths), NextToArchive);
 }
 
 void AppDelegate::extractToDesktopWithPasteboard(const QStringList &paths)
 {
-    ORArchiveManageController::setEntrySelectionList({});
+    ORExtractionSession::shared().setEntrySelectionList({});
     createArchiveForPaths(ORSupportedFormats::filterSupportedPaths(paths), DesktopFolder);
 }
 
 void AppDelegate::extractToOthersWithPasteboard(const QStringList &paths)
 {
-    ORArchiveManageController::setEntrySelectionList({});
+    ORExtractionSession::shared().setEntrySelectionList({});
     createArchiveForPaths(ORSupportedFormats::filterSupportedPaths(paths), AskUser);
 }
 
@@ -218,7 +219,7 @@ void AppDelegate::selectAndUnarchiveFilesWithDestination(int kind)
         QList<QUrl> urls;
         for (const QString &path : dialog->selectedFiles())
             urls << QUrl::fromLocalFile(path);
-        ORArchiveManageController::setEntrySelectionList({});
+        ORExtractionSession::shared().setEntrySelectionList({});
         self->createArchiveForUrls(urls, kind);
     });
     dialog->open();
@@ -260,7 +261,7 @@ std::shared_ptr<ORLaunchBatch> AppDelegate::handleLaunchRequest(int kind, const 
 {
     auto batch = std::make_shared<ORLaunchBatch>();
     currentBatch = batch;
-    ORArchiveManageController::setEntrySelectionList({});
+    ORExtractionSession::shared().setEntrySelectionList({});
     switch (kind) {
     case NextToArchive:
     case DesktopFolder:
@@ -300,7 +301,8 @@ void AppDelegate::queueJob(const QString &path, int destination, bool testsOnly)
     // (or another volume of it) is caught once the first job has been prepared.
     // A request for other entries of the same archive is a job of its own.
     Job existing = archiveControllerForFile(path);
-    if (existing && existing->entrySelection() != ORArchiveManageController::entrySelectionList())
+    if (existing &&
+        existing->entrySelection() != ORExtractionSession::shared().entrySelectionList())
         existing = nullptr;
     // A test and an extraction of the same archive are two jobs.
     if (existing && existing->testsOnly() != testsOnly)
@@ -653,7 +655,7 @@ void AppDelegate::extractQueueEmpty(QObject *)
     if (setuptasks->isEmpty())
         becameIdle();
     // A password applied to all archives lasts as long as the batch.
-    ORArchiveManageController::clearGlobalPassword();
+    ORExtractionSession::shared().clearGlobalPassword();
 }
 
 void AppDelegate::becameIdle()

@@ -1,12 +1,12 @@
 #include "app/ORMainMenu.h"
 
 #include "app/AppDelegate.h"
-#include "app/CustomePanel.h"
-#include "app/ORSupportedFormats.h"
 #include "app/ORTaskWindow.h"
 #include "app/ORWindowForms.h"
 #include "archive/writers/OR7zWriter.h"
-#include "mainwindow/ORBaseViewCter.h"
+#include "shared/CustomePanel.h"
+#include "shared/ORBaseViewCter.h"
+#include "shared/ORSupportedFormats.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "app/ORPrefsWindow.h"
 
-#include "app/CustomePanel.h"
-#include "app/ORPrefsDefault.h"
-#include "mainwindow/ORScreenFit.h"
+#include "shared/CustomePanel.h"
+#include "shared/ORPrefsDefault.h"
+#include "shared/ORScreenFit.h"
 #include "ui_ORPrefsWindow.h"
 
 #include <QDialogButtonBox>

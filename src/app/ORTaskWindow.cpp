@@ -1,10 +1,10 @@
 #include "app/ORTaskWindow.h"
 
-#include "app/ORAlert.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
 #include "extraction/ORTaskListsView.h"
-#include "mainwindow/ORScreenFit.h"
+#include "shared/ORAlert.h"
+#include "shared/ORScreenFit.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "app/ORWindowForms.h"
 
 #include "app/AppDelegate.h"
-#include "app/ORPrefsDefault.h"
 #include "app/ORPrefsWindow.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "compression/ORPackViewController.h"
 #include "mainwindow/ORMainWinController.h"
 #include "mainwindow/ORTabbedWindowController.h"
+#include "shared/ORPrefsDefault.h"
 #include "winmail/ORWinmailViewController.h"
 
 ORWindowForms::ORWindowForms(AppDelegate *delegate, QObject *parent)

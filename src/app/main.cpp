@@ -3,13 +3,13 @@
 #include "app/ORLaunchBatch.h"
 #include "app/ORLifeCycle.h"
 #include "app/ORMainMenu.h"
-#include "app/ORPrefsDefault.h"
 #include "app/ORSingleInstance.h"
 #include "app/ORTranslations.h"
 #include "app/ORWindowForms.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "extraction/ORArchiveManageController.h"
 #include "platform/ORProcessLimits.h"
+#include "shared/ORPrefsDefault.h"
 #include "winmail/DDWinmailParser.h"
 
 #include <QApplication>

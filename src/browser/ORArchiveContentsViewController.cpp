@@ -1,10 +1,5 @@
 #include "browser/ORArchiveContentsViewController.h"
 
-#include "app/CustomePanel.h"
-#include "app/ORAlert.h"
-#include "app/ORPrefsDefault.h"
-#include "app/ORSupportedFormats.h"
-#include "app/ORUtilities.h"
 #include "archive/ORArchiveFiles.h"
 #include "archive/ORArchiveHandle.h"
 #include "archive/ORArchiveProperties.h"
@@ -18,15 +13,21 @@
 #include "browser/ORArchiveTreeModel.h"
 #include "browser/ORStagedEditWatch.h"
 #include "browser/ORUnarchiveWrapper.h"
-#include "extraction/ORArchiveManageController.h"
-#include "extraction/OREncodePopButton.h"
-#include "mainwindow/ORPreviewButtonDelegate.h"
-#include "mainwindow/ORPreviewLoader.h"
-#include "mainwindow/ORPreviewWindow.h"
-#include "mainwindow/ORProgressOverlay.h"
 #include "platform/ORDesktop.h"
 #include "platform/ORNotifier.h"
 #include "platform/ORTempFolder.h"
+#include "shared/CustomePanel.h"
+#include "shared/ORAlert.h"
+#include "shared/OREncodePopButton.h"
+#include "shared/ORErrorText.h"
+#include "shared/ORExtractionSession.h"
+#include "shared/ORPrefsDefault.h"
+#include "shared/ORPreviewButtonDelegate.h"
+#include "shared/ORPreviewLoader.h"
+#include "shared/ORPreviewWindow.h"
+#include "shared/ORProgressOverlay.h"
+#include "shared/ORSupportedFormats.h"
+#include "shared/ORUtilities.h"
 #include "ui_ORArchiveContentsViewController.h"
 
 #include <QApplication>
@@ -113,8 +114,7 @@ QStringList writeNodes(ORUnarchiveWrapper &wrapper, const QList<const ORTreeNode
         return written;
     auto fail = [&](const ORArchiveItem *item) {
         failures->append(QStringLiteral("%1 (%2)").arg(
-            item->itemName(),
-            ORArchiveManageController::localizedDescriptionOfError(handle->lastError())));
+            item->itemName(), ORErrorText::localizedDescriptionOfError(handle->lastError())));
     };
     if (!QFileInfo(folder).isDir()) {
         // Nowhere to write: every selected item fails alike.
@@ -797,7 +797,7 @@ void ORArchiveContentsViewController::tryPassword(const QString &password)
                 return;
             }
             sharedListingState = PasswordAccepted;
-            ORArchiveManageController::setGlobalPassword(password, 0);
+            ORExtractionSession::shared().setGlobalPassword(password, 0);
             showTree(std::move(result->tree));
         });
 }

@@ -4,8 +4,8 @@
 #include "archive/writers/ORArchiveEdit.h"
 #include "browser/ORDropArchiveImageView.h"
 #include "browser/ORDropArchiveView.h"
-#include "mainwindow/ORBaseViewCter.h"
-#include "mainwindow/ORProgressOverlay.h"
+#include "shared/ORBaseViewCter.h"
+#include "shared/ORProgressOverlay.h"
 
 #include <QDialog>
 #include <QList>

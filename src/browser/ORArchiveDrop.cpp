@@ -1,7 +1,7 @@
 #include "browser/ORArchiveDrop.h"
 
-#include "app/ORAlert.h"
-#include "app/ORSupportedFormats.h"
+#include "shared/ORAlert.h"
+#include "shared/ORSupportedFormats.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

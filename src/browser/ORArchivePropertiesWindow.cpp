@@ -1,6 +1,6 @@
 #include "browser/ORArchivePropertiesWindow.h"
 
-#include "app/ORUtilities.h"
+#include "shared/ORUtilities.h"
 
 #include "ui_ORArchivePropertiesWindow.h"
 

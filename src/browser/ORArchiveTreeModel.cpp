@@ -1,7 +1,7 @@
 #include "browser/ORArchiveTreeModel.h"
 
-#include "app/ORUtilities.h"
 #include "platform/ORFileIcons.h"
+#include "shared/ORUtilities.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 #include "browser/ORUnarchiveWrapper.h"
 
-#include "app/ORPrefsDefault.h"
 #include "archive/ORArchiveFiles.h"
 #include "archive/ORArchiveHandle.h"
 #include "archive/ORArchiveNames.h"
 #include "archive/OREncodings.h"
 #include "platform/ORTempFolder.h"
+#include "shared/ORPrefsDefault.h"
 
 #include <QDir>
 #include <QFile>

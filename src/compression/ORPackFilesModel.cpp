@@ -1,7 +1,7 @@
 #include "compression/ORPackFilesModel.h"
 
-#include "app/ORUtilities.h"
 #include "platform/ORFileIcons.h"
+#include "shared/ORUtilities.h"
 
 #include <QFileInfo>
 

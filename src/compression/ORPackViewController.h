@@ -5,7 +5,7 @@
 #include "compression/ORDropFilesImageView.h"
 #include "compression/ORDropFilesView.h"
 #include "compression/ORTableView.h"
-#include "mainwindow/ORBaseViewCter.h"
+#include "shared/ORBaseViewCter.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #include "compression/ORTransferText.h"
 
-#include "app/ORUtilities.h"
+#include "shared/ORUtilities.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,8 +1,5 @@
 #include "extraction/ORArchiveManageController.h"
 
-#include "app/ORPrefsDefault.h"
-#include "app/ORSecret.h"
-#include "app/ORUtilities.h"
 #include "archive/ORArchiveError.h"
 #include "archive/ORArchiveFiles.h"
 #include "archive/OREncodings.h"
@@ -11,6 +8,11 @@
 #include "extraction/ORNameElision.h"
 #include "platform/ORDesktop.h"
 #include "platform/ORFilePackage.h"
+#include "shared/ORErrorText.h"
+#include "shared/ORExtractionSession.h"
+#include "shared/ORPrefsDefault.h"
+#include "shared/ORSecret.h"
+#include "shared/ORUtilities.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,12 +31,6 @@
 
 namespace {
 
-// Process-wide state of all jobs. The extract queue runs one job at a time, but the
-// browser may set the password from the main thread, so it is guarded all the same.
-QMutex globalsLock;
-QString globalPasswordValue;
-quint32 globalPasswordEncodingValue = 0;
-QList<int> entrySelectionValue;
 std::atomic<int> temporaryFolderCounter{0};
 std::atomic<bool> unattended{false};
 
@@ -74,7 +70,7 @@ ORArchiveManageController::initWithFilename(const QString &path)
 }
 
 ORArchiveManageController::ORArchiveManageController(const QString &path)
-    : m_archivename(path), m_entrySelection(entrySelectionList())
+    : m_archivename(path), m_entrySelection(ORExtractionSession::shared().entrySelectionList())
 {
 }
 
@@ -131,12 +127,6 @@ void ORArchiveManageController::prepareInBackground(QObject *context, std::funct
         QtConcurrent::run([opened, path] { *opened = ORArchiveExtractor::open(path); }));
 }
 
-QString ORArchiveManageController::localizedDescriptionOfError(int code)
-{
-    const QByteArray description = ORArchiveError::describe(code).toUtf8();
-    return QCoreApplication::translate("ORArchiveError", description.constData());
-}
-
 QString ORArchiveManageController::describeError(int code) const
 {
     if (code == ORArchiveError::MissingVolume && m_reader) {
@@ -147,7 +137,7 @@ QString ORArchiveManageController::describeError(int code) const
     if (code == ORArchiveError::MissingProgram && m_reader && !m_reader->neededProgram().isEmpty())
         return tr("This archive needs the program \"%1\" (package %2), which is not installed.")
             .arg(m_reader->neededProgram(), m_reader->neededPackage());
-    return localizedDescriptionOfError(code);
+    return ORErrorText::localizedDescriptionOfError(code);
 }
 
 int ORArchiveManageController::folderCreationMode() const
@@ -173,46 +163,6 @@ bool ORArchiveManageController::deleteArchive() const
 bool ORArchiveManageController::openExtractedItem() const
 {
     return m_openFolderMode >= 0 ? m_openFolderMode != 0 : ORPrefsDefault::openFolder();
-}
-
-void ORArchiveManageController::clearGlobalPassword()
-{
-    QMutexLocker locker(&globalsLock);
-    ORSecret::wipe(globalPasswordValue);
-    globalPasswordEncodingValue = 0;
-}
-
-void ORArchiveManageController::setGlobalPassword(const QString &password, quint32 encoding)
-{
-    QMutexLocker locker(&globalsLock);
-    ORSecret::wipe(globalPasswordValue);
-    // A buffer of its own: a job wipes its copy when it ends, the batch's stays.
-    globalPasswordValue = ORSecret::deepCopy(password);
-    globalPasswordEncodingValue = encoding;
-}
-
-QString ORArchiveManageController::globalPassword()
-{
-    QMutexLocker locker(&globalsLock);
-    return globalPasswordValue;
-}
-
-quint32 ORArchiveManageController::globalPasswordEncoding()
-{
-    QMutexLocker locker(&globalsLock);
-    return globalPasswordEncodingValue;
-}
-
-void ORArchiveManageController::setEntrySelectionList(const QList<int> &indices)
-{
-    QMutexLocker locker(&globalsLock);
-    entrySelectionValue = indices;
-}
-
-QList<int> ORArchiveManageController::entrySelectionList()
-{
-    QMutexLocker locker(&globalsLock);
-    return entrySelectionValue;
 }
 
 void ORArchiveManageController::resetTemporaryFolderCounter()
@@ -382,7 +332,7 @@ void ORArchiveManageController::extract()
             error == ENOENT || error == ENOTDIR
                 ? tr("The destination folder \"%1\" does not exist.")
                       .arg(ORNameElision::elideMiddle(QDir::toNativeSeparators(m_destination)))
-                : localizedDescriptionOfError(ORExtractionTarget::codeForErrno(error));
+                : ORErrorText::localizedDescriptionOfError(ORExtractionTarget::codeForErrno(error));
         tellOpenError(tr("ERROR happened while extracting the contents of the file \"%1\": %2")
                           .arg(ORNameElision::elideMiddle(currentArchiveName()), why));
         postFailed();
@@ -554,13 +504,13 @@ QString ORArchiveManageController::encodingNameForRawName(ORArchiveExtractor *,
 
 void ORArchiveManageController::extractionNeedsPassword(ORArchiveExtractor *extractor)
 {
-    const QString global = globalPassword();
+    const QString global = ORExtractionSession::shared().globalPassword();
     if (!global.isNull()) {
         // A copy of its own, wiped when this job ends; the batch's stays.
         ORSecret::wipe(m_password);
         m_password = ORSecret::deepCopy(global);
         extractor->setPassword(m_password);
-        if (const quint32 encoding = globalPasswordEncoding())
+        if (const quint32 encoding = ORExtractionSession::shared().globalPasswordEncoding())
             extractor->setPasswordEncodingName(OREncodings::nameForEncoding(encoding));
         return;
     }
@@ -586,7 +536,7 @@ void ORArchiveManageController::extractionNeedsPassword(ORArchiveExtractor *extr
     if (encoding != 0)
         extractor->setPasswordEncodingName(OREncodings::nameForEncoding(encoding));
     if (applyToAll)
-        setGlobalPassword(m_password, encoding);
+        ORExtractionSession::shared().setGlobalPassword(m_password, encoding);
 }
 
 QString ORArchiveManageController::nameText(const ORRawName &name) const

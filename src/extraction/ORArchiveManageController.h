@@ -87,8 +87,6 @@ public:
     // target taking QObject *) is called with this controller on the main thread.
     void runWithFinishAction(const QByteArray &selector, QObject *target);
 
-    static QString localizedDescriptionOfError(int code);
-
     // Rules: the per-job override when set (>= 0), else the setting.
     int folderCreationMode() const;
     bool copyArchiveDateToExtractedFolder() const;
@@ -109,13 +107,8 @@ public:
     QList<int> entrySelection() const { return m_entrySelection; }
     void setEntrySelection(const QList<int> &indices) { m_entrySelection = indices; }
 
-    // Process-wide state shared by all jobs.
-    static void clearGlobalPassword();
-    static void setGlobalPassword(const QString &password, quint32 encoding);
-    static QString globalPassword();
-    static quint32 globalPasswordEncoding();
-    static void setEntrySelectionList(const QList<int> &indices);
-    static QList<int> entrySelectionList();
+    // Process-wide state shared by all jobs (the password and the entry selection are in
+    // ORExtractionSession).
     // Resets the temporary-folder numbering (tests).
     static void resetTemporaryFolderCounter();
     // Unattended jobs ask nothing: every question is answered "stop" and messages go to

@@ -2,10 +2,10 @@
 
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORElidedLabel.h"
-#include "extraction/OREncodePopButton.h"
 #include "extraction/ORNameElision.h"
 #include "extraction/ORTaskListsView.h"
 #include "platform/ORFileIcons.h"
+#include "shared/OREncodePopButton.h"
 
 #include "ui_OREncodeView.h"
 #include "ui_ORPasswordView.h"

@@ -1,6 +1,6 @@
 #include "extraction/ORExtractionProgress.h"
 
-#include "app/ORUtilities.h"
+#include "shared/ORUtilities.h"
 
 #include <QStringList>
 #include <cmath>

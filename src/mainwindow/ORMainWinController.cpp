@@ -2,10 +2,10 @@
 
 #include "browser/ORArchiveContentsViewController.h"
 #include "compression/ORPackViewController.h"
-#include "mainwindow/ORBaseViewCter.h"
-#include "mainwindow/ORColorView.h"
 #include "mainwindow/ORMainTableCellView.h"
 #include "platform/ORAppearance.h"
+#include "shared/ORBaseViewCter.h"
+#include "shared/ORColorView.h"
 #include "ui_ORMainWinController.h"
 #include "winmail/ORWinmailViewController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/ORBasedViewCterDelegate.h"
+#include "shared/ORBasedViewCterDelegate.h"
 
 #include <QList>
 #include <QMainWindow>

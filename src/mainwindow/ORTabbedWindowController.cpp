@@ -1,6 +1,6 @@
 #include "mainwindow/ORTabbedWindowController.h"
 
-#include "mainwindow/ORBaseViewCter.h"
+#include "shared/ORBaseViewCter.h"
 
 #include <QAction>
 #include <QActionGroup>

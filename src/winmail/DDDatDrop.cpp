@@ -1,6 +1,6 @@
 #include "winmail/DDDatDrop.h"
 
-#include "app/ORAlert.h"
+#include "shared/ORAlert.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>

@@ -1,6 +1,6 @@
 #include "winmail/ORMailBodyText.h"
 
-#include "mainwindow/ORPreviewLoader.h"
+#include "shared/ORPreviewLoader.h"
 #include "winmail/lib/codepage.h"
 
 #include <QFile>

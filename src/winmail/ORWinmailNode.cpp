@@ -1,6 +1,6 @@
 #include "winmail/ORWinmailNode.h"
 
-#include "app/ORUtilities.h"
+#include "shared/ORUtilities.h"
 
 #include <QCollator>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "winmail/ORWinmailTreeModel.h"
 
-#include "app/ORUtilities.h"
 #include "platform/ORFileIcons.h"
+#include "shared/ORUtilities.h"
 
 #include <QApplication>
 #include <QIcon>

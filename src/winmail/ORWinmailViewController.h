@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/ORBaseViewCter.h"
-#include "mainwindow/ORProgressOverlay.h"
+#include "shared/ORBaseViewCter.h"
+#include "shared/ORProgressOverlay.h"
 #include "winmail/DDDatDropDelegate.h"
 #include "winmail/DDWinmailParser.h"
 

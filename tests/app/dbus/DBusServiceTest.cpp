@@ -2,11 +2,11 @@
 // connection as a script or a file-manager plug-in would.
 #include "app/AppDelegate.h"
 #include "app/ORDBusService.h"
-#include "app/ORPrefsDefault.h"
 #include "app/ORTaskQueueObject.h"
 #include "extraction/DDTaskView.h"
 #include "extraction/ORTaskListsView.h"
 #include "platform/ORNotifier.h"
+#include "shared/ORPrefsDefault.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

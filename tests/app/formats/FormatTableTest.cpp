@@ -1,9 +1,9 @@
 // The format table against everything that must agree with it: the fixed extension list,
 // the desktop entry's MIME types, the program's MIME definitions, the open panel's filter
 // and the README's coverage table.
-#include "app/CustomePanel.h"
-#include "app/ORSupportedFormats.h"
 #include "archive/ORFormatTable.h"
+#include "shared/CustomePanel.h"
+#include "shared/ORSupportedFormats.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -1,5 +1,5 @@
-#include "app/CustomePanel.h"
-#include "app/ORAlert.h"
+#include "shared/CustomePanel.h"
+#include "shared/ORAlert.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,5 +1,5 @@
 #include "app/ORSingleInstance.h"
-#include "app/ORSupportedFormats.h"
+#include "shared/ORSupportedFormats.h"
 
 #include <QFile>
 #include <QFileInfo>

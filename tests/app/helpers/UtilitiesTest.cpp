@@ -1,5 +1,5 @@
-#include "app/ORUtilities.h"
 #include "platform/ORDesktop.h"
+#include "shared/ORUtilities.h"
 
 #include <QApplication>
 #include <QDir>

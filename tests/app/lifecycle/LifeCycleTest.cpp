@@ -4,17 +4,17 @@
 #include "app/AppDelegate.h"
 #include "app/ORLifeCycle.h"
 #include "app/ORMainMenu.h"
-#include "app/ORPrefsDefault.h"
 #include "app/ORPrefsWindow.h"
 #include "app/ORTaskQueueObject.h"
 #include "app/ORTaskWindow.h"
 #include "app/ORWindowForms.h"
-#include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
 #include "extraction/ORTaskListsView.h"
 #include "mainwindow/ORTabbedWindowController.h"
 #include "platform/ORDesktop.h"
 #include "platform/ORNotifier.h"
+#include "shared/ORExtractionSession.h"
+#include "shared/ORPrefsDefault.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -65,7 +65,7 @@ protected:
         ORPrefsDefault::writeLaunchValues();
         ORDesktop::setInstance(&desktop);
         ORNotifier::setInstance(&notifier);
-        ORArchiveManageController::clearGlobalPassword();
+        ORExtractionSession::shared().clearGlobalPassword();
         QDir(work.path()).mkdir("in");
         delegate = std::make_unique<AppDelegate>();
         delegate->awakeFromNib();

@@ -1,8 +1,8 @@
 // The preferences window driven through its real controls, with the settings in a
 // private configuration folder.
-#include "app/ORPrefsDefault.h"
 #include "app/ORPrefsWindow.h"
-#include "extraction/OREncodePopButton.h"
+#include "shared/OREncodePopButton.h"
+#include "shared/ORPrefsDefault.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,16 +2,17 @@
 // window and destination panel; only the desktop (trash, open, reveal) is a recorder.
 #include "app/AppDelegate.h"
 #include "app/ORLaunchBatch.h"
-#include "app/ORPrefsDefault.h"
 #include "app/ORTaskQueueObject.h"
 #include "app/ORTaskWindow.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
-#include "extraction/OREncodePopButton.h"
 #include "extraction/ORTaskListsView.h"
 #include "platform/ORDesktop.h"
 #include "platform/ORNotifier.h"
 #include "platform/ORProcessIdentity.h"
+#include "shared/OREncodePopButton.h"
+#include "shared/ORExtractionSession.h"
+#include "shared/ORPrefsDefault.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -80,7 +81,7 @@ protected:
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         ORDesktop::setInstance(&desktop);
         ORNotifier::setInstance(&notifier);
-        ORArchiveManageController::clearGlobalPassword();
+        ORExtractionSession::shared().clearGlobalPassword();
         qApp->installEventFilter(&panels);
         delegate = std::make_unique<AppDelegate>();
         delegate->awakeFromNib();
@@ -306,7 +307,7 @@ TEST_F(Scheduling, EachExtractSelectedJobKeepsItsOwnEntries)
     const QList<QList<int>> selections{{0}, {1, 2}, {2}, {}};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(jobs.at(i)->entrySelection(), selections.at(i)) << i;
-    EXPECT_TRUE(ORArchiveManageController::entrySelectionList().isEmpty())
+    EXPECT_TRUE(ORExtractionSession::shared().entrySelectionList().isEmpty())
         << "no request leaves its list behind for the next";
 
     ORArchiveTaskView *row = rowOf(jobs.at(0));
@@ -458,7 +459,7 @@ TEST_F(Scheduling, PasswordAppliedToAllLastsForTheBatch)
     ASSERT_TRUE(waitForIdle());
     EXPECT_TRUE(QFile::exists(in("one.txt")));
     EXPECT_TRUE(QFile::exists(in("two.txt")));
-    EXPECT_TRUE(ORArchiveManageController::globalPassword().isNull())
+    EXPECT_TRUE(ORExtractionSession::shared().globalPassword().isNull())
         << "forgotten when the extract queue drains";
 }
 

@@ -1,4 +1,4 @@
-#include "app/ORPrefsDefault.h"
+#include "shared/ORPrefsDefault.h"
 
 #include <QFile>
 #include <QSettings>

@@ -2,7 +2,6 @@
 // real zips, real extraction jobs and the settings in a private configuration folder.
 #include "app/AppDelegate.h"
 #include "app/ORMainMenu.h"
-#include "app/ORPrefsDefault.h"
 #include "app/ORPrefsWindow.h"
 #include "app/ORTaskQueueObject.h"
 #include "app/ORTaskWindow.h"
@@ -14,6 +13,7 @@
 #include "mainwindow/ORTabbedWindowController.h"
 #include "platform/ORDesktop.h"
 #include "platform/ORNotifier.h"
+#include "shared/ORPrefsDefault.h"
 
 #include <QAbstractItemView>
 #include <QAction>

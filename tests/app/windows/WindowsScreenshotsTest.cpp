@@ -3,15 +3,15 @@
 // under Xvfb with the target ui_windows_screenshots (into <build>/screenshots).
 #include "app/AppDelegate.h"
 #include "app/ORMainMenu.h"
-#include "app/ORPrefsDefault.h"
 #include "app/ORPrefsWindow.h"
 #include "app/ORWindowForms.h"
 #include "common/EnglishTexts.h"
 #include "compression/ORPackViewController.h"
 #include "mainwindow/ORMainWinController.h"
-#include "mainwindow/ORProgressOverlay.h"
 #include "mainwindow/ORTabbedWindowController.h"
 #include "platform/ORAppearance.h"
+#include "shared/ORPrefsDefault.h"
+#include "shared/ORProgressOverlay.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The lister's items and clean-up, and the tree built from them, on real archives.
 #include "../BrowserFixtures.h"
-#include "app/ORPrefsDefault.h"
 #include "archive/OREncodings.h"
 #include "browser/ORArchiveSortProxy.h"
 #include "browser/ORArchiveTree.h"
 #include "browser/ORArchiveTreeModel.h"
 #include "browser/ORUnarchiveWrapper.h"
+#include "shared/ORPrefsDefault.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

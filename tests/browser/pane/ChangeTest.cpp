@@ -3,13 +3,13 @@
 // changed, each result read back with the format's own tool; the formats that cannot be
 // changed; a cancel and a failure; an opened entry saved in another program and put back.
 #include "../BrowserFixtures.h"
-#include "app/ORPrefsDefault.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "browser/ORArchiveOutlineView.h"
 #include "browser/ORStagedEditWatch.h"
-#include "extraction/ORArchiveManageController.h"
-#include "mainwindow/ORProgressOverlay.h"
 #include "mainwindow/ORTabbedWindowController.h"
+#include "shared/ORExtractionSession.h"
+#include "shared/ORPrefsDefault.h"
+#include "shared/ORProgressOverlay.h"
 
 #include <QDropEvent>
 #include <QInputDialog>
@@ -87,7 +87,7 @@ protected:
         closeMessages();
         ORDesktop::setInstance(nullptr);
         ORNotifier::setInstance(nullptr);
-        ORArchiveManageController::clearGlobalPassword();
+        ORExtractionSession::shared().clearGlobalPassword();
     }
 
     QString make(const QString &fileName, bool encrypted)

@@ -1,7 +1,6 @@
 // The browser pane driven as a user drives it: listing, password, extraction routes,
 // opening, preview, drag-out and the drop targets, on real archives.
 #include "../BrowserFixtures.h"
-#include "app/ORPrefsDefault.h"
 #include "archive/OREncodings.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "browser/ORArchiveDrop.h"
@@ -13,13 +12,14 @@
 #include "browser/ORDropArchiveImageView.h"
 #include "browser/ORDropArchiveView.h"
 #include "browser/ORUnarchiveWrapper.h"
-#include "extraction/ORArchiveManageController.h"
-#include "extraction/OREncodePopButton.h"
-#include "mainwindow/ORPreviewButtonDelegate.h"
-#include "mainwindow/ORPreviewWindow.h"
 #include "mainwindow/ORTabbedWindowController.h"
 #include "platform/ORDesktop.h"
 #include "platform/ORNotifier.h"
+#include "shared/OREncodePopButton.h"
+#include "shared/ORExtractionSession.h"
+#include "shared/ORPrefsDefault.h"
+#include "shared/ORPreviewButtonDelegate.h"
+#include "shared/ORPreviewWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,7 +77,7 @@ protected:
         ORPreviewWindow::shared()->close();
         ORDesktop::setInstance(nullptr);
         ORNotifier::setInstance(nullptr);
-        ORArchiveManageController::clearGlobalPassword();
+        ORExtractionSession::shared().clearGlobalPassword();
     }
 
     bool waitFor(ORArchiveContentsViewController::State state)
@@ -288,13 +288,13 @@ TEST_F(Pane, AWrongPasswordIsRefusedAndTheRightOneLists)
     EXPECT_EQ(pane->archiveWrapper()->archivePath(), archive);
     EXPECT_EQ(ORArchiveContentsViewController::listingState(),
               ORArchiveContentsViewController::PasswordRefused);
-    EXPECT_TRUE(ORArchiveManageController::globalPassword().isNull());
+    EXPECT_TRUE(ORExtractionSession::shared().globalPassword().isNull());
 
     // Return presses OK.
     QTest::keyClicks(field, "secret");
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
-    EXPECT_EQ(ORArchiveManageController::globalPassword(), "secret");
+    EXPECT_EQ(ORExtractionSession::shared().globalPassword(), "secret");
     EXPECT_EQ(ORArchiveContentsViewController::listingState(),
               ORArchiveContentsViewController::PasswordAccepted);
     EXPECT_TRUE(row({"docs", "a.txt"}).isValid());
@@ -339,13 +339,13 @@ TEST_F(Pane, EncryptedNamesAreListedOnlyAfterThePassword)
                child<QLabel>("passwordMessage")->text() == "Wrong password, try again";
     }));
     EXPECT_TRUE(openMessages().isEmpty());
-    EXPECT_TRUE(ORArchiveManageController::globalPassword().isNull());
+    EXPECT_TRUE(ORExtractionSession::shared().globalPassword().isNull());
 
     // The second try in the same bar, on the same archive.
     child<QLineEdit>("passwordField")->setText("SECRET");
     QTest::keyClick(child<QLineEdit>("passwordField"), Qt::Key_Return);
     ASSERT_TRUE(waitFor(ORArchiveContentsViewController::Listed));
-    EXPECT_EQ(ORArchiveManageController::globalPassword(), "SECRET");
+    EXPECT_EQ(ORExtractionSession::shared().globalPassword(), "SECRET");
     EXPECT_TRUE(row({"docs", "a.txt"}).isValid());
     EXPECT_TRUE(row({"top.txt"}).isValid());
     // The listed entries' data comes with the same password.

@@ -4,12 +4,12 @@
 // under ctest (into <build>/screenshots-offscreen); from real windows under Xvfb with the target
 // ui_browser_screenshots (into <build>/screenshots).
 #include "../BrowserFixtures.h"
-#include "app/ORPrefsDefault.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "browser/ORArchiveOutlineView.h"
 #include "common/EnglishTexts.h"
-#include "mainwindow/ORPreviewWindow.h"
 #include "mainwindow/ORTabbedWindowController.h"
+#include "shared/ORPrefsDefault.h"
+#include "shared/ORPreviewWindow.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>

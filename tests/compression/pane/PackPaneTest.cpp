@@ -1,7 +1,6 @@
 // The "Compress" pane as the user drives it: drops, the list with its sizes and buttons,
 // the kind and password area, the options and their settings, the destination panel, the
 // progress overlay, the result and its failures.
-#include "app/ORPrefsDefault.h"
 #include "app/ORTranslations.h"
 #include "compression/ORCompressionJob.h"
 #include "compression/ORPackFilesModel.h"
@@ -9,10 +8,11 @@
 #include "compression/ORTableCellView.h"
 #include "compression/ORTransferText.h"
 #include "compression/job/CompressionTestSupport.h"
-#include "mainwindow/ORPreviewWindow.h"
-#include "mainwindow/ORProgressOverlay.h"
 #include "platform/ORDesktop.h"
 #include "platform/ORNotifier.h"
+#include "shared/ORPrefsDefault.h"
+#include "shared/ORPreviewWindow.h"
+#include "shared/ORProgressOverlay.h"
 
 #include <QApplication>
 #include <QCheckBox>

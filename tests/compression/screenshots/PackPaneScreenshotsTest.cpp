@@ -3,7 +3,7 @@
 #include "compression/ORPackFilesModel.h"
 #include "compression/ORPackViewController.h"
 #include "compression/job/CompressionTestSupport.h"
-#include "mainwindow/ORProgressOverlay.h"
+#include "shared/ORProgressOverlay.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,10 @@
 #include "RecordingDesktop.h"
 #include "ScriptedTaskRow.h"
 
-#include "app/ORPrefsDefault.h"
 #include "archive/OREncodings.h"
 #include "extraction/ORArchiveManageController.h"
+#include "shared/ORExtractionSession.h"
+#include "shared/ORPrefsDefault.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -77,8 +78,8 @@ protected:
         qputenv("XDG_CONFIG_HOME", (base + "/config").toUtf8());
         qputenv("XDG_CACHE_HOME", (base + "/cache").toUtf8());
         ORPrefsDefault::writeLaunchValues();
-        ORArchiveManageController::clearGlobalPassword();
-        ORArchiveManageController::setEntrySelectionList({});
+        ORExtractionSession::shared().clearGlobalPassword();
+        ORExtractionSession::shared().setEntrySelectionList({});
         ORArchiveManageController::resetTemporaryFolderCounter();
         src = base + "/src";
         dest = base + "/dest";
@@ -451,14 +452,14 @@ TEST_F(ControllerTest, PasswordAppliedToAllServesTheBatchUntilCleared)
     row1.applyToAll = true;
     ASSERT_TRUE(run(first, row1));
     EXPECT_EQ(row1.passwordQuestions(), 1);
-    EXPECT_EQ(ORArchiveManageController::globalPassword(), "password");
+    EXPECT_EQ(ORExtractionSession::shared().globalPassword(), "password");
 
     ScriptedTaskRow row2;
     ASSERT_TRUE(run(second, row2));
     EXPECT_EQ(row2.passwordQuestions(), 0);
 
     // The extract queue drained: the next archive asks again.
-    ORArchiveManageController::clearGlobalPassword();
+    ORExtractionSession::shared().clearGlobalPassword();
     ScriptedTaskRow row3;
     row3.passwords = {"password"};
     ASSERT_TRUE(run(second, row3));
@@ -897,10 +898,10 @@ TEST_F(ControllerTest, EntrySelectionListLimitsTheJob)
     const QString archive =
         makeArchive("three.tar", {{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", "c"}});
     ORPrefsDefault::setCreateFolder(2);
-    ORArchiveManageController::setEntrySelectionList({2});
+    ORExtractionSession::shared().setEntrySelectionList({2});
     ScriptedTaskRow row;
     ASSERT_TRUE(run(archive, row));
-    ORArchiveManageController::setEntrySelectionList({});
+    ORExtractionSession::shared().setEntrySelectionList({});
     EXPECT_EQ(entries(dest + "/three").size(), 1);
 }
 
@@ -1230,11 +1231,11 @@ TEST_F(ControllerTest, PasswordsAreWipedWhenTheJobEndsAndTheBatchDrains)
     row.applyToAll = true;
     ASSERT_TRUE(run(archive, row));
     // The batch's copy is its own: the job's wiping did not touch it.
-    QString global = ORArchiveManageController::globalPassword();
+    QString global = ORExtractionSession::shared().globalPassword();
     EXPECT_EQ(global, "12345678");
     // Wiping overwrites the characters in place: a copy that shares them sees zeros.
-    ORArchiveManageController::clearGlobalPassword();
-    EXPECT_TRUE(ORArchiveManageController::globalPassword().isNull());
+    ORExtractionSession::shared().clearGlobalPassword();
+    EXPECT_TRUE(ORExtractionSession::shared().globalPassword().isNull());
     EXPECT_EQ(global, QString(8, QChar(0)));
 }
 

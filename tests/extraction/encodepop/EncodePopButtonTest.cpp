@@ -1,7 +1,7 @@
 #include "archive/OREncodings.h"
 #include "archive/ORNameEncodingDetector.h"
 #include "archive/ORRawName.h"
-#include "extraction/OREncodePopButton.h"
+#include "shared/OREncodePopButton.h"
 
 #include <QAbstractItemView>
 #include <QFontMetricsF>

@@ -9,8 +9,8 @@
 #include "archive/ORRawName.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
-#include "extraction/OREncodePopButton.h"
 #include "extraction/ORTaskListsView.h"
+#include "shared/OREncodePopButton.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

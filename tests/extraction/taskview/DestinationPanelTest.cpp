@@ -1,7 +1,7 @@
 // The destination panel says which archive, or how many, it is for, and starts in the
 // last confirmed folder or else next to the archive.
 #include "app/AppDelegate.h"
-#include "app/ORPrefsDefault.h"
+#include "shared/ORPrefsDefault.h"
 
 #include <QDir>
 #include <QFile>

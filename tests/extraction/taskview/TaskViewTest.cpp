@@ -4,9 +4,10 @@
 #include "archive/ORRawName.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
-#include "extraction/OREncodePopButton.h"
 #include "extraction/ORTaskListsView.h"
 #include "platform/ORFileIcons.h"
+#include "shared/OREncodePopButton.h"
+#include "shared/ORExtractionSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -468,7 +469,7 @@ TEST_F(TaskView, EncodingQuestionShowsTheNameInTheChosenEncoding)
 TEST_F(TaskView, RealJobAsksForThePasswordInTheRowAndExtracts)
 {
     auto job = preparedJob(makeZip("secret.zip", "open sesame"));
-    ORArchiveManageController::clearGlobalPassword();
+    ORExtractionSession::shared().clearGlobalPassword();
     listRow();
     row->setupProgressViewInPreparingMode();
     start(job);
@@ -489,7 +490,7 @@ TEST_F(TaskView, RealJobAsksForThePasswordInTheRowAndExtracts)
 TEST_F(TaskView, CancelWhileExtractingStopsTheRealJob)
 {
     auto job = preparedJob(makeZip("stop.zip", "pw"));
-    ORArchiveManageController::clearGlobalPassword();
+    ORExtractionSession::shared().clearGlobalPassword();
     listRow();
     row->setupProgressViewInPreparingMode();
     start(job);

@@ -1,14 +1,14 @@
 // Windows on a small screen (1024x700, as on a netbook): each one stays within the
 // screen's available area wherever it was before, and what it holds stays reachable.
 #include "app/AppDelegate.h"
-#include "app/ORPrefsDefault.h"
 #include "app/ORPrefsWindow.h"
 #include "app/ORTaskWindow.h"
 #include "extraction/ORArchiveTaskView.h"
 #include "extraction/ORTaskListsView.h"
-#include "mainwindow/ORPreviewLoader.h"
-#include "mainwindow/ORPreviewWindow.h"
-#include "mainwindow/ORScreenFit.h"
+#include "shared/ORPrefsDefault.h"
+#include "shared/ORPreviewLoader.h"
+#include "shared/ORPreviewWindow.h"
+#include "shared/ORScreenFit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,12 +2,12 @@
 // pane, and in the preview window, whether the desktop's appearance (the portal) and
 // Qt's palette agree or not (a dark desktop with Qt's light palette, and the reverse).
 #include "app/AppDelegate.h"
-#include "app/ORPrefsDefault.h"
 #include "app/ORWindowForms.h"
-#include "mainwindow/ORColorView.h"
-#include "mainwindow/ORPreviewLoader.h"
-#include "mainwindow/ORPreviewWindow.h"
 #include "platform/ORAppearance.h"
+#include "shared/ORColorView.h"
+#include "shared/ORPrefsDefault.h"
+#include "shared/ORPreviewLoader.h"
+#include "shared/ORPreviewWindow.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The preview: what is read for each kind of file, the limits, the text decoding, and
 // the shared window's pages.
-#include "app/ORPrefsDefault.h"
 #include "archive/OREncodings.h"
-#include "mainwindow/ORPreviewLoader.h"
-#include "mainwindow/ORPreviewWindow.h"
+#include "shared/ORPrefsDefault.h"
+#include "shared/ORPreviewLoader.h"
+#include "shared/ORPreviewWindow.h"
 
 #include <QFile>
 #include <QImage>

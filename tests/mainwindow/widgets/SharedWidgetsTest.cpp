@@ -1,11 +1,11 @@
 // The pane base, the colour view, the progress overlay and the tabbed window, driven
 // as real widgets.
-#include "mainwindow/ORBaseViewCter.h"
-#include "mainwindow/ORBasedViewCterDelegate.h"
-#include "mainwindow/ORColorView.h"
-#include "mainwindow/ORProgressOverlay.h"
 #include "mainwindow/ORTabbedWindowController.h"
 #include "platform/ORAppearance.h"
+#include "shared/ORBaseViewCter.h"
+#include "shared/ORBasedViewCterDelegate.h"
+#include "shared/ORColorView.h"
+#include "shared/ORProgressOverlay.h"
 
 #include <QAction>
 #include <QDBusVariant>

@@ -2,10 +2,10 @@
 // kept, and its colours following the desktop's appearance.
 #include "browser/ORArchiveContentsViewController.h"
 #include "compression/ORPackViewController.h"
-#include "mainwindow/ORColorView.h"
 #include "mainwindow/ORMainTableCellView.h"
 #include "mainwindow/ORMainWinController.h"
 #include "platform/ORAppearance.h"
+#include "shared/ORColorView.h"
 #include "winmail/ORWinmailViewController.h"
 
 #include <QDBusVariant>

@@ -1,11 +1,11 @@
 // The winmail pane with real decodes: its states, the message header and text, the
 // outline, preview, opening, saving with free names and failures, clearing, and its
 // private output folders.
-#include "mainwindow/ORPreviewButtonDelegate.h"
-#include "mainwindow/ORPreviewWindow.h"
-#include "mainwindow/ORProgressOverlay.h"
 #include "platform/ORDesktop.h"
 #include "platform/ORTempFolder.h"
+#include "shared/ORPreviewButtonDelegate.h"
+#include "shared/ORPreviewWindow.h"
+#include "shared/ORProgressOverlay.h"
 #include "winmail/ORWinmailOutputFolder.h"
 #include "winmail/ORWinmailTreeModel.h"
 #include "winmail/ORWinmailViewController.h"

@@ -1,7 +1,7 @@
 // Pictures of the winmail pane: empty, and with a decoded message (attachments, an
 // embedded message, the text) and the preview of an attachment.
 #include "common/EnglishTexts.h"
-#include "mainwindow/ORPreviewWindow.h"
+#include "shared/ORPreviewWindow.h"
 #include "winmail/ORWinmailTreeModel.h"
 #include "winmail/ORWinmailViewController.h"
 #include "winmail/decoder_test_support.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/ORProgressOverlay.h"
+#include "shared/ORProgressOverlay.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/ORPreviewLoader.h"
+#include "shared/ORPreviewLoader.h"
 
 #include <QWidget>
 #include <functional>

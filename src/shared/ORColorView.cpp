@@ -1,4 +1,4 @@
-#include "mainwindow/ORColorView.h"
+#include "shared/ORColorView.h"
 
 #include "platform/ORAppearance.h"
 

@@ -1,7 +1,7 @@
-#include "mainwindow/ORPreviewWindow.h"
+#include "shared/ORPreviewWindow.h"
 
-#include "mainwindow/ORScreenFit.h"
 #include "platform/ORFileIcons.h"
+#include "shared/ORScreenFit.h"
 #include "ui_ORPreviewWindow.h"
 
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "mainwindow/ORPreviewButtonDelegate.h"
+#include "shared/ORPreviewButtonDelegate.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "app/ORUtilities.h"
+#include "shared/ORUtilities.h"
 
 #include "platform/ORDesktop.h"
 #include "platform/ORImageTypes.h"

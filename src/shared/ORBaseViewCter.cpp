@@ -1,4 +1,4 @@
-#include "mainwindow/ORBaseViewCter.h"
+#include "shared/ORBaseViewCter.h"
 
 #include "platform/ORDesktop.h"
 

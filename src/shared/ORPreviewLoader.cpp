@@ -1,9 +1,9 @@
-#include "mainwindow/ORPreviewLoader.h"
+#include "shared/ORPreviewLoader.h"
 
-#include "app/ORPrefsDefault.h"
 #include "archive/OREncodings.h"
 #include "archive/ORNameEncodingDetector.h"
 #include "platform/ORImageTypes.h"
+#include "shared/ORPrefsDefault.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "extraction/OREncodePopButton.h"
+#include "shared/OREncodePopButton.h"
 
 #include "archive/OREncodings.h"
 #include "archive/ORRawName.h"

@@ -1,4 +1,4 @@
-#include "app/ORAlert.h"
+#include "shared/ORAlert.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "app/CustomePanel.h"
+#include "shared/CustomePanel.h"
 
-#include "app/ORFilesAndFoldersPanel.h"
+#include "shared/ORFilesAndFoldersPanel.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "app/ORFilesAndFoldersPanel.h"
+#include "shared/ORFilesAndFoldersPanel.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/ORSupportedFormats.h"
+#include "shared/ORSupportedFormats.h"
 
 #include "archive/ORFormatTable.h"
 

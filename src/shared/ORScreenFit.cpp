@@ -1,4 +1,4 @@
-#include "mainwindow/ORScreenFit.h"
+#include "shared/ORScreenFit.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/ORSecret.h"
+#include "shared/ORSecret.h"
 
 #include <cstring>
 #include <string.h>
