@@ -1,5 +1,7 @@
 #include "archive/ORArchiveNames.h"
 
+#include "archive/ORFormatTable.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -30,6 +32,16 @@ bool hasExtension(const QString &name, const char *const (&list)[N], qsizetype *
         }
     }
     return false;
+}
+
+// Any extension of the supported formats (t.zoo, film.swf, text.F, old.ace).
+bool hasSupportedExtension(const QString &name, qsizetype *dot)
+{
+    const qsizetype d = name.lastIndexOf(QLatin1Char('.'));
+    if (d <= 0 || !ORFormatTable::formatOf(name.mid(d + 1).toLower()))
+        return false;
+    *dot = d;
+    return true;
 }
 
 } // namespace
@@ -147,7 +159,7 @@ QString enclosingName(const QString &archivePath)
     if (hasExtension(name, compressionExtensions, &dot))
         name.truncate(dot);
     if (hasExtension(name, compressedTarExtensions, &dot) ||
-        hasExtension(name, archiveExtensions, &dot))
+        hasExtension(name, archiveExtensions, &dot) || hasSupportedExtension(name, &dot))
         name.truncate(dot);
     return name.isEmpty() ? fileName : name;
 }

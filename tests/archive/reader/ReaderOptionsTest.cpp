@@ -230,6 +230,12 @@ TEST(ReaderEnclosingName, IsTheArchiveNameWithoutArchiveExtensions)
         {".tar.gz", ".tar"},
         {"Archive.TAR.BZ2", "Archive"},
         {"video.mp4.001", "video.mp4"},
+        // The formats the program reads itself, by the format table's extensions.
+        {"t.zoo", "t"},
+        {"claque-beignet.swf", "claque-beignet"},
+        {"test_C1.F", "test_C1"},
+        {"Ace.store.split.ace", "Ace.store.split"},
+        {"notes.txt", "notes.txt"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ORArchiveNames::enclosingName(QStringLiteral("/some/where/") +
