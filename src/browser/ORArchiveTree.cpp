@@ -21,12 +21,19 @@ public:
         while (size < expected + expected / 2)
             size *= 2;
         m_slots.assign(size, 0);
+        m_tags.assign(size, 0);
     }
     ORTreeNode *find(QByteArrayView path) const
     {
-        for (size_t i = slotFor(path);; i = (i + 1) & (m_slots.size() - 1)) {
+        const size_t hash = qHash(path);
+        const quint8 tag = tagOf(hash);
+        for (size_t i = hash & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
             if (m_slots[i] == 0)
                 return nullptr;
+            // Most slots are told apart by their tag, without a look at the node, which
+            // lies anywhere in memory.
+            if (m_tags[i] != tag)
+                continue;
             const ORTreeNode &node = m_nodes[m_slots[i] - 1];
             if (node.item->relativePath() == path)
                 return const_cast<ORTreeNode *>(&node);
@@ -41,18 +48,21 @@ public:
     }
 
 private:
-    size_t slotFor(QByteArrayView path) const { return qHash(path) & (m_slots.size() - 1); }
+    static quint8 tagOf(size_t hash) { return quint8(hash >> (sizeof(size_t) * 8 - 8)); }
     void place(quint32 slot)
     {
-        size_t i = slotFor(m_nodes[slot - 1].item->relativePath());
+        const size_t hash = qHash(m_nodes[slot - 1].item->relativePath());
+        size_t i = hash & (m_slots.size() - 1);
         while (m_slots[i] != 0)
             i = (i + 1) & (m_slots.size() - 1);
         m_slots[i] = slot;
+        m_tags[i] = tagOf(hash);
     }
     void grow()
     {
         std::vector<quint32> old(m_slots.size() * 2, 0);
         old.swap(m_slots);
+        m_tags.assign(m_slots.size(), 0);
         for (quint32 slot : old) {
             if (slot != 0)
                 place(slot);
@@ -60,7 +70,8 @@ private:
     }
 
     const std::deque<ORTreeNode> &m_nodes;
-    std::vector<quint32> m_slots;
+    std::vector<quint32> m_slots; // node index + 1, 0 for an empty slot
+    std::vector<quint8> m_tags;   // the top bits of each slot's hash
     size_t m_used = 0;
 };
 
