@@ -1205,7 +1205,7 @@
         <message>
             <source>Preparing to extract "%1"</source>
             <extracomment>English: Preparing to extract “%1”…</extracomment>
-            <translation>Entpacken von „%1“ wird vorbereitet …</translation>
+            <translation>„%1“ wird vorbereitet …</translation>
         </message>
         <message>
             <source>Extracting "%1"</source>
@@ -1871,7 +1871,7 @@
         <message>
             <source>Tarnvale and 7-Zip open the set from any volume.</source>
             <extracomment>English: Tarnvale and 7-Zip open the set from any volume.</extracomment>
-            <translation>Tarnvale und 7-Zip öffnen die Teile von jedem Teil aus.</translation>
+            <translation>Tarnvale und 7-Zip öffnen den ganzen Satz von jedem Teil aus.</translation>
         </message>
         <message>
             <source>Leave out files named</source>

@@ -68,10 +68,12 @@ void ORTaskWindow::fitToList()
     const bool scrolls = !empty && height < wanted;
     // A scroll bar takes its width from the rows, never their cancel buttons' room.
     const int bar = scrolls ? scroller->verticalScrollBar()->sizeHint().width() : 0;
-    setMinimumSize(MinimumWidth, height);
+    // Never so narrow that a row's controls or texts would be cut off.
+    const int least = std::max(MinimumWidth, empty ? 0 : list->leastWidth() + bar);
+    setMinimumSize(least, height);
     setMaximumSize(100000, height);
     const int width = isVisible() && !empty ? preferred.width() + bar : this->width();
-    resize(std::max(MinimumWidth, width), height);
+    resize(std::max(least, width), height);
     if (isVisible())
         ORScreenFit::fitIntoScreen(this);
 }

@@ -2,6 +2,7 @@
 
 #include "extraction/ORTaskListsView.h"
 
+#include <QLayout>
 #include <QResizeEvent>
 
 ORMultipleTasksView::ORMultipleTasksView(QWidget *parent) : DDTaskView(parent) {}
@@ -36,6 +37,13 @@ void ORMultipleTasksView::setDisplayedView(QWidget *view)
 
     if (ORTaskListsView *list = taskListsView())
         list->setHeight(size.height(), this);
+}
+
+QSize ORMultipleTasksView::minimumSizeHint() const
+{
+    if (!displayed || !displayed->layout())
+        return DDTaskView::minimumSizeHint();
+    return QSize(displayed->layout()->minimumSize().width(), 0);
 }
 
 void ORMultipleTasksView::resizeEvent(QResizeEvent *event)

@@ -16,6 +16,8 @@ public:
     // as view, through the list when the row is in one.
     void setDisplayedView(QWidget *view);
     QWidget *displayedView() const { return displayed; }
+    // As wide as the sub-view shown needs for its controls and unwrapped texts.
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

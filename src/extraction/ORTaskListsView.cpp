@@ -5,6 +5,7 @@
 #include <QChildEvent>
 #include <QMetaObject>
 #include <QPainter>
+#include <algorithm>
 
 ORTaskListsView::ORTaskListsView(QWidget *parent) : QWidget(parent)
 {
@@ -81,10 +82,14 @@ QColor ORTaskListsView::separatorColor()
 void ORTaskListsView::layoutSubviews()
 {
     const int old = totalheight;
+    const int oldWidth = leastwidth;
     const QList<DDTaskView *> list = taskViews();
     totalheight = 0;
-    for (DDTaskView *row : list)
+    leastwidth = 0;
+    for (DDTaskView *row : list) {
         totalheight += row->height() + 1;
+        leastwidth = std::max(leastwidth, row->minimumSizeHint().width());
+    }
     if (totalheight != 0)
         totalheight -= 1;
 
@@ -96,7 +101,7 @@ void ORTaskListsView::layoutSubviews()
     }
     update();
 
-    if (totalheight != old && resizetarget && !resizeaction.isEmpty())
+    if ((totalheight != old || leastwidth != oldWidth) && resizetarget && !resizeaction.isEmpty())
         QMetaObject::invokeMethod(resizetarget, resizeaction.constData(), Qt::DirectConnection,
                                   Q_ARG(QObject *, this));
 }

@@ -30,6 +30,9 @@ public:
     QSize preferredSize() const;
     // -1 before the first layout.
     int totalHeight() const { return totalheight; }
+    // The least width at which every row shows its texts and controls whole, at the last
+    // layout (in a longer language the questions' controls take more room).
+    int leastWidth() const { return leastwidth; }
     QList<DDTaskView *> taskViews() const;
 
     // The colours of odd and even rows and of the line between rows.
@@ -47,6 +50,7 @@ private:
 
     QList<QPointer<DDTaskView>> rows;
     int totalheight = -1;
+    int leastwidth = 0;
     QPointer<QObject> resizetarget;
     QByteArray resizeaction;
 };

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 ORMainWinController::ORMainWinController(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::ORMainWinController>())
@@ -21,8 +22,9 @@ ORMainWinController::ORMainWinController(QWidget *parent)
     auto *central = new QWidget(this);
     ui->setupUi(central);
     setCentralWidget(central);
+    // No fixed least size: the pane shown sets it, so that no button or text is cut off
+    // in a language with longer words.
     resize(central->size());
-    setMinimumSize(640, 400);
 
     unarchive = new ORArchiveContentsViewController;
     unarchive->initNib(QStringLiteral("ORArchiveContentsViewController"), this);
@@ -36,6 +38,13 @@ ORMainWinController::ORMainWinController(QWidget *parent)
         pane->hide();
         addFunction(pane);
     }
+    // The sidebar is as wide as its widest title needs, and never narrower than drawn.
+    int widest = ui->gTableView->minimumWidth();
+    for (int row = 0; row < ui->gTableView->count(); ++row) {
+        if (QWidget *cell = ui->gTableView->itemWidget(ui->gTableView->item(row)))
+            widest = std::max(widest, cell->sizeHint().width() + 2 * ui->gTableView->frameWidth());
+    }
+    ui->gTableView->setFixedWidth(widest);
     // The selected row is always the pane shown, whether chosen by click or keyboard.
     connect(ui->gTableView, &QListWidget::currentRowChanged, this, [this](int row) {
         recolourCells();

@@ -23,8 +23,8 @@ ORTabbedWindowController::ORTabbedWindowController(QWidget *parent)
     addToolBar(Qt::TopToolBarArea, toolbar);
     tabs->setExclusive(true);
     setCentralWidget(stack);
+    // The least size is the pane's, so that nothing is cut off in a longer language.
     resize(760, 520);
-    setMinimumSize(520, 380);
 }
 
 void ORTabbedWindowController::addPane(ORBaseViewCter *pane)

@@ -17,3 +17,40 @@ tarnvale_test(translations_complete_test
 target_compile_definitions(translations_complete_test PRIVATE
     TARNVALE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TARNVALE_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
+
+# The screenshot programs also run offscreen in German and Japanese under ctest, so that a
+# text that grows too long for its place fails a test (every button shown whole), into
+# <build>/screenshots-offscreen/de and /ja.
+set(screenshot_programs ui_windows_screenshots_test ui_screenshots_test
+    ui_browser_screenshots_test ui_compression_screenshots_test ui_winmail_screenshots_test)
+foreach(language de ja)
+    foreach(program ${screenshot_programs})
+        add_test(NAME ${program}_${language} COMMAND $<TARGET_FILE:${program}>)
+        set_tests_properties(${program}_${language} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARNVALE_SCREENSHOT_LANGUAGE=${language}"
+            TIMEOUT 600)
+    endforeach()
+endforeach()
+
+# The pictures of every screenshot program in German and Japanese, from real windows
+# under Xvfb, into <build>/screenshots/de and <build>/screenshots/ja:
+#   cmake --build <build> --target translated_screenshots
+# One program in another language: TARNVALE_SCREENSHOT_LANGUAGE=ko with its own target.
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+    set(translated_shots)
+    foreach(language de ja)
+        foreach(program ${screenshot_programs})
+            list(APPEND translated_shots
+                COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=xcb
+                        TARNVALE_SCREENSHOT_LANGUAGE=${language}
+                        ${XVFB_RUN} -a -s "-screen 0 1600x1024x24" $<TARGET_FILE:${program}>)
+        endforeach()
+    endforeach()
+    add_custom_target(translated_screenshots
+        ${translated_shots}
+        DEPENDS ${screenshot_programs}
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        COMMENT "Taking the German and Japanese pictures under Xvfb into ${CMAKE_BINARY_DIR}/screenshots"
+        VERBATIM)
+endif()

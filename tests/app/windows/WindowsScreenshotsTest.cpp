@@ -5,7 +5,7 @@
 #include "app/ORMainMenu.h"
 #include "app/ORPrefsWindow.h"
 #include "app/ORWindowForms.h"
-#include "common/EnglishTexts.h"
+#include "common/ScreenshotTexts.h"
 #include "compression/ORPackViewController.h"
 #include "mainwindow/ORMainWinController.h"
 #include "mainwindow/ORTabbedWindowController.h"
@@ -29,17 +29,9 @@
 
 namespace {
 
-QString shotsFolder()
-{
-    const bool real = QGuiApplication::platformName() == QLatin1String("xcb");
-    const QString folder =
-        QStringLiteral(TARNVALE_BINARY_DIR) + (real ? "/screenshots" : "/screenshots-offscreen");
-    QDir().mkpath(folder);
-    return folder;
-}
-
 void save(QWidget *window, const QString &name)
 {
+    expectButtonsWhole(window, name);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
@@ -53,7 +45,7 @@ void save(QWidget *window, const QString &name)
         image = window->grab().toImage();
     }
     ASSERT_FALSE(image.isNull());
-    const QString path = shotsFolder() + "/" + name + ".png";
+    const QString path = screenshotsFolder() + "/" + name + ".png";
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
 }
 
@@ -69,7 +61,7 @@ class WindowsScreenshots : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(installEnglishTexts());
+        ASSERT_TRUE(installScreenshotTexts());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         ORPrefsDefault::writeLaunchValues();

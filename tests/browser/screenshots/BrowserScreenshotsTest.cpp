@@ -6,7 +6,7 @@
 #include "../BrowserFixtures.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "browser/ORArchiveOutlineView.h"
-#include "common/EnglishTexts.h"
+#include "common/ScreenshotTexts.h"
 #include "mainwindow/ORTabbedWindowController.h"
 #include "shared/ORPrefsDefault.h"
 #include "shared/ORPreviewWindow.h"
@@ -31,17 +31,9 @@ using namespace browsertest;
 
 namespace {
 
-QString shotsFolder()
-{
-    const bool real = QGuiApplication::platformName() == QLatin1String("xcb");
-    const QString folder =
-        QStringLiteral(TARNVALE_BINARY_DIR) + (real ? "/screenshots" : "/screenshots-offscreen");
-    QDir().mkpath(folder);
-    return folder;
-}
-
 void save(QWidget *window, const QString &name)
 {
+    expectButtonsWhole(window, name);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
@@ -55,7 +47,7 @@ void save(QWidget *window, const QString &name)
         image = window->grab().toImage();
     }
     ASSERT_FALSE(image.isNull());
-    const QString path = shotsFolder() + "/" + name + ".png";
+    const QString path = screenshotsFolder() + "/" + name + ".png";
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
 }
 
@@ -64,7 +56,7 @@ class BrowserScreenshots : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(installEnglishTexts());
+        ASSERT_TRUE(installScreenshotTexts());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         ORPrefsDefault::setListArchive(true);

@@ -1,5 +1,5 @@
 // Pictures of the "Compress" pane in its states, from the real window.
-#include "common/EnglishTexts.h"
+#include "common/ScreenshotTexts.h"
 #include "compression/ORPackFilesModel.h"
 #include "compression/ORPackViewController.h"
 #include "compression/job/CompressionTestSupport.h"
@@ -25,17 +25,9 @@ using namespace CompressionTest;
 
 namespace {
 
-QString shotsFolder()
-{
-    const bool real = QGuiApplication::platformName() == QLatin1String("xcb");
-    const QString folder =
-        QStringLiteral(TARNVALE_BINARY_DIR) + (real ? "/screenshots" : "/screenshots-offscreen");
-    QDir().mkpath(folder);
-    return folder;
-}
-
 void save(QWidget *window, const QString &name)
 {
+    expectButtonsWhole(window, name);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
@@ -47,13 +39,13 @@ void save(QWidget *window, const QString &name)
         image = window->grab().toImage();
     }
     ASSERT_FALSE(image.isNull());
-    const QString path = shotsFolder() + "/" + name + ".png";
+    const QString path = screenshotsFolder() + "/" + name + ".png";
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
 }
 
 TEST(PackPaneScreenshots, EmptyListPasswordAndProgress)
 {
-    ASSERT_TRUE(installEnglishTexts());
+    ASSERT_TRUE(installScreenshotTexts());
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QTemporaryDir dir;
@@ -114,8 +106,9 @@ TEST(PackPaneScreenshots, EmptyListPasswordAndProgress)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return pane.progressOverlay() && pane.progressOverlay()->isVisible(); }, 30000));
     auto *detail = pane.progressOverlay()->findChild<QLabel *>(QStringLiteral("progressCount"));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return detail->text().contains(QStringLiteral("/s")); }, 60000));
+    // Until the speed shows, "/s" in the pictures' language.
+    const QString perSecond = QCoreApplication::translate("ORTransferText", "%1/s").arg(QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detail->text().contains(perSecond); }, 60000));
     save(&pane, QStringLiteral("compress-progress"));
     pane.progressOverlay()->cancel();
     ASSERT_TRUE(finished.wait(60000));

@@ -4,9 +4,9 @@
 #include "app/AppDelegate.h"
 #include "app/ORTaskQueueObject.h"
 #include "app/ORTaskWindow.h"
-#include "app/ORTranslations.h"
 #include "archive/OREncodings.h"
 #include "archive/ORRawName.h"
+#include "common/ScreenshotTexts.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
 #include "extraction/ORTaskListsView.h"
@@ -24,26 +24,15 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <gtest/gtest.h>
 #include <thread>
 
 namespace {
 
-// A key of the program's texts as the English table reads it.
-QString english(const char *context, const char *key, int n = -1)
+// A key of the program's texts as the installed table reads it.
+QString sentence(const char *context, const char *key, int n = -1)
 {
     return QCoreApplication::translate(context, key, nullptr, n);
-}
-
-QString shotsFolder()
-{
-    // The pictures of a real display are kept apart from those drawn offscreen by ctest.
-    const bool real = QGuiApplication::platformName() == QLatin1String("xcb");
-    const QString folder =
-        QStringLiteral(TARNVALE_BINARY_DIR) + (real ? "/screenshots" : "/screenshots-offscreen");
-    QDir().mkpath(folder);
-    return folder;
 }
 
 // The window as the display shows it (on X, read back from the server).
@@ -61,11 +50,23 @@ QImage picture(QWidget *window)
 
 void save(QWidget *window, const QString &name)
 {
+    expectButtonsWhole(window, name);
     const QImage image = picture(window);
     ASSERT_FALSE(image.isNull()) << name.toStdString();
-    const QString path = shotsFolder() + "/" + name + ".png";
+    const QString path = screenshotsFolder() + "/" + name + ".png";
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
     EXPECT_GE(image.width(), ORTaskWindow::MinimumWidth);
+}
+
+// A question's row has its designed height in English; taller text (Japanese, say) makes
+// it grow, never shrink.
+void expectRowHeight(QWidget *row, int designed)
+{
+    if (screenshotLanguage().isEmpty()) {
+        EXPECT_EQ(row->height(), designed);
+    } else {
+        EXPECT_GE(row->height(), designed);
+    }
 }
 
 // Makes the task window follow its list.
@@ -86,10 +87,7 @@ protected:
         window.taskListsView()->setResizeAction("fit", &fitter);
         fitter.window = &window;
         window.move(40, 40);
-        // The pictures show what people read: the English sentences.
-        translator = ORTranslations::install(QCoreApplication::instance(),
-                                             QLocale(QLocale::English, QLocale::UnitedStates));
-        ASSERT_NE(translator, nullptr);
+        ASSERT_TRUE(installScreenshotTexts());
     }
     void TearDown() override
     {
@@ -109,8 +107,6 @@ protected:
             20000));
         for (std::thread &asker : askers)
             asker.join();
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
     }
 
     QString makeZip(const QString &name, const QString &password = QString())
@@ -167,7 +163,6 @@ protected:
     Fitter fitter;
     std::vector<std::thread> askers;
     std::atomic<int> answered{0};
-    QTranslator *translator = nullptr;
 };
 
 TEST_F(Screenshots, WaitingPreparingAndProgress)
@@ -225,9 +220,10 @@ TEST_F(Screenshots, ErrorWithChoiceAndErrorToConfirm)
     ask([row] {
         bool ignoreAll = false;
         row->displayError(
-            english("ORArchiveManageController",
-                    "DO NOT extract the files \"%1\" from archive \"%2\": %3")
-                .arg("2023/summary.pdf", "reports.zip", "The archive is damaged or incomplete."),
+            sentence("ORArchiveManageController",
+                     "DO NOT extract the files \"%1\" from archive \"%2\": %3")
+                .arg("2023/summary.pdf", "reports.zip",
+                     sentence("ORArchiveError", "The archive is damaged or incomplete.")),
             &ignoreAll);
     });
     ASSERT_TRUE(shown("errorContinueButton"));
@@ -239,9 +235,11 @@ TEST_F(Screenshots, ErrorWithChoiceAndErrorToConfirm)
 
     ask([row] {
         row->displayOpenError(
-            english("ORArchiveManageController",
-                    "ERROR happened while extracting the contents of the file \"%1\": %2")
-                .arg("reports.zip", "The disk is full."));
+            sentence("ORArchiveManageController",
+                     "ERROR happened while extracting the contents of the file \"%1\": %2")
+                .arg("reports.zip",
+                     sentence("ORArchiveError",
+                              "There is not enough free space in the destination folder.")));
     });
     ASSERT_TRUE(shown("openErrorOkButton"));
     save(&window, "row-error-confirm");
@@ -250,9 +248,9 @@ TEST_F(Screenshots, ErrorWithChoiceAndErrorToConfirm)
 
     // A notice of the finishing step, confirmed on the main thread.
     bool confirmed = false;
-    row->showNotice(english("ORArchiveManageController",
-                            "The extracted items could not be moved to \"%1\". They were kept "
-                            "in \"%2\".")
+    row->showNotice(sentence("ORArchiveManageController",
+                             "The extracted items could not be moved to \"%1\". They were kept "
+                             "in \"%2\".")
                         .arg("/home/ann/reports", "/home/ann/.Tarnvale0/reports"),
                     [&confirmed] { confirmed = true; });
     ASSERT_TRUE(shown("openErrorOkButton"));
@@ -263,9 +261,9 @@ TEST_F(Screenshots, ErrorWithChoiceAndErrorToConfirm)
     // An entry that grows past what its archive could hold.
     ask([row] {
         row->displayExpansionQuestion(
-            english("ORArchiveManageController",
-                    "The file \"%1\" in the archive \"%2\" has grown to %3, more than the %4 "
-                    "that the archive could plausibly hold. It may be meant to fill the disk.")
+            sentence("ORArchiveManageController",
+                     "The file \"%1\" in the archive \"%2\" has grown to %3, more than the %4 "
+                     "that the archive could plausibly hold. It may be meant to fill the disk.")
                 .arg("disk.img", "reports.zip", "3.00 GB", "1024.00 MB"));
     });
     ASSERT_TRUE(shown("errorStopButton"));
@@ -286,7 +284,7 @@ TEST_F(Screenshots, PasswordWithAndWithoutTheEncodingPopUp)
     });
     ASSERT_TRUE(shown("passwordContinueButton"));
     QTest::keyClicks(window.findChild<QLineEdit *>("passwordfield"), "secret");
-    EXPECT_EQ(withPopup->height(), ORArchiveTaskView::PasswordViewWithEncodingHeight);
+    expectRowHeight(withPopup, ORArchiveTaskView::PasswordViewWithEncodingHeight);
     save(&window, "row-password-encoding");
     window.findChild<QAbstractButton *>("passwordStopButton")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered.load() == 1; }));
@@ -300,7 +298,7 @@ TEST_F(Screenshots, PasswordWithAndWithoutTheEncodingPopUp)
         plain->displayPasswordInputWithApplyToAllPointer(&all, &encoding);
     });
     ASSERT_TRUE(shown("passwordContinueButton"));
-    EXPECT_EQ(plain->height(), ORArchiveTaskView::PasswordViewHeight);
+    expectRowHeight(plain, ORArchiveTaskView::PasswordViewHeight);
     save(&window, "row-password");
     window.findChild<QAbstractButton *>("passwordStopButton")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered.load() == 2; }));
@@ -333,7 +331,7 @@ TEST_F(Screenshots, EncodingQuestionWithSamples)
     QWidget *list = popup->view()->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
     const QImage image = picture(list);
-    ASSERT_TRUE(image.save(shotsFolder() + "/row-encoding-list.png", "PNG"));
+    ASSERT_TRUE(image.save(screenshotsFolder() + "/row-encoding-list.png", "PNG"));
     popup->hidePopup();
 }
 

@@ -1,6 +1,6 @@
 // Pictures of the winmail pane: empty, and with a decoded message (attachments, an
 // embedded message, the text) and the preview of an attachment.
-#include "common/EnglishTexts.h"
+#include "common/ScreenshotTexts.h"
 #include "shared/ORPreviewWindow.h"
 #include "winmail/ORWinmailTreeModel.h"
 #include "winmail/ORWinmailViewController.h"
@@ -24,15 +24,6 @@ using namespace tnef_test;
 
 namespace {
 
-QString shotsFolder()
-{
-    const bool real = QGuiApplication::platformName() == QLatin1String("xcb");
-    const QString folder =
-        QStringLiteral(TARNVALE_BINARY_DIR) + (real ? "/screenshots" : "/screenshots-offscreen");
-    QDir().mkpath(folder);
-    return folder;
-}
-
 QImage picture(QWidget *window)
 {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -49,9 +40,10 @@ QImage picture(QWidget *window)
 
 void save(QWidget *window, const QString &name)
 {
+    expectButtonsWhole(window, name);
     const QImage image = picture(window);
     ASSERT_FALSE(image.isNull()) << name.toStdString();
-    const QString path = shotsFolder() + "/" + name + ".png";
+    const QString path = screenshotsFolder() + "/" + name + ".png";
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
 }
 
@@ -92,7 +84,7 @@ Bytes pdfBytes()
 
 TEST(WinmailScreenshots, EmptyPaneAndDecodedMessageWithPreview)
 {
-    ASSERT_TRUE(installEnglishTexts());
+    ASSERT_TRUE(installScreenshotTexts());
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     ORWinmailViewController pane;
