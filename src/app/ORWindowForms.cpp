@@ -1,6 +1,5 @@
 #include "app/ORWindowForms.h"
 
-#include "app/AppDelegate.h"
 #include "app/ORPrefsWindow.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "compression/ORPackViewController.h"
@@ -9,10 +8,7 @@
 #include "shared/ORPrefsDefault.h"
 #include "winmail/ORWinmailViewController.h"
 
-ORWindowForms::ORWindowForms(AppDelegate *delegate, QObject *parent)
-    : QObject(parent), delegate(delegate)
-{
-}
+ORWindowForms::ORWindowForms(QObject *parent) : QObject(parent) {}
 
 ORWindowForms::~ORWindowForms()
 {

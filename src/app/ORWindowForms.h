@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-class AppDelegate;
 class ORBaseViewCter;
 class ORMainWinController;
 class ORPrefsWindow;
@@ -23,7 +22,7 @@ public:
     // Pane indexes in both forms.
     enum Pane { ExtractPane = 0, CompressPane = 1, WinmailPane = 2 };
 
-    explicit ORWindowForms(AppDelegate *delegate, QObject *parent = nullptr);
+    explicit ORWindowForms(QObject *parent = nullptr);
     ~ORWindowForms() override;
 
     // Called once for every pane either form makes (the browser's link to the jobs).
@@ -65,7 +64,6 @@ private:
     ORTabbedWindowController *makeTabbed();
     ORMainWinController *makeSidebar();
 
-    AppDelegate *delegate;
     std::function<void(ORBaseViewCter *)> paneSetup;
     std::function<void(QMainWindow *)> windowSetup;
     // Top-level windows, deleted with this object.

@@ -215,7 +215,7 @@ int main(int argc, char *argv[])
 
     // The main window, in the form the settings choose, with its menus; the preferences
     // window switches the form.
-    ORWindowForms forms(&delegate);
+    ORWindowForms forms;
     ORMainMenu menus(&delegate, &forms);
     forms.setPaneSetup([&delegate, &forms](ORBaseViewCter *pane) {
         if (auto *browser = qobject_cast<ORArchiveContentsViewController *>(pane)) {

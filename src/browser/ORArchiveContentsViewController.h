@@ -16,6 +16,12 @@
 #include <optional>
 
 class ORArchiveEditor;
+class ORBrowserArchiveInfo;
+class ORBrowserChanges;
+class ORBrowserExtraction;
+class ORBrowserListing;
+class ORBrowserPreview;
+class ORBrowserUpdates;
 class ORArchiveSortProxy;
 class ORStagedEditWatch;
 class ORWriterProgress;
@@ -24,6 +30,7 @@ class ORArchiveTreeModel;
 class ORArchiveOutlineView;
 class ORUnarchiveWrapper;
 class QMimeData;
+class QPushButton;
 struct ORTreeNode;
 namespace Ui {
 class ORArchiveContentsViewController;
@@ -162,46 +169,23 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The pane's jobs, each in its own class, share the pane's widgets and state.
+    friend class ORBrowserListing;
+    friend class ORBrowserExtraction;
+    friend class ORBrowserPreview;
+    friend class ORBrowserChanges;
+    friend class ORBrowserArchiveInfo;
+    friend class ORBrowserUpdates;
+
     void setState(State state);
     ORProgressOverlay *newOverlay(const QString &label = QString());
-    void startListing(const QString &path);
-    void listWithEncoding(quint32 encoding);
-    void showTree(std::unique_ptr<ORTreeNode> tree);
-    void showInformation();
-    void updateSamples();
     void setBtnEnable(bool enable);
-    // Reads the listed archive's comment on a worker and shows it above the tree.
-    void showComment();
     void updateStatus();
     // A line beside the entry count that says what the last action did.
     void setNote(const QString &note);
-    void askForPassword(bool again);
-    void askForEncoding();
-    // Opens a written file with its application, or says that the desktop has none.
-    void openWrittenFile(const QString &file);
-    bool isZipArchive() const;
-    // Writes the files below node into folder keeping their folders; failures are added.
-    struct StagedFile;
-    void startToExtract();
-    // Lists the archive on show again after a change, with the password it had.
-    void relistArchive();
-    // Asks for the password, or tries the one an archive was changed with.
-    void askOrTryPassword(const QString &known);
-    void tryPassword(const QString &password);
-    // The password needed for a change, checked, then the change.
-    void tryChangePassword(const QString &password);
-    void updateChangeButtons(bool listed);
-    void showProgressOfChange();
-    void showNextUpdate();
-    void revealEntry(const QString &name);
-    // The folder that the node stands for, or holds when it is a file, as a cleaned name.
-    QString folderOf(const ORTreeNode *node) const;
-    // The child of node whose row shows name, or null.
-    const ORTreeNode *childNamed(const ORTreeNode *node, const QString &name) const;
-    // Asks for a name in a small window; accepted with the name.
-    void askForName(const QString &title, const QString &label, const QString &name,
-                    const std::function<QString(const QString &)> &problem,
-                    const std::function<void(const QString &)> &accepted);
+    // Escape presses cancel, Return (and Enter) the focused button of the bar or else
+    // defaultButton, while the focus is in the bar.
+    static void addBarKeys(QWidget *bar, QPushButton *defaultButton, QPushButton *cancel);
 
     std::unique_ptr<Ui::ORArchiveContentsViewController> ui;
     ORArchiveTreeModel *model;
@@ -216,7 +200,6 @@ private:
     ORRawName encodingSample;
     quint64 generation = 0;
     State m_state = Empty;
-    QString destArchivePath;
 
     // The change written now, and what it waits for.
     struct PendingChange
@@ -233,7 +216,13 @@ private:
     QString revealAfterListing;
     QString noteAfterListing;
     ORStagedEditWatch *watch = nullptr;
-    QStringList pendingUpdates; // changed files not yet offered
     QPointer<QDialog> m_propertiesWindow;
     quint64 commentGeneration = 0;
+
+    std::unique_ptr<ORBrowserListing> m_listing;
+    std::unique_ptr<ORBrowserExtraction> m_extraction;
+    std::unique_ptr<ORBrowserPreview> m_preview;
+    std::unique_ptr<ORBrowserChanges> m_changes;
+    std::unique_ptr<ORBrowserArchiveInfo> m_info;
+    std::unique_ptr<ORBrowserUpdates> m_updates;
 };

@@ -61,7 +61,7 @@ protected:
         ORPrefsDefault::setDesktop(out());
         delegate = std::make_unique<AppDelegate>();
         delegate->awakeFromNib();
-        forms = std::make_unique<ORWindowForms>(delegate.get());
+        forms = std::make_unique<ORWindowForms>();
         menus = std::make_unique<ORMainMenu>(delegate.get(), forms.get());
         forms->setWindowSetup([this](QMainWindow *window) { menus->install(window); });
     }

@@ -68,7 +68,7 @@ protected:
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarnvale.svg")));
         setScheme(2);
         delegate = std::make_unique<AppDelegate>();
-        forms = std::make_unique<ORWindowForms>(delegate.get());
+        forms = std::make_unique<ORWindowForms>();
         menus = std::make_unique<ORMainMenu>(delegate.get(), forms.get());
         forms->setWindowSetup([this](QMainWindow *window) {
             menus->install(window);

@@ -136,7 +136,7 @@ protected:
         QApplication::setPalette(darkQt ? darkPalette() : QApplication::style()->standardPalette());
         setScheme(scheme);
         delegate = std::make_unique<AppDelegate>();
-        forms = std::make_unique<ORWindowForms>(delegate.get());
+        forms = std::make_unique<ORWindowForms>();
     }
     void TearDown() override
     {
