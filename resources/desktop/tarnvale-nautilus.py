@@ -22,7 +22,7 @@ TEXTS = {
     "Compress…": {
         "de": "Komprimieren …", "fr": "Compresser…", "es": "Comprimir…",
         "pt_BR": "Compactar…", "ru": "Сжать…", "uk": "Стиснути…",
-        "pl": "Kompresuj…", "ja": "圧縮…", "zh_CN": "压缩…", "ko": "압축…",
+        "pl": "Skompresuj…", "ja": "圧縮…", "zh_CN": "压缩…", "ko": "압축…",
     },
 }
 
