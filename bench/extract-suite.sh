@@ -11,8 +11,10 @@
 #   tar.zst    the same corpus (zstd -3, with its checksum)
 #   small      100,000 small files, tar.gz
 #   sparse     one 4 GiB entry that is all hole (a sparse tar entry), for the memory
-#   7z         the mixed corpus as a 7z (LZMA2 in blocks, as 7zz -mmt2 writes it); also
-#              against 7zz
+#   7z         the mixed corpus as a 7z as 7zz -mmt=2 writes it: one LZMA2 stream of one
+#              block, which no reader decodes on more than one core; also against 7zz
+#   7zblocks   the same written with 7zz -mmt=4: LZMA2 in independent blocks, which 7zz
+#              decodes on both cores
 #   smallzip   the 100,000 small files as a zip
 #   bigzip     one 4 GiB entry of zeros, deflated, in a zip
 #
@@ -50,6 +52,7 @@ make_corpus "$work/data/payload" >&2
 (cd "$work/data" && bsdtar -cf - payload | zstd -q -3 -T2 > "$work/mixed.tar.zst")
 # 7z and the large zip entry
 (cd "$work/data" && 7zz a -bd -bso0 -t7z -m0=lzma2 -mx=5 -mmt=2 "$work/mixed.7z" payload)
+(cd "$work/data" && 7zz a -bd -bso0 -t7z -m0=lzma2 -mx=5 -mmt=4 "$work/blocks.7z" payload)
 rm -rf "$work/data"
 mkdir -p "$work/bigzip" && truncate -s 4G "$work/bigzip/zeros.img"
 (cd "$work/bigzip" && zip -q -1 "$work/big.zip" zeros.img)
@@ -91,7 +94,7 @@ unzip_() { unzip -q -o "$1" -d "$out"; }
 
 ratios=()
 printf '%-8s %9s %9s %7s %9s %9s %9s\n' case ours bsdtar ratio 'peak RSS' 7zz unzip
-for case in ${CASES:-zip tar.gz tar.xz tar.bz2 tar.zst small sparse 7z smallzip bigzip}; do
+for case in ${CASES:-zip tar.gz tar.xz tar.bz2 tar.zst small sparse 7z 7zblocks smallzip bigzip}; do
     case $case in
     zip) archive=$work/mixed.zip seven=sevenzip unz=unzip_ ;;
     tar.gz) archive=$work/mixed.tar.gz seven=sevenzip_stream unz= ;;
@@ -101,6 +104,7 @@ for case in ${CASES:-zip tar.gz tar.xz tar.bz2 tar.zst small sparse 7z smallzip 
     small) archive=$work/small.tar.gz seven=sevenzip_stream unz= ;;
     sparse) archive=$work/sparse.tar seven= unz= ;; # 7zz writes the 4 GiB out in full
     7z) archive=$work/mixed.7z seven=sevenzip unz= ;;
+    7zblocks) archive=$work/blocks.7z seven=sevenzip unz= ;;
     smallzip) archive=$work/small.zip seven=sevenzip unz=unzip_ ;;
     bigzip) archive=$work/big.zip seven=sevenzip unz=unzip_ ;;
     esac
