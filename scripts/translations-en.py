@@ -131,6 +131,9 @@ ENGLISH = {
     "Please select the destination": "Choose the destination",
     "Please drag files and folers here!":
         "There is nothing to compress yet: drop files and folders here, or add them with Add\u2026",
+    "Compressed into %n files, \u201c%1\u201d to \u201c%2\u201d.": [
+        "Compressed into %n file, \u201c%1\u201d to \u201c%2\u201d.",
+        "Compressed into %n files, \u201c%1\u201d to \u201c%2\u201d."],
     "Stop all jobs? %n job(s) have not finished yet.": [
         "Stop the job that has not finished yet?",
         "Stop all %n jobs that have not finished yet?"],

@@ -1913,10 +1913,13 @@
             <extracomment>English: Best</extracomment>
             <translation>Beste</translation>
         </message>
-        <message>
-            <source>Compressed into %1 files, “%2” to “%3”.</source>
-            <extracomment>English: Compressed into %1 files, “%2” to “%3”.</extracomment>
-            <translation>In %1 Dateien komprimiert, „%2“ bis „%3“.</translation>
+        <message numerus="yes">
+            <source>Compressed into %n files, “%1” to “%2”.</source>
+            <extracomment>English: Compressed into %n file, “%1” to “%2”. | Compressed into %n files, “%1” to “%2”.</extracomment>
+            <translation>
+                <numerusform>In %n Datei komprimiert, „%1“ bis „%2“.</numerusform>
+                <numerusform>In %n Dateien komprimiert, „%1“ bis „%2“.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -1558,9 +1558,12 @@
             <source>Best</source>
             <translation>Best</translation>
         </message>
-        <message>
-            <source>Compressed into %1 files, “%2” to “%3”.</source>
-            <translation>Compressed into %1 files, “%2” to “%3”.</translation>
+        <message numerus="yes">
+            <source>Compressed into %n files, “%1” to “%2”.</source>
+            <translation>
+                <numerusform>Compressed into %n file, “%1” to “%2”.</numerusform>
+                <numerusform>Compressed into %n files, “%1” to “%2”.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

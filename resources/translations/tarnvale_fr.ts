@@ -1913,10 +1913,13 @@
             <extracomment>English: Best</extracomment>
             <translation>Maximale</translation>
         </message>
-        <message>
-            <source>Compressed into %1 files, “%2” to “%3”.</source>
-            <extracomment>English: Compressed into %1 files, “%2” to “%3”.</extracomment>
-            <translation>Compressé en %1 fichiers, de « %2 » à « %3 ».</translation>
+        <message numerus="yes">
+            <source>Compressed into %n files, “%1” to “%2”.</source>
+            <extracomment>English: Compressed into %n file, “%1” to “%2”. | Compressed into %n files, “%1” to “%2”.</extracomment>
+            <translation>
+                <numerusform>Compressé en %n fichier, de « %1 » à « %2 ».</numerusform>
+                <numerusform>Compressé en %n fichiers, de « %1 » à « %2 ».</numerusform>
+            </translation>
         </message>
     </context>
     <context>

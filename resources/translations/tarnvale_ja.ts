@@ -1887,10 +1887,12 @@
             <extracomment>English: Best</extracomment>
             <translation>最高</translation>
         </message>
-        <message>
-            <source>Compressed into %1 files, “%2” to “%3”.</source>
-            <extracomment>English: Compressed into %1 files, “%2” to “%3”.</extracomment>
-            <translation>%1 個のファイル (「%2」〜「%3」) に圧縮しました。</translation>
+        <message numerus="yes">
+            <source>Compressed into %n files, “%1” to “%2”.</source>
+            <extracomment>English: Compressed into %n file, “%1” to “%2”. | Compressed into %n files, “%1” to “%2”.</extracomment>
+            <translation>
+                <numerusform>%n 個のファイル (「%1」〜「%2」) に圧縮しました。</numerusform>
+            </translation>
         </message>
     </context>
     <context>

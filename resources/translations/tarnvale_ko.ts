@@ -1887,10 +1887,12 @@
             <extracomment>English: Best</extracomment>
             <translation>최고</translation>
         </message>
-        <message>
-            <source>Compressed into %1 files, “%2” to “%3”.</source>
-            <extracomment>English: Compressed into %1 files, “%2” to “%3”.</extracomment>
-            <translation>파일 %1개(‘%2’ ~ ‘%3’)로 압축했습니다.</translation>
+        <message numerus="yes">
+            <source>Compressed into %n files, “%1” to “%2”.</source>
+            <extracomment>English: Compressed into %n file, “%1” to “%2”. | Compressed into %n files, “%1” to “%2”.</extracomment>
+            <translation>
+                <numerusform>파일 %n개(‘%1’ ~ ‘%2’)로 압축했습니다.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

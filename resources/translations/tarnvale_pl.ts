@@ -1939,10 +1939,14 @@
             <extracomment>English: Best</extracomment>
             <translation>Najlepsza</translation>
         </message>
-        <message>
-            <source>Compressed into %1 files, “%2” to “%3”.</source>
-            <extracomment>English: Compressed into %1 files, “%2” to “%3”.</extracomment>
-            <translation>Skompresowano do plików (%1): od „%2” do „%3”.</translation>
+        <message numerus="yes">
+            <source>Compressed into %n files, “%1” to “%2”.</source>
+            <extracomment>English: Compressed into %n file, “%1” to “%2”. | Compressed into %n files, “%1” to “%2”.</extracomment>
+            <translation>
+                <numerusform>Skompresowano do %n pliku, od „%1” do „%2”.</numerusform>
+                <numerusform>Skompresowano do %n plików, od „%1” do „%2”.</numerusform>
+                <numerusform>Skompresowano do %n plików, od „%1” do „%2”.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -1913,10 +1913,13 @@
             <extracomment>English: Best</extracomment>
             <translation>Máxima</translation>
         </message>
-        <message>
-            <source>Compressed into %1 files, “%2” to “%3”.</source>
-            <extracomment>English: Compressed into %1 files, “%2” to “%3”.</extracomment>
-            <translation>Compactado em %1 arquivos, de “%2” a “%3”.</translation>
+        <message numerus="yes">
+            <source>Compressed into %n files, “%1” to “%2”.</source>
+            <extracomment>English: Compressed into %n file, “%1” to “%2”. | Compressed into %n files, “%1” to “%2”.</extracomment>
+            <translation>
+                <numerusform>Compactado em %n arquivo, de “%1” a “%2”.</numerusform>
+                <numerusform>Compactado em %n arquivos, de “%1” a “%2”.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -1939,10 +1939,14 @@
             <extracomment>English: Best</extracomment>
             <translation>Максимальное</translation>
         </message>
-        <message>
-            <source>Compressed into %1 files, “%2” to “%3”.</source>
-            <extracomment>English: Compressed into %1 files, “%2” to “%3”.</extracomment>
-            <translation>Сжато в файлы (%1): от «%2» до «%3».</translation>
+        <message numerus="yes">
+            <source>Compressed into %n files, “%1” to “%2”.</source>
+            <extracomment>English: Compressed into %n file, “%1” to “%2”. | Compressed into %n files, “%1” to “%2”.</extracomment>
+            <translation>
+                <numerusform>Сжато в %n файл, от «%1» до «%2».</numerusform>
+                <numerusform>Сжато в %n файла, от «%1» до «%2».</numerusform>
+                <numerusform>Сжато в %n файлов, от «%1» до «%2».</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -1939,10 +1939,14 @@
             <extracomment>English: Best</extracomment>
             <translation>Максимальне</translation>
         </message>
-        <message>
-            <source>Compressed into %1 files, “%2” to “%3”.</source>
-            <extracomment>English: Compressed into %1 files, “%2” to “%3”.</extracomment>
-            <translation>Стиснено до файлів (%1): від «%2» до «%3».</translation>
+        <message numerus="yes">
+            <source>Compressed into %n files, “%1” to “%2”.</source>
+            <extracomment>English: Compressed into %n file, “%1” to “%2”. | Compressed into %n files, “%1” to “%2”.</extracomment>
+            <translation>
+                <numerusform>Стиснено до %n файлу, від «%1» до «%2».</numerusform>
+                <numerusform>Стиснено до %n файлів, від «%1» до «%2».</numerusform>
+                <numerusform>Стиснено до %n файлів, від «%1» до «%2».</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -1887,10 +1887,12 @@
             <extracomment>English: Best</extracomment>
             <translation>最佳</translation>
         </message>
-        <message>
-            <source>Compressed into %1 files, “%2” to “%3”.</source>
-            <extracomment>English: Compressed into %1 files, “%2” to “%3”.</extracomment>
-            <translation>已压缩为 %1 个文件，从“%2”到“%3”。</translation>
+        <message numerus="yes">
+            <source>Compressed into %n files, “%1” to “%2”.</source>
+            <extracomment>English: Compressed into %n file, “%1” to “%2”. | Compressed into %n files, “%1” to “%2”.</extracomment>
+            <translation>
+                <numerusform>已压缩为 %n 个文件，从“%1”到“%2”。</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -539,8 +539,7 @@ void ORPackViewController::compressionDone(bool)
         else if (names.size() <= 3)
             text = tr("Compressed into %1.").arg(names.join(QStringLiteral(", ")));
         else // volumes
-            text = tr("Compressed into %1 files, “%2” to “%3”.")
-                       .arg(names.size())
+            text = tr("Compressed into %n files, “%1” to “%2”.", nullptr, int(names.size()))
                        .arg(names.constFirst(), names.constLast());
         ui->resultLabel->setText(text);
         ui->resultView->show();
