@@ -5,6 +5,8 @@
 #include "archive/OREncodings.h"
 #include "archive/ORExtractionTarget.h"
 #include "archive/ORPrivateFolder.h"
+#include "extraction/ORArchiveTestRun.h"
+#include "extraction/ORExtractionFinishing.h"
 #include "extraction/ORNameElision.h"
 #include "platform/ORDesktop.h"
 #include "platform/ORFilePackage.h"
@@ -34,34 +36,13 @@ namespace {
 std::atomic<int> temporaryFolderCounter{0};
 std::atomic<bool> unattended{false};
 
-// Whether anything is at path, without following a link there: a dangling link is an
-// item too.
-bool itemExists(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
+} // namespace
 
-// A real folder (not a link to one).
-bool isRealFolder(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-QStringList itemsIn(const QString &folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-void printMessage(const QString &message)
+void ORArchiveManageController::printMessage(const QString &message)
 {
     std::fprintf(stderr, "%s\n", qUtf8Printable(message));
     std::fflush(stderr);
 }
-
-} // namespace
 
 std::shared_ptr<ORArchiveManageController>
 ORArchiveManageController::initWithFilename(const QString &path)
@@ -70,7 +51,9 @@ ORArchiveManageController::initWithFilename(const QString &path)
 }
 
 ORArchiveManageController::ORArchiveManageController(const QString &path)
-    : m_archivename(path), m_entrySelection(ORExtractionSession::shared().entrySelectionList())
+    : m_archivename(path), m_entrySelection(ORExtractionSession::shared().entrySelectionList()),
+      m_finishing(std::make_unique<ORExtractionFinishing>(*this)),
+      m_testRun(std::make_unique<ORArchiveTestRun>(*this))
 {
 }
 
@@ -210,13 +193,15 @@ void ORArchiveManageController::archiveTaskViewCancelled(QObject *)
 void ORArchiveManageController::postFinished()
 {
     QMetaObject::invokeMethod(
-        this, [self = shared_from_this()] { self->extractFinished(); }, Qt::QueuedConnection);
+        this, [self = shared_from_this()] { self->m_finishing->extractFinished(); },
+        Qt::QueuedConnection);
 }
 
 void ORArchiveManageController::postFailed()
 {
     QMetaObject::invokeMethod(
-        this, [self = shared_from_this()] { self->extractFailed(); }, Qt::QueuedConnection);
+        this, [self = shared_from_this()] { self->m_finishing->extractFailed(); },
+        Qt::QueuedConnection);
 }
 
 bool ORArchiveManageController::askError(const QString &message)
@@ -255,7 +240,7 @@ void ORArchiveManageController::extract()
     }
 
     if (m_testsOnly) {
-        test();
+        m_testRun->test();
         return;
     }
 
@@ -352,7 +337,7 @@ void ORArchiveManageController::extract()
         // entry being written when the archive broke off is incomplete: not kept.
         if (!m_currentEntryTarget.isEmpty() &&
             m_currentEntryTarget.startsWith(m_tmpdest + QLatin1Char('/')) &&
-            !isRealFolder(m_currentEntryTarget)) {
+            !ORExtractionFinishing::isRealFolder(m_currentEntryTarget)) {
             ORArchiveFiles::removeItem(m_currentEntryTarget);
             if (!m_currentEntryName.isEmpty() && !m_missingEntries.contains(m_currentEntryName))
                 m_missingEntries.append(m_currentEntryName);
@@ -366,103 +351,6 @@ void ORArchiveManageController::extract()
                 .arg(ORNameElision::elideMiddle(currentArchiveName()), describeError(code)));
         postFailed();
     }
-}
-
-namespace {
-
-// Codes that mean the data itself is broken, rather than that it could not be checked.
-bool isDamage(int code)
-{
-    return code == ORArchiveError::DamagedData || code == ORArchiveError::MissingVolume;
-}
-
-// Where a test lets another program unpack the archive (7-Zip, an outside decoder): the
-// user's cache, on a disk rather than in memory, in a private folder of the job's own.
-QString testWorkParent()
-{
-    QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty())
-        cache = QDir::homePath() + QStringLiteral("/.cache");
-    const QString folder = cache + QStringLiteral("/tarnvale");
-    QDir().mkpath(folder);
-    return folder;
-}
-
-} // namespace
-
-void ORArchiveManageController::test()
-{
-    m_fileEncode = quint32(ORPrefsDefault::fileEncode());
-    m_reader->setDelegate(this);
-    m_reader->setTestsOnly(true);
-    if (m_expansionLimit > 0)
-        m_reader->setExpansionLimit(m_expansionLimit);
-    m_archiveBytes = 0;
-    for (const QString &volume : m_reader->allFilenames())
-        m_archiveBytes += std::max<qint64>(QFileInfo(volume).size(), 0);
-    m_clock.start();
-
-    int code = m_reader->parse();
-    if (code == ORArchiveError::NoError && !m_isCancelled) {
-        // Listed before anything is unpacked, so that the next start removes what a run
-        // that ends abruptly leaves there.
-        ORPrivateFolder work(testWorkParent(), QStringLiteral(".tarnvale-test-"));
-        if (work.isValid())
-            ORPrefsDefault::rememberTempDirectory(work.path());
-        m_reader->setDestination(work.path());
-        code = m_reader->unarchive();
-        if (work.isValid())
-            ORPrefsDefault::forgetTempDirectory(work.path());
-    }
-    if (code == ORArchiveError::Stopped || m_isCancelled) {
-        postFailed();
-        return;
-    }
-    const bool intact = code == ORArchiveError::NoError && m_missingEntries.isEmpty() &&
-                        m_uncheckedEntries.isEmpty();
-    m_outcomeMessage = testResultText(code);
-    if (unattended || !m_workerView)
-        printMessage(tr("%1: %2").arg(QFileInfo(filename()).fileName(), m_outcomeMessage));
-    if (intact) {
-        if (m_workerView)
-            m_workerView->setProgressReport(m_meter.finish(m_clock.elapsed()));
-        QMetaObject::invokeMethod(
-            this, [self = shared_from_this()] { self->callFinishAction(Outcome::Succeeded); },
-            Qt::QueuedConnection);
-    } else {
-        QMetaObject::invokeMethod(
-            this, [self = shared_from_this()] { self->callFinishAction(Outcome::Failed); },
-            Qt::QueuedConnection);
-    }
-}
-
-QString ORArchiveManageController::testResultText(int code) const
-{
-    const int damaged = int(m_missingEntries.size());
-    const int unchecked = int(m_uncheckedEntries.size());
-    if (code == ORArchiveError::NoError && damaged == 0 && unchecked == 0)
-        return tr("All %Ln files are intact", nullptr, m_testedFiles);
-    QStringList sentences;
-    // Nothing could be read at all: why, as extraction would say it.
-    if (code != ORArchiveError::NoError && !isDamage(code) && m_testedFiles == 0 && damaged == 0 &&
-        unchecked == 0)
-        return tr("\"%1\" could not be tested: %2")
-            .arg(ORNameElision::elideMiddle(currentArchiveName()), describeError(code));
-    if (damaged > 0)
-        sentences << tr("%Ln files are damaged: %1.", nullptr, damaged)
-                         .arg(quotedNames(m_missingEntries));
-    if (unchecked > 0)
-        sentences << tr("%Ln files could not be checked: %1.", nullptr, unchecked)
-                             .arg(quotedNames(m_uncheckedEntries)) +
-                         QLatin1Char(' ') + describeError(m_uncheckedCode);
-    if (code != ORArchiveError::NoError)
-        sentences << tr("\"%1\" could not be read to its end: %2")
-                         .arg(ORNameElision::elideMiddle(currentArchiveName()),
-                              describeError(code));
-    const int intactFiles = m_testedFiles - damaged - unchecked;
-    if (code == ORArchiveError::NoError && intactFiles > 0)
-        sentences << tr("The other %Ln files are intact.", nullptr, intactFiles);
-    return sentences.join(QLatin1Char(' '));
 }
 
 bool ORArchiveManageController::extractionShouldStop(ORArchiveExtractor *)
@@ -597,7 +485,7 @@ void ORArchiveManageController::didExtractEntry(ORArchiveExtractor *,
         if (errorCode == ORArchiveError::NoError)
             return;
         const QString name = nameText(entry.rawName);
-        if (isDamage(errorCode)) {
+        if (ORArchiveTestRun::isDamage(errorCode)) {
             m_missingEntries.append(name);
         } else {
             if (m_uncheckedEntries.isEmpty())
@@ -651,25 +539,6 @@ bool ORArchiveManageController::extractionExceedsExpansionLimit(ORArchiveExtract
     return false;
 }
 
-void ORArchiveManageController::extractFailed()
-{
-    const Outcome outcome = m_isCancelled ? Outcome::Cancelled : Outcome::Failed;
-    if (!m_tmpdestRemembered) {
-        callFinishAction(outcome);
-        return;
-    }
-    // A big tree takes a while to delete: off the main thread, then finish here.
-    const QString folder = m_tmpdest;
-    auto *watcher = new QFutureWatcher<void>(this);
-    connect(watcher, &QFutureWatcher<void>::finished, this,
-            [watcher, outcome, folder, self = shared_from_this()] {
-                watcher->deleteLater();
-                ORPrefsDefault::forgetTempDirectory(folder);
-                self->callFinishAction(outcome);
-            });
-    watcher->setFuture(QtConcurrent::run([folder] { ORArchiveFiles::removeItem(folder); }));
-}
-
 void ORArchiveManageController::showNotice(const QString &message, std::function<void()> then)
 {
     // Shown in the row (or printed), and the job goes on at once: the queue never waits
@@ -679,35 +548,6 @@ void ORArchiveManageController::showNotice(const QString &message, std::function
     else
         m_view->showNotice(message, {});
     then();
-}
-
-void ORArchiveManageController::keepTemporaryFolder(const QString &target, const QString &kept)
-{
-    // Keep what was extracted: the temporary folder is neither deleted now nor at the
-    // next start, and the user is told where the items are.
-    ORPrefsDefault::forgetTempDirectory(m_tmpdest);
-    m_outcomeMessage =
-        tr("The extracted items could not be moved to \"%1\". They were kept in \"%2\".")
-            .arg(target, kept);
-    showNotice(m_outcomeMessage,
-               [self = shared_from_this()] { self->callFinishAction(Outcome::Failed); });
-}
-
-bool ORArchiveManageController::placeEveryItem(const QString &folder, QString *firstPlaced)
-{
-    // Each top-level item of folder goes to a free name in the destination.
-    for (const QString &name : itemsIn(folder)) {
-        const QString item = QDir(folder).filePath(name);
-        // Another program may take the same names at the same time: never replaced.
-        const QString target = ORArchiveFiles::moveToFreeName(item, m_destination, name);
-        if (target.isEmpty()) {
-            keepTemporaryFolder(QDir(m_destination).filePath(name), m_tmpdest);
-            return false;
-        }
-        if (firstPlaced && firstPlaced->isEmpty())
-            *firstPlaced = target;
-    }
-    return true;
 }
 
 QString ORArchiveManageController::missingEntriesSentence() const
@@ -732,103 +572,6 @@ QString ORArchiveManageController::quotedNames(const QStringList &entries)
     if (entries.size() > shown)
         text += QLatin1Char(' ') + tr("and %n more", nullptr, int(entries.size() - shown));
     return text;
-}
-
-void ORArchiveManageController::extractFinished()
-{
-    QString finalPath;
-    // The mode the job was extracted with, whatever the setting says by now.
-    const int mode = m_placementMode;
-    if (m_incomplete || mode == 3) {
-        // No single created item to go by: every item that was written is placed, by the
-        // folder rule: the enclosing folder of a broken-off archive that holds one item
-        // gives way to that item, as after a whole extraction.
-        QString from = m_tmpdest;
-        const QString enclosingName = m_reader->enclosingDirectoryName();
-        if (mode != 2 && mode != 3 && !enclosingName.isEmpty()) {
-            const QString enclosing = QDir(m_tmpdest).filePath(enclosingName);
-            if (itemsIn(m_tmpdest) == QStringList{enclosingName} && isRealFolder(enclosing) &&
-                itemsIn(enclosing).size() == 1)
-                from = enclosing;
-        }
-        QString first;
-        if (!placeEveryItem(from, &first))
-            return;
-        if (mode != 3)
-            finalPath = first;
-        ORArchiveFiles::removeItem(m_tmpdest);
-    } else {
-        const QString item = m_reader->createdItem();
-        // Tested without following links: a job whose only item is a link that leads
-        // nowhere still places that link.
-        if (!item.isEmpty() && itemExists(item)) {
-            QString name = QFileInfo(item).fileName();
-            // An enclosing folder named like an application bundle would be shown as one.
-            if (!m_reader->wasSoloItem() && isRealFolder(item) &&
-                ORFilePackage::isFilePackage(item))
-                name = QFileInfo(name).completeBaseName();
-            finalPath = ORArchiveFiles::moveToFreeName(item, m_destination, name);
-            if (finalPath.isEmpty()) {
-                keepTemporaryFolder(QDir(m_destination).filePath(name), item);
-                return;
-            }
-        }
-        ORArchiveFiles::removeItem(m_tmpdest);
-    }
-    ORPrefsDefault::forgetTempDirectory(m_tmpdest);
-
-    if (!m_incomplete) {
-        finishPlacing(finalPath);
-        return;
-    }
-    const QString where = finalPath.isEmpty() ? m_destination : finalPath;
-    // The reader's description is a sentence of its own.
-    QString notice = tr("\"%1\" could not be read to its end, so what was extracted into "
-                        "\"%2\" is incomplete.")
-                         .arg(currentArchiveName(), where) +
-                     QLatin1Char(' ') + m_fatalDescription;
-    if (!m_missingEntries.isEmpty())
-        notice += QLatin1Char(' ') + missingEntriesSentence();
-    m_outcomeMessage = notice;
-    showNotice(notice, [self = shared_from_this(), finalPath] { self->finishPlacing(finalPath); });
-}
-
-void ORArchiveManageController::finishPlacing(const QString &finalPath)
-{
-    m_resultPath = finalPath.isEmpty() ? m_destination : finalPath;
-    // Gone on past damaged entries: the job is done, and what it lacks is said.
-    if (!m_incomplete && !m_missingEntries.isEmpty())
-        m_outcomeMessage = tr("The contents are in \"%1\".").arg(m_resultPath) + QLatin1Char(' ') +
-                           missingEntriesSentence();
-    ORDesktop *desktop = ORDesktop::instance();
-    if (deleteArchive() && !m_isErrors) {
-        const QString folder = QFileInfo(m_archivename).absolutePath();
-        QStringList names;
-        for (const QString &volume : m_reader->allFilenames()) {
-            const QFileInfo info(volume);
-            if (info.absolutePath() == folder)
-                names.append(info.fileName());
-        }
-        desktop->moveToTrash(folder, names);
-    }
-
-    if (openExtractedItem()) {
-        if (finalPath.isEmpty()) {
-            desktop->openFolder(m_destination);
-        } else {
-            // A link is revealed, never followed to wherever it points.
-            if (isRealFolder(finalPath) && !ORFilePackage::isFilePackage(finalPath))
-                desktop->openFolder(finalPath);
-            else
-                desktop->revealItem(finalPath);
-        }
-    } else if (!finalPath.isEmpty()) {
-        static const QRegularExpression mailDownloads(
-            QStringLiteral("/Library/Mail Downloads/[^/]+$"));
-        if (mailDownloads.match(finalPath).hasMatch())
-            desktop->revealItem(finalPath);
-    }
-    callFinishAction(m_incomplete ? Outcome::Incomplete : Outcome::Succeeded);
 }
 
 void ORArchiveManageController::callFinishAction(Outcome outcome)

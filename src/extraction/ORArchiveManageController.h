@@ -4,6 +4,9 @@
 #include "extraction/ORArchiveTaskViewBase.h"
 #include "extraction/ORProgressMeter.h"
 
+#include "extraction/ORArchiveTestRun.h"
+#include "extraction/ORExtractionFinishing.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -146,10 +149,10 @@ private:
     explicit ORArchiveManageController(const QString &path);
 
     void extract();
-    // The worker's part of a test job.
-    void test();
-    // The sentence that ends a test: all intact, or what is damaged.
-    QString testResultText(int code) const;
+    // The worker's part of a test job is in a class of its own.
+    friend class ORArchiveTestRun;
+    // A message of an unattended job, on standard error.
+    static void printMessage(const QString &message);
     // The next ".TarnvaleN" name in the destination (absolute).
     QString nextTemporaryFolder() const;
     void postFinished();
@@ -159,12 +162,8 @@ private:
     void tellOpenError(const QString &message);
     // The error's description; a missing volume is named.
     QString describeError(int code) const;
-    // Main thread.
-    void extractFinished();
-    void extractFailed();
-    void finishPlacing(const QString &finalPath);
-    bool placeEveryItem(const QString &folder, QString *firstPlaced);
-    void keepTemporaryFolder(const QString &target, const QString &kept);
+    // Main thread (the finishing is in a class of its own).
+    friend class ORExtractionFinishing;
     // Shows message in the row (or prints it when unattended), then calls then().
     void showNotice(const QString &message, std::function<void()> then);
     void callFinishAction(Outcome outcome);
@@ -227,4 +226,6 @@ private:
     int m_testedFiles = 0;
     QStringList m_uncheckedEntries;
     int m_uncheckedCode = 0;
+    std::unique_ptr<ORExtractionFinishing> m_finishing;
+    std::unique_ptr<ORArchiveTestRun> m_testRun;
 };

@@ -1,28 +1,16 @@
 #include "extraction/ORArchiveTaskView.h"
 
 #include "extraction/ORArchiveManageController.h"
-#include "extraction/ORElidedLabel.h"
-#include "extraction/ORNameElision.h"
 #include "extraction/ORTaskListsView.h"
-#include "platform/ORFileIcons.h"
-#include "shared/OREncodePopButton.h"
+#include "extraction/ORTaskRowLayout.h"
 
-#include "ui_OREncodeView.h"
-#include "ui_ORPasswordView.h"
-#include "ui_ORReadErrorView.h"
-#include "ui_ORUnarchiveErrorView.h"
-#include "ui_ProgressView.h"
-#include "ui_WaitView.h"
-
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMetaObject>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTimer>
-#include <algorithm>
 
 static void initTaskViewResources()
 {
@@ -33,42 +21,6 @@ static void initTaskViewResources()
     }();
     Q_UNUSED(once);
 }
-
-namespace {
-
-void setIcon(QLabel *label, const QString &path)
-{
-    label->setPixmap(ORFileIcons::archiveIconForPath(path).pixmap(label->minimumSize()));
-}
-
-// Forgets the cached sizes of a layout and of the layouts inside it.
-void invalidateLayouts(QLayoutItem *item)
-{
-    item->invalidate();
-    if (QLayout *layout = item->layout()) {
-        for (int i = 0; QLayoutItem *child = layout->itemAt(i); ++i)
-            invalidateLayouts(child);
-    }
-}
-
-// The height a sub-view has in its layout file: the least it takes in the row.
-const char *const baseHeightProperty = "orBaseHeight";
-
-void keepBaseHeight(QWidget *view)
-{
-    view->setProperty(baseHeightProperty, view->height());
-    // Out of the row a sub-view is a hidden window, and a window's layout would make its
-    // minimum size that of whatever it showed last: the row sets the heights instead.
-    // (A minimum of 0 would not count as set.)
-    view->setMinimumSize(1, 1);
-}
-
-void setStandardIcon(QLabel *label, QStyle::StandardPixmap which)
-{
-    label->setPixmap(QApplication::style()->standardIcon(which).pixmap(label->minimumSize()));
-}
-
-} // namespace
 
 ORArchiveTaskView::ORArchiveTaskView(QWidget *parent) : ORMultipleTasksView(parent)
 {
@@ -81,8 +33,8 @@ ORArchiveTaskView::ORArchiveTaskView(QWidget *parent) : ORMultipleTasksView(pare
 ORArchiveTaskView::~ORArchiveTaskView()
 {
     // Sub-views that are not shown now have no parent; the shown one goes with the row.
-    for (QWidget *view :
-         {waitView, progressView, errorView, openErrorView, passwordView, encodingView}) {
+    for (QWidget *view : {waitRow.view(), progressRow.view(), errorQuestion.view(), notice.view(),
+                          passwordQuestion.view(), encodingQuestion.view()}) {
         if (view && view->parentWidget() != this)
             delete view;
     }
@@ -110,92 +62,6 @@ void ORArchiveTaskView::post(std::function<void()> fn)
 
 // ---- loading the sub-views ----
 
-void ORArchiveTaskView::loadWaitView()
-{
-    if (waitView)
-        return;
-    waitView = new QWidget;
-    waitUi = std::make_unique<Ui::WaitView>();
-    waitUi->setupUi(waitView);
-    keepBaseHeight(waitView);
-    connect(waitUi->waitCancelButton, &QAbstractButton::clicked, this,
-            &ORArchiveTaskView::cancelWait);
-}
-
-void ORArchiveTaskView::loadProgressView()
-{
-    if (progressView)
-        return;
-    progressView = new QWidget;
-    progressUi = std::make_unique<Ui::ProgressView>();
-    progressUi->setupUi(progressView);
-    keepBaseHeight(progressView);
-    // The figures wrap in a narrow window rather than lose their end.
-    progressUi->progressdetailfield->setWordWrap(true);
-    connect(progressUi->progressCancelButton, &QAbstractButton::clicked, this,
-            &ORArchiveTaskView::cancelExtraction);
-}
-
-void ORArchiveTaskView::loadErrorView()
-{
-    if (errorView)
-        return;
-    errorView = new QWidget;
-    errorUi = std::make_unique<Ui::ORUnarchiveErrorView>();
-    errorUi->setupUi(errorView);
-    errorUi->errorfield->setWordWrap(true);
-    keepBaseHeight(errorView);
-    connect(errorUi->errorStopButton, &QAbstractButton::clicked, this,
-            &ORArchiveTaskView::stopAfterError);
-    connect(errorUi->errorContinueButton, &QAbstractButton::clicked, this,
-            &ORArchiveTaskView::continueAfterError);
-}
-
-void ORArchiveTaskView::loadOpenErrorView()
-{
-    if (openErrorView)
-        return;
-    openErrorView = new QWidget;
-    openErrorUi = std::make_unique<Ui::ORReadErrorView>();
-    openErrorUi->setupUi(openErrorView);
-    openErrorUi->openerrorfield->setWordWrap(true);
-    keepBaseHeight(openErrorView);
-    connect(openErrorUi->openErrorOkButton, &QAbstractButton::clicked, this,
-            &ORArchiveTaskView::okAfterOpenError);
-}
-
-void ORArchiveTaskView::loadPasswordView()
-{
-    if (passwordView)
-        return;
-    passwordView = new QWidget;
-    passwordUi = std::make_unique<Ui::ORPasswordView>();
-    passwordUi->setupUi(passwordView);
-    passwordUi->passwordmessagefield->setWordWrap(true);
-    keepBaseHeight(passwordView);
-    connect(passwordUi->passwordStopButton, &QAbstractButton::clicked, this,
-            &ORArchiveTaskView::stopAfterPassword);
-    connect(passwordUi->passwordContinueButton, &QAbstractButton::clicked, this,
-            &ORArchiveTaskView::continueAfterPassword);
-}
-
-void ORArchiveTaskView::loadEncodingView()
-{
-    if (encodingView)
-        return;
-    encodingView = new QWidget;
-    encodingUi = std::make_unique<Ui::OREncodeView>();
-    encodingUi->setupUi(encodingView);
-    encodingUi->encodingmessagefield->setWordWrap(true);
-    keepBaseHeight(encodingView);
-    connect(encodingUi->encodingStopButton, &QAbstractButton::clicked, this,
-            &ORArchiveTaskView::stopAfterEncoding);
-    connect(encodingUi->encodingContinueButton, &QAbstractButton::clicked, this,
-            &ORArchiveTaskView::continueAfterEncoding);
-    connect(encodingUi->btnEncodePopButton, &QComboBox::currentIndexChanged, this,
-            &ORArchiveTaskView::selectEncoding);
-}
-
 // ---- main-thread states ----
 
 void ORArchiveTaskView::setCancelAction(const QByteArray &selector, QObject *target)
@@ -206,67 +72,36 @@ void ORArchiveTaskView::setCancelAction(const QByteArray &selector, QObject *tar
 
 void ORArchiveTaskView::setupWaitView()
 {
-    loadWaitView();
-    updateWaitView();
-    setIcon(waitUi->waiticon, archivePath());
-    setDisplayedView(waitView);
+    waitRow.load(this);
+    waitRow.setup(archivePath(), archive ? archive->allFilenames() : QStringList());
+    setDisplayedView(waitRow.view());
 }
 
 void ORArchiveTaskView::updateWaitView()
 {
-    loadWaitView();
-    const QStringList all = archive ? archive->allFilenames() : QStringList();
-    if (all.size() > 1)
-        waitUi->waitfield->setTextWithName(tr("%1 (+%n more)", nullptr, int(all.size() - 1)),
-                                           archiveFileName());
-    else
-        waitUi->waitfield->setText(archiveFileName());
+    waitRow.load(this);
+    waitRow.update(archivePath(), archive ? archive->allFilenames() : QStringList());
 }
 
 void ORArchiveTaskView::setupProgressViewInPreparingMode()
 {
-    loadProgressView();
-    progressUi->actionfield->setTextWithName(testing() ? tr("Preparing to test \"%1\"")
-                                                       : tr("Preparing to extract \"%1\""),
-                                             archiveFileName());
-    progressUi->namefield->setText(QString());
-    progressUi->progressdetailfield->clear();
-    progressView->resize(progressView->width(), progressView->property(baseHeightProperty).toInt());
-    setIcon(progressUi->progressicon, archivePath());
-    // A range of 0 to 0 is Qt's busy (indeterminate, animated) bar.
-    progressUi->progressindicator->setRange(0, 0);
-    progressUi->progressindicator->setValue(-1);
-    setDisplayedView(progressView);
+    progressRow.load(this);
+    progressRow.setupPreparing(archivePath(), testing());
+    setDisplayedView(progressRow.view());
 }
 
 void ORArchiveTaskView::showProgressView()
 {
-    if (!progressView)
+    if (!progressRow.view())
         setupProgressViewInPreparingMode();
     else
-        setDisplayedView(progressView);
-}
-
-void ORArchiveTaskView::applyProgress(double fraction)
-{
-    loadProgressView();
-    QProgressBar *bar = progressUi->progressindicator;
-    if (bar->maximum() == 0) {
-        // The first report of the job: the bar stops being busy and starts counting.
-        progressUi->actionfield->setTextWithName(
-            testing() ? tr("Testing \"%1\"") : tr("Extracting \"%1\""), archiveFileName());
-        bar->setRange(0, 10000);
-        bar->setValue(0);
-    }
-    bar->setValue(int(qBound(0.0, fraction, 1.0) * 10000.0 + 0.5));
+        setDisplayedView(progressRow.view());
 }
 
 void ORArchiveTaskView::applyReport(const ORExtractionProgress &progress)
 {
-    loadProgressView();
-    if (progress.fraction >= 0)
-        applyProgress(progress.fraction);
-    progressUi->progressdetailfield->setText(ORExtractionProgress::text(progress));
+    QWidget *progressView = progressRow.load(this);
+    progressRow.setReport(progress, archivePath(), testing());
     // Grows when the figures need another line, and does not shrink back while the job
     // runs, so that the row does not jump up and down with the numbers.
     if (displayedView() == progressView) {
@@ -283,16 +118,7 @@ void ORArchiveTaskView::applyReport(const ORExtractionProgress &progress)
 
 int ORArchiveTaskView::fittedHeight(QWidget *view) const
 {
-    const int base = view->property(baseHeightProperty).toInt();
-    const int width = this->width() > 0 ? this->width() : view->width();
-    QLayout *layout = view->layout();
-    if (!layout)
-        return base;
-    // Controls just shown or hidden have not reached the layouts' cached heights yet.
-    invalidateLayouts(layout);
-    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
-                                                   : layout->totalSizeHint().height();
-    return std::max(base, needed);
+    return ORTaskRowLayout::fittedHeight(view, width() > 0 ? width() : view->width());
 }
 
 void ORArchiveTaskView::showQuestion(QWidget *view, QWidget *defaultControl)
@@ -308,7 +134,7 @@ void ORArchiveTaskView::resizeEvent(QResizeEvent *event)
 {
     ORMultipleTasksView::resizeEvent(event);
     QWidget *view = displayedView();
-    if (!view || view == waitView || event->oldSize().width() == width())
+    if (!view || view == waitRow.view() || event->oldSize().width() == width())
         return;
     const int height = fittedHeight(view);
     if (height == view->height())
@@ -322,96 +148,51 @@ void ORArchiveTaskView::resizeEvent(QResizeEvent *event)
 
 void ORArchiveTaskView::setupErrorView(const QString &message)
 {
-    loadErrorView();
-    errorUi->errorfield->setText(message);
-    setStandardIcon(errorUi->erroricon, QStyle::SP_MessageBoxWarning);
-    errorUi->errorapplyallcheck->setVisible(true);
-    errorUi->errorStopButton->setText(tr("Stop"));
-    errorUi->errorContinueButton->setText(tr("Continue"));
-    errorUi->errorStopButton->setDefault(false);
-    errorUi->errorContinueButton->setDefault(true);
-    openQuestion(ErrorQuestion, {errorUi->errorStopButton, errorUi->errorContinueButton});
-    showQuestion(errorView, errorUi->errorContinueButton);
+    errorQuestion.load(this);
+    errorQuestion.setupError(message);
+    openQuestion(ErrorQuestion, {errorQuestion.stopButton(), errorQuestion.continueButton()});
+    showQuestion(errorQuestion.view(), errorQuestion.continueButton());
 }
 
 void ORArchiveTaskView::setupExpansionView(const QString &message)
 {
     // The error view with other answers: keep going, or stop (the default).
-    loadErrorView();
-    errorUi->errorfield->setText(message);
-    setStandardIcon(errorUi->erroricon, QStyle::SP_MessageBoxWarning);
-    errorUi->errorapplyallcheck->setChecked(false);
-    errorUi->errorapplyallcheck->setVisible(false);
-    errorUi->errorStopButton->setText(tr("Stop"));
-    errorUi->errorContinueButton->setText(tr("Keep going"));
-    errorUi->errorContinueButton->setDefault(false);
-    errorUi->errorStopButton->setDefault(true);
-    openQuestion(ExpansionQuestion, {errorUi->errorStopButton, errorUi->errorContinueButton});
-    showQuestion(errorView, errorUi->errorStopButton);
+    errorQuestion.load(this);
+    errorQuestion.setupExpansion(message);
+    openQuestion(ExpansionQuestion, {errorQuestion.stopButton(), errorQuestion.continueButton()});
+    showQuestion(errorQuestion.view(), errorQuestion.stopButton());
 }
 
 void ORArchiveTaskView::setupOpenErrorView(const QString &message)
 {
-    loadOpenErrorView();
-    openErrorUi->openerrorfield->setText(message);
-    setStandardIcon(openErrorUi->openerroricon, QStyle::SP_MessageBoxCritical);
-    openQuestion(OpenErrorQuestion, {openErrorUi->openErrorOkButton});
-    showQuestion(openErrorView, openErrorUi->openErrorOkButton);
+    notice.load(this);
+    notice.setup(message);
+    openQuestion(OpenErrorQuestion, {notice.okButton()});
+    showQuestion(notice.view(), notice.okButton());
 }
 
 void ORArchiveTaskView::setupPasswordView(bool afterWrongPassword)
 {
-    loadPasswordView();
-    passwordUi->passwordmessagefield->setText(
-        tr("Enter a PASSWORD to open the archive \"%1\".")
-            .arg(ORNameElision::elideMiddle(archiveFileName())));
-    passwordUi->passwordwrongfield->setVisible(afterWrongPassword);
-    setIcon(passwordUi->passwordicon, archivePath());
-    passwordUi->passwordfield->clear();
-    const bool encodingMatters = archive && archive->caresAboutPasswordEncoding();
-    if (encodingMatters) {
-        passwordView->resize(passwordView->width(), PasswordViewWithEncodingHeight);
-        passwordUi->passwordpopup->buildEncodingListWithDefaultEncoding();
-        passwordUi->passwordpopup->selectItemWithTag(0);
-    } else {
-        passwordView->resize(passwordView->width(), PasswordViewHeight);
-    }
-    passwordUi->passwordpopuplabel->setVisible(encodingMatters);
-    passwordUi->passwordpopup->setVisible(encodingMatters);
-    passwordView->setProperty(baseHeightProperty, passwordView->height());
+    passwordQuestion.load(this);
+    passwordQuestion.setup(archivePath(), afterWrongPassword,
+                           archive && archive->caresAboutPasswordEncoding());
     openQuestion(PasswordQuestion,
-                 {passwordUi->passwordStopButton, passwordUi->passwordContinueButton});
-    showQuestion(passwordView, passwordUi->passwordfield);
+                 {passwordQuestion.stopButton(), passwordQuestion.continueButton()});
+    showQuestion(passwordQuestion.view(), passwordQuestion.field());
 }
 
 void ORArchiveTaskView::setupEncodingViewForRawName(const ORRawName &name)
 {
-    namestring = name;
-    loadEncodingView();
-    setIcon(encodingUi->encodingicon, archivePath());
-    encodingUi->encodingmessagefield->setText(
-        tr("Choose the encoding of the file names in the archive \"%1\":")
-            .arg(ORNameElision::elideMiddle(archiveFileName())));
-    OREncodePopButton *popup = encodingUi->btnEncodePopButton;
-    {
-        const QSignalBlocker quiet(popup);
-        popup->buildEncodingListMatchingRawName(&namestring);
-        if (namestring.encoding() != 0 && !popup->selectItemWithTag(namestring.encoding()))
-            popup->selectItemWithTag(5); // ISO Latin 1
-    }
-    selectEncoding();
+    encodingQuestion.load(this);
+    encodingQuestion.setup(archivePath(), name);
     openQuestion(EncodingQuestion,
-                 {encodingUi->encodingStopButton, encodingUi->encodingContinueButton});
-    showQuestion(encodingView, encodingUi->encodingContinueButton);
+                 {encodingQuestion.stopButton(), encodingQuestion.continueButton()});
+    showQuestion(encodingQuestion.view(), encodingQuestion.continueButton());
 }
 
 void ORArchiveTaskView::selectEncoding()
 {
-    if (!encodingUi)
-        return;
-    const quint32 tag = quint32(encodingUi->btnEncodePopButton->selectedTag());
-    encodingUi->encodingfield->setText(
-        namestring.canDecodeWithEncoding(tag) ? namestring.stringWithEncoding(tag) : QString());
+    encodingQuestion.showSample();
 }
 
 void ORArchiveTaskView::showNotice(const QString &message, std::function<void()> confirmed)
@@ -425,7 +206,7 @@ void ORArchiveTaskView::showResult(const QString &message, bool good,
 {
     showNotice(message, std::move(confirmed));
     if (good)
-        setStandardIcon(openErrorUi->openerroricon, QStyle::SP_DialogApplyButton);
+        notice.markGood();
 }
 
 bool ORArchiveTaskView::testing() const
@@ -494,7 +275,7 @@ void ORArchiveTaskView::stopAfterError()
         return;
     {
         std::lock_guard<std::mutex> lock(pauselock);
-        answeredIgnoreAll = errorUi->errorapplyallcheck->isChecked();
+        answeredIgnoreAll = errorQuestion.ignoreAll();
     }
     provideResponseFromUI(Stop);
 }
@@ -505,7 +286,7 @@ void ORArchiveTaskView::continueAfterError()
         return;
     {
         std::lock_guard<std::mutex> lock(pauselock);
-        answeredIgnoreAll = errorUi->errorapplyallcheck->isChecked();
+        answeredIgnoreAll = errorQuestion.ignoreAll();
     }
     provideResponseFromUI(Continue);
 }
@@ -536,13 +317,9 @@ void ORArchiveTaskView::continueAfterPassword()
     {
         std::lock_guard<std::mutex> lock(pauselock);
         // An empty field is an empty password, never a stop.
-        password = passwordUi->passwordfield->text();
-        if (password.isNull())
-            password = QLatin1String("");
-        answeredApplyToAll = passwordUi->passwordapplyallcheck->isChecked();
-        answeredEncoding = passwordUi->passwordpopup->isVisibleTo(passwordView)
-                               ? quint32(passwordUi->passwordpopup->selectedTag())
-                               : 0;
+        password = passwordQuestion.password();
+        answeredApplyToAll = passwordQuestion.applyToAll();
+        answeredEncoding = passwordQuestion.encoding();
     }
     provideResponseFromUI(Continue);
 }
@@ -560,7 +337,7 @@ void ORArchiveTaskView::continueAfterEncoding()
         return;
     {
         std::lock_guard<std::mutex> lock(pauselock);
-        answeredEncoding = quint32(encodingUi->btnEncodePopButton->selectedTag());
+        answeredEncoding = encodingQuestion.selectedEncoding();
     }
     provideResponseFromUI(Continue);
 }
@@ -633,12 +410,12 @@ void ORArchiveTaskView::stopJob()
 
 void ORArchiveTaskView::cancelWait()
 {
-    callCancelAction(waitUi ? waitUi->waitCancelButton : nullptr);
+    callCancelAction(waitRow.cancelButton());
 }
 
 void ORArchiveTaskView::cancelExtraction()
 {
-    callCancelAction(progressUi ? progressUi->progressCancelButton : nullptr);
+    callCancelAction(progressRow.cancelButton());
 }
 
 // ---- the handshake ----
@@ -678,8 +455,8 @@ void ORArchiveTaskView::setName(const QString &name)
             text = pendingName;
             namePosted = false;
         }
-        loadProgressView();
-        progressUi->namefield->setText(text);
+        progressRow.load(this);
+        progressRow.setEntryName(text);
     });
 }
 

@@ -3,6 +3,12 @@
 #include "archive/ORRawName.h"
 #include "extraction/ORArchiveTaskViewBase.h"
 #include "extraction/ORMultipleTasksView.h"
+#include "extraction/ORTaskEncodingQuestion.h"
+#include "extraction/ORTaskErrorQuestion.h"
+#include "extraction/ORTaskNotice.h"
+#include "extraction/ORTaskPasswordQuestion.h"
+#include "extraction/ORTaskProgressView.h"
+#include "extraction/ORTaskWaitView.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -16,15 +22,6 @@
 class ORArchiveManageController;
 class QAbstractButton;
 class QKeyEvent;
-
-namespace Ui {
-class WaitView;
-class ProgressView;
-class ORUnarchiveErrorView;
-class ORReadErrorView;
-class ORPasswordView;
-class OREncodeView;
-} // namespace Ui
 
 // The row of one extraction job in the task window. It shows one of six sub-views
 // (waiting, progress, an error with a choice, an error to confirm, a password or a
@@ -75,12 +72,12 @@ public:
     void provideResponseFromUI(int response);
 
     // The sub-views, null until first used.
-    QWidget *waitview() const { return waitView; }
-    QWidget *progressview() const { return progressView; }
-    QWidget *errorview() const { return errorView; }
-    QWidget *openerrorview() const { return openErrorView; }
-    QWidget *passwordview() const { return passwordView; }
-    QWidget *encodingview() const { return encodingView; }
+    QWidget *waitview() const { return waitRow.view(); }
+    QWidget *progressview() const { return progressRow.view(); }
+    QWidget *errorview() const { return errorQuestion.view(); }
+    QWidget *openerrorview() const { return notice.view(); }
+    QWidget *passwordview() const { return passwordQuestion.view(); }
+    QWidget *encodingview() const { return encodingQuestion.view(); }
 
     // Heights of the password question without and with the encoding pop-up.
     static constexpr int PasswordViewHeight = 86;
@@ -105,13 +102,6 @@ public slots:
     void selectEncoding();
 
 private:
-    void loadWaitView();
-    void loadProgressView();
-    void loadErrorView();
-    void loadOpenErrorView();
-    void loadPasswordView();
-    void loadEncodingView();
-
     enum QuestionKind {
         NoQuestion,
         ErrorQuestion,
@@ -127,7 +117,6 @@ private:
     void setupPasswordView(bool afterWrongPassword);
     void setupEncodingViewForRawName(const ORRawName &name);
     void showProgressView();
-    void applyProgress(double fraction);
     void applyReport(const ORExtractionProgress &progress);
     QString askForPassword(bool afterWrongPassword, bool *applyToAll, quint32 *encoding);
     // Shows a question's sub-view as high as its text needs and puts the focus on its
@@ -154,18 +143,13 @@ private:
     QPointer<QObject> canceltarget;
     QByteArray cancelselector;
 
-    QWidget *waitView = nullptr;
-    QWidget *progressView = nullptr;
-    QWidget *errorView = nullptr;
-    QWidget *openErrorView = nullptr;
-    QWidget *passwordView = nullptr;
-    QWidget *encodingView = nullptr;
-    std::unique_ptr<Ui::WaitView> waitUi;
-    std::unique_ptr<Ui::ProgressView> progressUi;
-    std::unique_ptr<Ui::ORUnarchiveErrorView> errorUi;
-    std::unique_ptr<Ui::ORReadErrorView> openErrorUi;
-    std::unique_ptr<Ui::ORPasswordView> passwordUi;
-    std::unique_ptr<Ui::OREncodeView> encodingUi;
+    ORTaskWaitView waitRow;
+    ORTaskProgressView progressRow;
+    // The questions' sub-views.
+    ORTaskErrorQuestion errorQuestion;
+    ORTaskNotice notice;
+    ORTaskPasswordQuestion passwordQuestion;
+    ORTaskEncodingQuestion encodingQuestion;
 
     // pauselock with its integer condition: 0 = no answer pending, 1 = an answer waits.
     std::mutex pauselock;
@@ -183,7 +167,6 @@ private:
     QuestionKind openKind = NoQuestion;
     QList<QPointer<QAbstractButton>> answerButtons;
     std::function<void()> noticeConfirmed;
-    ORRawName namestring;
 
     // Progress and name reports are merged: only the latest value is shown.
     std::mutex progresslock;

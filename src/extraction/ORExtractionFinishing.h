@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class ORArchiveManageController;
+
+// The finishing of an extraction job on the main thread: the items written into the
+// hidden temporary folder are moved to free names in the destination (by the folder
+// rule), the archive is moved to the Trash and the result opened when the settings say
+// so; when the items cannot be moved they are kept where they are and the user is told.
+// A failed job's temporary folder is removed. Part of the job, which owns it.
+class ORExtractionFinishing
+{
+    Q_DECLARE_TR_FUNCTIONS(ORArchiveManageController)
+public:
+    explicit ORExtractionFinishing(ORArchiveManageController &job) : job(job) {}
+
+    void extractFinished();
+    void extractFailed();
+
+    // Whether anything is at path, without following a link there: a dangling link is an
+    // item too.
+    static bool itemExists(const QString &path);
+    // A real folder (not a link to one).
+    static bool isRealFolder(const QString &path);
+    static QStringList itemsIn(const QString &folder);
+
+private:
+    void finishPlacing(const QString &finalPath);
+    bool placeEveryItem(const QString &folder, QString *firstPlaced);
+    void keepTemporaryFolder(const QString &target, const QString &kept);
+
+    ORArchiveManageController &job;
+};
