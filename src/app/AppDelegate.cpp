@@ -1,18 +1,17 @@
 #include "app/AppDelegate.h"
 
+#include "app/ORJobNotification.h"
+#include "app/ORJobSetup.h"
 #include "app/ORLaunchBatch.h"
+#include "app/ORLeftoverCleanup.h"
 #include "app/ORTaskQueueObject.h"
 #include "app/ORTaskTrampoline.h"
 #include "app/ORTaskWindow.h"
-#include "archive/ORArchiveFiles.h"
 #include "archive/writers/ORArchiveOutput.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
 #include "extraction/ORNameElision.h"
 #include "extraction/ORTaskListsView.h"
-#include "platform/ORNotifier.h"
-#include "platform/ORProcessIdentity.h"
-#include "platform/ORTempFolder.h"
 #include "shared/CustomePanel.h"
 #include "shared/OREncodePopButton.h"
 #include "shared/ORExtractionSession.h"
@@ -22,41 +21,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QMetaObject>
-#include <QRegularExpression>
-#include <QtConcurrent>
 #include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-// The only names the start-up clean-up deletes, whatever the settings list.
-bool isTemporaryFolderPath(const QString &path)
-{
-    // An extraction's folder, or the hidden folder a compression writes its archive in.
-    static const QRegularExpression name(
-        QStringLiteral("^(\\.Tarnvale[0-9]+|\\.tarnvale-(compress|test)-[A-Za-z0-9]{6})$"));
-    const QFileInfo info(path);
-    return info.isAbsolute() && name.match(info.fileName()).hasMatch();
-}
-
-// Files dragged out of an archive or opened from it are kept this long.
-constexpr int stagingDays = 3;
-
-bool isRealFolder(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-} // namespace
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent), setuptasks(new ORTaskQueueObject(this)),
       extracttasks(new ORTaskQueueObject(this)), mainwindow(new ORTaskWindow),
-      btnEncodePopButton(std::make_unique<OREncodePopButton>())
+      btnEncodePopButton(std::make_unique<OREncodePopButton>()),
+      m_setup(std::make_unique<ORJobSetup>(*this))
 {
     setuptasks->setObjectName(QStringLiteral("setuptasks"));
     extracttasks->setObjectName(QStringLiteral("extracttasks"));
@@ -105,29 +77,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::clearTempFolders()
 {
-    // Only folders whose owner has ended: another running program (or a job of this
-    // user's command-line tools) may be extracting into its own right now.
-    QList<ORPrefsDefault::TempDirectory> gone;
-    for (const ORPrefsDefault::TempDirectory &entry : ORPrefsDefault::tempDirectories()) {
-        if (!ORProcessIdentity::isTokenAlive(entry.owner))
-            gone.append(entry);
-    }
-    // A left-behind tree may be big: deleted off the main thread, forgotten afterwards.
-    auto *watcher = new QFutureWatcher<void>(this);
-    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, gone] {
-        watcher->deleteLater();
-        for (const ORPrefsDefault::TempDirectory &entry : gone)
-            ORPrefsDefault::forgetTempDirectory(entry.path, entry.owner);
-        emit tempFoldersCleared();
-    });
-    watcher->setFuture(QtConcurrent::run([gone] {
-        for (const ORPrefsDefault::TempDirectory &entry : gone) {
-            // Any other name in the list is forgotten, never deleted.
-            if (isTemporaryFolderPath(entry.path))
-                ORArchiveFiles::removeItem(entry.path);
-        }
-        ORTempFolder::removeOldStagingFolders(stagingDays);
-    }));
+    ORLeftoverCleanup::clearTempFolders(this, [this] { emit tempFoldersCleared(); });
 }
 
 // ---- entry points ----
@@ -197,7 +147,8 @@ void AppDelegate::extractToOthers()
     selectAndUnarchiveFilesWithDestination(AskUser);
 }
 
-void AppDelegate::selectAndUnarchiveFilesWithDestination(int kind)
+void AppDelegate::askForArchives(const QString &title, const QString &button,
+                                 std::function<void(const QStringList &)> chosen)
 {
     if (openPanel) {
         // One panel at a time: the open one comes to the front.
@@ -207,43 +158,35 @@ void AppDelegate::selectAndUnarchiveFilesWithDestination(int kind)
     }
     // A sheet of the window the command came from (the main window), else free-standing.
     QFileDialog *dialog = CustomePanel::openPanelWithTitleMessage(
-        tr("Select archives to extract"), tr("Extract"), true, true, false, false, QString(),
-        ORSupportedFormats::fileFormatArray(), QApplication::activeWindow());
+        title, button, true, true, false, false, QString(), ORSupportedFormats::fileFormatArray(),
+        QApplication::activeWindow());
     dialog->setObjectName(QStringLiteral("archiveOpenPanel"));
     openPanel = dialog;
     const QPointer<AppDelegate> self(this);
-    connect(dialog, &QDialog::finished, dialog, [self, dialog, kind](int result) {
+    connect(dialog, &QDialog::finished, dialog, [self, dialog, chosen](int result) {
         dialog->deleteLater();
-        if (!self || result != QDialog::Accepted)
-            return;
-        QList<QUrl> urls;
-        for (const QString &path : dialog->selectedFiles())
-            urls << QUrl::fromLocalFile(path);
-        ORExtractionSession::shared().setEntrySelectionList({});
-        self->createArchiveForUrls(urls, kind);
+        if (self && result == QDialog::Accepted)
+            chosen(dialog->selectedFiles());
     });
     dialog->open();
 }
 
+void AppDelegate::selectAndUnarchiveFilesWithDestination(int kind)
+{
+    askForArchives(tr("Select archives to extract"), tr("Extract"),
+                   [this, kind](const QStringList &paths) {
+                       QList<QUrl> urls;
+                       for (const QString &path : paths)
+                           urls << QUrl::fromLocalFile(path);
+                       ORExtractionSession::shared().setEntrySelectionList({});
+                       createArchiveForUrls(urls, kind);
+                   });
+}
+
 void AppDelegate::testArchives()
 {
-    if (openPanel) {
-        openPanel->raise();
-        openPanel->activateWindow();
-        return;
-    }
-    QFileDialog *dialog = CustomePanel::openPanelWithTitleMessage(
-        tr("Select archives to test"), tr("Test"), true, true, false, false, QString(),
-        ORSupportedFormats::fileFormatArray(), QApplication::activeWindow());
-    dialog->setObjectName(QStringLiteral("archiveOpenPanel"));
-    openPanel = dialog;
-    const QPointer<AppDelegate> self(this);
-    connect(dialog, &QDialog::finished, dialog, [self, dialog](int result) {
-        dialog->deleteLater();
-        if (self && result == QDialog::Accepted)
-            self->testArchiveForPaths(dialog->selectedFiles());
-    });
-    dialog->open();
+    askForArchives(tr("Select archives to test"), tr("Test"),
+                   [this](const QStringList &paths) { testArchiveForPaths(paths); });
 }
 
 void AppDelegate::testArchiveForPath(const QString &path)
@@ -392,118 +335,10 @@ void AppDelegate::setupExtractArchiveController(Job controller)
     // A file that is not there is reported at once: no folder is asked for it; nor for a
     // test, which writes nothing.
     if (controller->testsOnly() || !QFileInfo::exists(controller->filename())) {
-        prepareArchiveController(controller);
+        m_setup->prepareArchiveController(controller);
         return;
     }
-    checkDestPathForArchiveController(controller);
-}
-
-void AppDelegate::checkDestPathForArchiveController(Job controller)
-{
-    checkDestPathForArchiveController(controller, false);
-}
-
-void AppDelegate::checkDestPathForArchiveControllerAgain(Job controller)
-{
-    checkDestPathForArchiveController(controller, true);
-}
-
-void AppDelegate::checkDestPathForArchiveController(const Job &controller, bool secondAttempt)
-{
-    Q_UNUSED(secondAttempt);
-    const QString destination = controller->destination();
-    const QString remembered = ORPrefsDefault::lastDestination();
-    if (!destination.isEmpty() && QFileInfo(destination).isDir() &&
-        ::access(QFile::encodeName(destination).constData(), W_OK) == 0) {
-        prepareArchiveController(controller);
-        return;
-    }
-
-    // The panel names what it is for: this archive, or the batch that shares its answer
-    // (every job still without a destination). It starts in the last confirmed folder,
-    // else in the archive's own.
-    qsizetype batch = 0;
-    for (const Job &job : std::as_const(archivecontrollerArray)) {
-        if (!job->isCancelled() && job->destination().isEmpty())
-            ++batch;
-    }
-    const QString message =
-        batch > 1
-            ? tr("Please select the extracted destination for %n archives", nullptr, int(batch))
-            : tr("Please select the extracted destination for \"%1\"")
-                  .arg(ORNameElision::elideMiddle(QFileInfo(controller->filename()).fileName()));
-    const QString start = !remembered.isEmpty() && QFileInfo(remembered).isDir()
-                              ? remembered
-                              : QFileInfo(controller->filename()).absolutePath();
-
-    // The setup task stays current while the panel is open: the next job waits.
-    QFileDialog *dialog = CustomePanel::openPanelWithTitleMessage(
-        message, tr("Extract"), false, false, true, true, start, QStringList(), mainwindow);
-    dialog->setObjectName(QStringLiteral("destinationPanel"));
-    panel = dialog;
-    bringTaskWindowToFront();
-    const QPointer<AppDelegate> self(this);
-    connect(dialog, &QDialog::finished, dialog, [self, dialog, controller](int result) {
-        dialog->deleteLater();
-        if (self)
-            self->archiveDestinationPanelDidEnd(dialog, result, controller);
-    });
-    dialog->open();
-}
-
-void AppDelegate::archiveDestinationPanelDidEnd(QFileDialog *dialog, int returnCode,
-                                                const Job &controller)
-{
-    if (panel == dialog)
-        panel = nullptr;
-    const QString chosen = dialog->selectedFiles().value(0);
-    if (returnCode == QDialog::Accepted && !chosen.isEmpty()) {
-        selectedDestinaion = chosen;
-        ORPrefsDefault::setLastDestination(chosen);
-        controller->setDestination(chosen);
-        // A folder that turns out not to be writable either shows the panel again.
-        QMetaObject::invokeMethod(
-            this, [this, controller] { checkDestPathForArchiveControllerAgain(controller); },
-            Qt::QueuedConnection);
-    } else {
-        QMetaObject::invokeMethod(
-            this, [this, controller] { cancelSetupForArchiveController(controller); },
-            Qt::QueuedConnection);
-    }
-}
-
-void AppDelegate::prepareArchiveController(const Job &controller)
-{
-    // Opening reads the folder for volumes and a zip's central directory: on a worker,
-    // while the setup task stays current so that the queues keep their order.
-    controller->prepareInBackground(this, [this, controller] {
-        // The folder could not be scanned for the other volumes: once more. (Access to
-        // the folder needs no grant here.)
-        if (controller->volumeScanningFailed()) {
-            controller->prepareInBackground(
-                this, [this, controller] { finishSetupForArchiveController(controller); });
-            return;
-        }
-        finishSetupForArchiveController(controller);
-    });
-}
-
-void AppDelegate::finishSetupForArchiveController(const Job &controller)
-{
-    if (ORArchiveTaskView *view = taskViewForController(controller.get())) {
-        view->updateWaitView();
-        view->setCancelAction("cancelArchiveTaskViewBeforeExtract", this);
-    }
-    extracttasks->taskWithTarget(this).record(&AppDelegate::beginExtractForArchiveController,
-                                              controller);
-    setuptasks->finishCurrentTask();
-}
-
-void AppDelegate::cancelSetupForArchiveController(Job controller)
-{
-    removeTaskViewOf(controller.get());
-    removeJob(controller.get(), false);
-    setuptasks->finishCurrentTask();
+    m_setup->checkDestPathForArchiveController(controller, false);
 }
 
 void AppDelegate::cancelArchiveTaskViewBeforeSetup(QObject *sender)
@@ -548,7 +383,7 @@ void AppDelegate::archiveControllerFinished(QObject *sender)
             keep = job;
     }
     if (controller)
-        notifyJobEnded(controller);
+        ORJobNotification::notifyJobEnded(controller);
     removeJob(controller,
               controller && controller->outcome() == ORArchiveManageController::Outcome::Succeeded);
     using Outcome = ORArchiveManageController::Outcome;
@@ -591,53 +426,6 @@ void AppDelegate::hideTaskWindowIfDone()
 {
     if (setuptasks->isEmpty() && extracttasks->isEmpty() && taskListsView()->taskViews().isEmpty())
         hideTaskWindow();
-}
-
-void AppDelegate::notifyJobEnded(const ORArchiveManageController *controller)
-{
-    using Outcome = ORArchiveManageController::Outcome;
-    const QString archive = QFileInfo(controller->filename()).fileName();
-    const QString result = controller->resultPath();
-    // "Open folder" shows the extracted folder itself, or the folder that holds the item.
-    const QString folder = isRealFolder(result) ? result : QFileInfo(result).absolutePath();
-    ORNotifier *notifier = ORNotifier::instance();
-    if (controller->testsOnly()) {
-        if (controller->outcome() == Outcome::Succeeded)
-            notifier->notify(tr("\u201c%1\u201d is intact").arg(archive),
-                             controller->outcomeMessage(), QString());
-        else if (controller->outcome() == Outcome::Failed)
-            notifier->notify(tr("\u201c%1\u201d failed the test").arg(archive),
-                             controller->outcomeMessage(), QString());
-        return;
-    }
-    switch (controller->outcome()) {
-    case Outcome::Succeeded:
-        if (controller->missingEntryCount() > 0)
-            // Gone on past damaged entries: the message says how many are missing.
-            notifier->notify(tr("Extracted \u201c%1\u201d, %n entries missing", nullptr,
-                                int(controller->missingEntryCount()))
-                                 .arg(archive),
-                             controller->outcomeMessage(), folder);
-        else
-            notifier->notify(tr("Extracted \u201c%1\u201d").arg(archive),
-                             tr("The contents are in \u201c%1\u201d.").arg(result), folder);
-        break;
-    case Outcome::Incomplete:
-        notifier->notify(tr("\u201c%1\u201d was extracted incompletely").arg(archive),
-                         controller->outcomeMessage(), folder);
-        break;
-    case Outcome::Failed: {
-        QString reason = controller->outcomeMessage();
-        if (reason.isEmpty())
-            reason = tr("Nothing was extracted.");
-        notifier->notify(tr("\u201c%1\u201d could not be extracted").arg(archive), reason,
-                         QString());
-        break;
-    }
-    case Outcome::Cancelled: // the user stopped it and knows
-    case Outcome::Pending:
-        break;
-    }
 }
 
 // ---- idle ----

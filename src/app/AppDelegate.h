@@ -12,6 +12,7 @@
 #include <memory>
 
 class ORArchiveManageController;
+class ORJobSetup;
 class ORLaunchBatch;
 class ORArchiveTaskView;
 class OREncodePopButton;
@@ -86,13 +87,6 @@ public:
     Job archiveControllerForFile(const QString &path) const;
     void addArchiveController(const Job &controller);
     void setupExtractArchiveController(Job controller);
-    void checkDestPathForArchiveController(Job controller);
-    void checkDestPathForArchiveControllerAgain(Job controller);
-    void checkDestPathForArchiveController(const Job &controller, bool secondAttempt);
-    void archiveDestinationPanelDidEnd(QFileDialog *panel, int returnCode, const Job &controller);
-    void prepareArchiveController(const Job &controller);
-    void finishSetupForArchiveController(const Job &controller);
-    void cancelSetupForArchiveController(Job controller);
     void beginExtractForArchiveController(Job controller);
 
     Q_INVOKABLE void cancelArchiveTaskViewBeforeSetup(QObject *view);
@@ -139,10 +133,12 @@ signals:
     void tempFoldersCleared();
 
 private:
+    // The setup queue's steps are in a class of their own.
+    friend class ORJobSetup;
+
     // Removes the job from the list; ok tells how it ended (for the exit status and
     // the launch batches).
     void removeJob(const ORArchiveManageController *controller, bool ok);
-    void notifyJobEnded(const ORArchiveManageController *controller);
     void removeTaskViewOf(const ORArchiveManageController *controller);
     void removeTaskView(ORArchiveTaskView *view);
     void hideTaskWindow();
@@ -156,6 +152,10 @@ private:
     void hideTaskWindowIfDone();
     void becameIdle();
     void bringTaskWindowToFront();
+    // The archive open panel of the menu commands (one at a time); chosen takes what
+    // the user picked.
+    void askForArchives(const QString &title, const QString &button,
+                        std::function<void(const QStringList &)> chosen);
 
     ORTaskQueueObject *setuptasks;
     ORTaskQueueObject *extracttasks;
@@ -172,4 +172,5 @@ private:
     std::shared_ptr<ORLaunchBatch> currentBatch;
     QHash<const ORArchiveManageController *, QList<std::shared_ptr<ORLaunchBatch>>> jobBatches;
     std::function<void(const QString &)> archiveLister;
+    std::unique_ptr<ORJobSetup> m_setup;
 };

@@ -349,4 +349,16 @@ bool removeItem(const QByteArray &path)
     return ok;
 }
 
+bool itemExists(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool isRealFolder(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 } // namespace ORArchiveFiles

@@ -33,4 +33,10 @@ bool removeItem(const QString &path);
 // The same for a path in the file system's own bytes (names need not be valid UTF-8).
 bool removeItem(const QByteArray &path);
 
+// Whether anything is at path, without following a link there: a dangling link is an item
+// too.
+bool itemExists(const QString &path);
+// A real folder (not a link to one).
+bool isRealFolder(const QString &path);
+
 } // namespace ORArchiveFiles

@@ -337,7 +337,7 @@ void ORArchiveManageController::extract()
         // entry being written when the archive broke off is incomplete: not kept.
         if (!m_currentEntryTarget.isEmpty() &&
             m_currentEntryTarget.startsWith(m_tmpdest + QLatin1Char('/')) &&
-            !ORExtractionFinishing::isRealFolder(m_currentEntryTarget)) {
+            !ORArchiveFiles::isRealFolder(m_currentEntryTarget)) {
             ORArchiveFiles::removeItem(m_currentEntryTarget);
             if (!m_currentEntryName.isEmpty() && !m_missingEntries.contains(m_currentEntryName))
                 m_missingEntries.append(m_currentEntryName);

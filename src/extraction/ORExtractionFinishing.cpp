@@ -11,19 +11,6 @@
 #include <QFutureWatcher>
 #include <QRegularExpression>
 #include <QtConcurrent>
-#include <sys/stat.h>
-
-bool ORExtractionFinishing::itemExists(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-bool ORExtractionFinishing::isRealFolder(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 QStringList ORExtractionFinishing::itemsIn(const QString &folder)
 {
@@ -94,8 +81,8 @@ void ORExtractionFinishing::extractFinished()
         const QString enclosingName = job.m_reader->enclosingDirectoryName();
         if (mode != 2 && mode != 3 && !enclosingName.isEmpty()) {
             const QString enclosing = QDir(job.m_tmpdest).filePath(enclosingName);
-            if (itemsIn(job.m_tmpdest) == QStringList{enclosingName} && isRealFolder(enclosing) &&
-                itemsIn(enclosing).size() == 1)
+            if (itemsIn(job.m_tmpdest) == QStringList{enclosingName} &&
+                ORArchiveFiles::isRealFolder(enclosing) && itemsIn(enclosing).size() == 1)
                 from = enclosing;
         }
         QString first;
@@ -108,10 +95,10 @@ void ORExtractionFinishing::extractFinished()
         const QString item = job.m_reader->createdItem();
         // Tested without following links: a job whose only item is a link that leads
         // nowhere still places that link.
-        if (!item.isEmpty() && itemExists(item)) {
+        if (!item.isEmpty() && ORArchiveFiles::itemExists(item)) {
             QString name = QFileInfo(item).fileName();
             // An enclosing folder named like an application bundle would be shown as one.
-            if (!job.m_reader->wasSoloItem() && isRealFolder(item) &&
+            if (!job.m_reader->wasSoloItem() && ORArchiveFiles::isRealFolder(item) &&
                 ORFilePackage::isFilePackage(item))
                 name = QFileInfo(name).completeBaseName();
             finalPath = ORArchiveFiles::moveToFreeName(item, job.m_destination, name);
@@ -166,7 +153,7 @@ void ORExtractionFinishing::finishPlacing(const QString &finalPath)
             desktop->openFolder(job.m_destination);
         } else {
             // A link is revealed, never followed to wherever it points.
-            if (isRealFolder(finalPath) && !ORFilePackage::isFilePackage(finalPath))
+            if (ORArchiveFiles::isRealFolder(finalPath) && !ORFilePackage::isFilePackage(finalPath))
                 desktop->openFolder(finalPath);
             else
                 desktop->revealItem(finalPath);

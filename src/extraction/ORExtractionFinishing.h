@@ -20,11 +20,6 @@ public:
     void extractFinished();
     void extractFailed();
 
-    // Whether anything is at path, without following a link there: a dangling link is an
-    // item too.
-    static bool itemExists(const QString &path);
-    // A real folder (not a link to one).
-    static bool isRealFolder(const QString &path);
     static QStringList itemsIn(const QString &folder);
 
 private:
