@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace tnef {
 
@@ -21,5 +22,21 @@ uint64_t get_alloc_limit();
 
 // Reports and stops when `n` exceeds a non-zero limit; `routine` names the caller.
 void alloc_limit_check(const char *routine, uint64_t n);
+
+// Frees a malloc'ed text when the scope ends, also when the decoding stops.
+struct owned_text
+{
+    char *p = nullptr;
+    owned_text() = default;
+    explicit owned_text(char *text) : p(text) {}
+    owned_text(const owned_text &) = delete;
+    owned_text &operator=(const owned_text &) = delete;
+    ~owned_text() { free(p); }
+    void reset(char *text)
+    {
+        free(p);
+        p = text;
+    }
+};
 
 } // namespace tnef

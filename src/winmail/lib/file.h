@@ -1,8 +1,10 @@
-// Output files: the record of an attachment or body form, safe names inside the
-// output directory, existing-file handling, writing and the listing line.
+// Output files: the record of an attachment or body form, its writing below the output
+// directory and the listing line (safe names in file_name.h, the bytes on disk in
+// file_disk.cpp).
 #pragma once
 
 #include "winmail/lib/date.h"
+#include "winmail/lib/file_name.h"
 
 #include <cstdint>
 
@@ -46,21 +48,5 @@ void file_write(OutputFile *file, const char *directory);
 
 // Releases every owned field and zeroes the record for reuse.
 void file_free(OutputFile *file);
-
-char *make_safe_name(const char *name);
-char *join_path(const char *directory, const char *name);
-char *next_free_name(const char *path);
-bool path_exists(const char *path);
-bool ask_to_extract(const char *name);
-
-// A folder name made from a title (UTF-8, may be null): slashes and backslashes
-// become "-" and control characters spaces (with FLAG_ESCAPE_SHELL escaped like a
-// file name instead), never "." or "..", cut to at most 200 bytes between
-// letters; the default name when nothing is left. Reads decoder_flags.
-char *make_folder_name(const char *title);
-// Creates the folder at *path, or at the first free numbered name ("%s.%d"),
-// which replaces *path: a folder is never merged into an existing one. A
-// failure other than a taken name stops the decoding.
-void make_free_folder(char **path);
 
 } // namespace tnef
