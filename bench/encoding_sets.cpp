@@ -6,9 +6,10 @@
 //   encoding_sets detect ZIP...            per zip: encoding, confidence, decoded names,
 //                                          and the names in each encoding offered first
 
-#include "archive/ORArchiveHandle.h"
-#include "archive/OREncodings.h"
+#include "archive/ORArchiveReader.h"
 #include "archive/encodings/EncodingTestSupport.h"
+#include "archive/listing/ORArchiveHandle.h"
+#include "archive/names/OREncodings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -184,7 +185,7 @@ int detect(const QStringList &zips)
 {
     for (const QString &zip : zips) {
         QJsonObject result{{QStringLiteral("zip"), zip}};
-        const auto handle = ORArchiveHandle::open(zip);
+        const auto handle = ORArchiveReader::openForListing(zip);
         if (!handle) {
             result.insert(QStringLiteral("error"), QStringLiteral("cannot open"));
         } else {

@@ -8,8 +8,8 @@
 // status: 0 when the job succeeded, 1 when it failed, was stopped or was cancelled,
 // 2 for a usage error.
 
-#include "archive/OREncodings.h"
-#include "archive/ORExtractionLimits.h"
+#include "archive/extraction/ORExtractionLimits.h"
+#include "archive/names/OREncodings.h"
 #include "extraction/ORArchiveManageController.h"
 #include "shared/ORSecret.h"
 

@@ -3,12 +3,13 @@
 // the extraction object into a fresh folder. Every backend is reached, 7-Zip and the
 // outside decoders included (their private folders go to a temporary folder of the run's
 // own, which must be empty after each input, as must every private folder of the reader).
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
-#include "archive/ORArchiveExtractorDelegate.h"
-#include "archive/ORArchiveHandle.h"
-#include "archive/OREncodings.h"
-#include "archive/ORExtractionLimits.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/extraction/ORArchiveExtractor.h"
+#include "archive/extraction/ORArchiveExtractorDelegate.h"
+#include "archive/extraction/ORExtractionLimits.h"
+#include "archive/listing/ORArchiveHandle.h"
+#include "archive/names/OREncodings.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -65,7 +66,7 @@ constexpr qint64 outputLimit = 64 << 20;
 
 void listAndRead(const QString &archive, const QString &folder)
 {
-    std::unique_ptr<ORArchiveHandle> handle = ORArchiveHandle::open(archive);
+    std::unique_ptr<ORArchiveHandle> handle = ORArchiveReader::openForListing(archive);
     if (!handle)
         return;
     handle->setPassword(QStringLiteral("password"));
@@ -84,7 +85,7 @@ void listAndRead(const QString &archive, const QString &folder)
 
 void extractWhole(const QString &archive, const QString &folder)
 {
-    std::unique_ptr<ORArchiveExtractor> extractor = ORArchiveExtractor::open(archive);
+    std::unique_ptr<ORArchiveExtractor> extractor = ORArchiveReader::openForExtraction(archive);
     if (!extractor)
         return;
     FuzzDelegate delegate;

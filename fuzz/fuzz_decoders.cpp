@@ -3,8 +3,6 @@
 // cpm, lbr, zoo, arc, freeze, swf, pack, isosession, macbinary, binhex, applesingle, ace), without
 // the other backends before it, and every entry's data is read to its end. scripts/fuzz runs it
 // once for each decoder.
-#include "archive/ORArchiveBackend.h"
-#include "archive/ORArchiveError.h"
 #include "archive/backends/ORAceBackend.h"
 #include "archive/backends/ORAppleSingleBackend.h"
 #include "archive/backends/ORArcBackend.h"
@@ -20,6 +18,8 @@
 #include "archive/backends/ORPackBackend.h"
 #include "archive/backends/ORSwfBackend.h"
 #include "archive/backends/ORZooBackend.h"
+#include "archive/core/ORArchiveBackend.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QByteArray>
 #include <QFile>

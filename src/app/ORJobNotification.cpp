@@ -1,6 +1,6 @@
 #include "app/ORJobNotification.h"
 
-#include "archive/ORArchiveFiles.h"
+#include "archive/core/ORArchiveFiles.h"
 #include "extraction/ORArchiveManageController.h"
 #include "platform/ORNotifier.h"
 

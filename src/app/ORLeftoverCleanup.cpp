@@ -1,6 +1,6 @@
 #include "app/ORLeftoverCleanup.h"
 
-#include "archive/ORArchiveFiles.h"
+#include "archive/core/ORArchiveFiles.h"
 #include "platform/ORProcessIdentity.h"
 #include "platform/ORTempFolder.h"
 #include "shared/ORPrefsDefault.h"

@@ -1,11 +1,11 @@
 #include "archive/ORArchiveProperties.h"
 
-#include "archive/ORArchiveNames.h"
-#include "archive/ORArchiveVolumes.h"
-#include "archive/OREncodings.h"
-#include "archive/ORFormatTable.h"
 #include "archive/backends/OR7zipBackend.h"
 #include "archive/backends/ORToolProcess.h"
+#include "archive/core/ORArchiveVolumes.h"
+#include "archive/core/ORFormatTable.h"
+#include "archive/names/ORArchiveNames.h"
+#include "archive/names/OREncodings.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/ORRawName.h"
+#include "archive/names/ORRawName.h"
 #include "archive/writers/ORArchiveEdit.h"
 #include "browser/ORDropArchiveImageView.h"
 #include "browser/ORDropArchiveView.h"

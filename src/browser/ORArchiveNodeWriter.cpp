@@ -1,7 +1,7 @@
 #include "browser/ORArchiveNodeWriter.h"
 
-#include "archive/ORArchiveFiles.h"
-#include "archive/ORArchiveHandle.h"
+#include "archive/core/ORArchiveFiles.h"
+#include "archive/listing/ORArchiveHandle.h"
 #include "browser/ORArchiveTree.h"
 #include "browser/ORUnarchiveWrapper.h"
 #include "shared/ORErrorText.h"

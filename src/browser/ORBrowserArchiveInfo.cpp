@@ -1,7 +1,7 @@
 #include "browser/ORBrowserArchiveInfo.h"
 
-#include "archive/ORArchiveHandle.h"
 #include "archive/ORArchiveProperties.h"
+#include "archive/listing/ORArchiveHandle.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "browser/ORArchivePropertiesWindow.h"
 #include "browser/ORUnarchiveWrapper.h"

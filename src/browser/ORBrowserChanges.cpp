@@ -1,7 +1,7 @@
 #include "browser/ORBrowserChanges.h"
 
-#include "archive/ORArchiveHandle.h"
-#include "archive/ORFormatTable.h"
+#include "archive/core/ORFormatTable.h"
+#include "archive/listing/ORArchiveHandle.h"
 #include "archive/writers/ORArchiveEdit.h"
 #include "archive/writers/ORArchiveEditor.h"
 #include "archive/writers/ORWriterProgress.h"

@@ -1,6 +1,6 @@
 #include "browser/ORBrowserExtraction.h"
 
-#include "archive/ORArchiveFiles.h"
+#include "archive/core/ORArchiveFiles.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "browser/ORArchiveNodeWriter.h"
 #include "browser/ORArchiveTree.h"

@@ -1,7 +1,7 @@
 #include "browser/ORBrowserPreview.h"
 
-#include "archive/ORArchiveFiles.h"
-#include "archive/ORArchiveHandle.h"
+#include "archive/core/ORArchiveFiles.h"
+#include "archive/listing/ORArchiveHandle.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "browser/ORArchiveNodeWriter.h"
 #include "browser/ORArchiveOutlineView.h"

@@ -1,9 +1,10 @@
 #include "browser/ORUnarchiveWrapper.h"
 
-#include "archive/ORArchiveFiles.h"
-#include "archive/ORArchiveHandle.h"
-#include "archive/ORArchiveNames.h"
-#include "archive/OREncodings.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/core/ORArchiveFiles.h"
+#include "archive/listing/ORArchiveHandle.h"
+#include "archive/names/ORArchiveNames.h"
+#include "archive/names/OREncodings.h"
 #include "platform/ORTempFolder.h"
 #include "shared/ORPrefsDefault.h"
 
@@ -12,7 +13,7 @@
 #include <QFileInfo>
 
 ORUnarchiveWrapper::ORUnarchiveWrapper(const QString &path)
-    : handle(ORArchiveHandle::open(path)), m_archivePath(path)
+    : handle(ORArchiveReader::openForListing(path)), m_archivePath(path)
 {
 }
 

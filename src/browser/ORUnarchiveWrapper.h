@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/ORRawName.h"
+#include "archive/names/ORRawName.h"
 #include "browser/ORArchiveItem.h"
 
 #include <QString>

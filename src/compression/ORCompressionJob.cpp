@@ -1,6 +1,6 @@
 #include "compression/ORCompressionJob.h"
 
-#include "archive/ORArchiveFiles.h"
+#include "archive/core/ORArchiveFiles.h"
 #include "archive/writers/OR7zWriter.h"
 #include "archive/writers/ORArchiveOutput.h"
 #include "archive/writers/ORFastZipWriter.h"

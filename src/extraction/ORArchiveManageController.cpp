@@ -1,10 +1,11 @@
 #include "extraction/ORArchiveManageController.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveFiles.h"
-#include "archive/OREncodings.h"
-#include "archive/ORExtractionTarget.h"
-#include "archive/ORPrivateFolder.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/core/ORArchiveFiles.h"
+#include "archive/core/ORPrivateFolder.h"
+#include "archive/extraction/ORExtractionTarget.h"
+#include "archive/names/OREncodings.h"
 #include "extraction/ORArchiveTestRun.h"
 #include "extraction/ORExtractionFinishing.h"
 #include "extraction/ORNameElision.h"
@@ -88,7 +89,7 @@ QString ORArchiveManageController::currentArchiveName() const
 void ORArchiveManageController::prepare()
 {
     m_reader.reset();
-    m_reader = ORArchiveExtractor::open(m_archivename);
+    m_reader = ORArchiveReader::openForExtraction(m_archivename);
 }
 
 void ORArchiveManageController::prepareInBackground(QObject *context, std::function<void()> done)
@@ -107,7 +108,7 @@ void ORArchiveManageController::prepareInBackground(QObject *context, std::funct
                      });
     const QString path = m_archivename;
     watcher->setFuture(
-        QtConcurrent::run([opened, path] { *opened = ORArchiveExtractor::open(path); }));
+        QtConcurrent::run([opened, path] { *opened = ORArchiveReader::openForExtraction(path); }));
 }
 
 QString ORArchiveManageController::describeError(int code) const

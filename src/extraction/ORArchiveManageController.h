@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/ORArchiveExtractor.h"
+#include "archive/extraction/ORArchiveExtractor.h"
 #include "extraction/ORArchiveTaskViewBase.h"
 #include "extraction/ORProgressMeter.h"
 

@@ -1,7 +1,7 @@
 #include "extraction/ORArchiveTestRun.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORPrivateFolder.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/core/ORPrivateFolder.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORNameElision.h"
 #include "shared/ORPrefsDefault.h"

@@ -1,6 +1,6 @@
 #include "extraction/ORExtractionFinishing.h"
 
-#include "archive/ORArchiveFiles.h"
+#include "archive/core/ORArchiveFiles.h"
 #include "extraction/ORArchiveManageController.h"
 #include "platform/ORDesktop.h"
 #include "platform/ORFilePackage.h"

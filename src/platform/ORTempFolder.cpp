@@ -1,6 +1,6 @@
 #include "platform/ORTempFolder.h"
 
-#include "archive/ORArchiveFiles.h"
+#include "archive/core/ORArchiveFiles.h"
 
 #include <QDateTime>
 #include <QDir>

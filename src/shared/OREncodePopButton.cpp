@@ -1,7 +1,7 @@
 #include "shared/OREncodePopButton.h"
 
-#include "archive/OREncodings.h"
-#include "archive/ORRawName.h"
+#include "archive/names/OREncodings.h"
+#include "archive/names/ORRawName.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

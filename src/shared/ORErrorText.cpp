@@ -1,6 +1,6 @@
 #include "shared/ORErrorText.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QCoreApplication>
 

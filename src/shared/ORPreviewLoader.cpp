@@ -1,7 +1,7 @@
 #include "shared/ORPreviewLoader.h"
 
-#include "archive/OREncodings.h"
-#include "archive/ORNameEncodingDetector.h"
+#include "archive/names/OREncodings.h"
+#include "archive/names/ORNameEncodingDetector.h"
 #include "platform/ORImageTypes.h"
 #include "shared/ORPrefsDefault.h"
 

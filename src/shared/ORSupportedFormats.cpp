@@ -1,6 +1,6 @@
 #include "shared/ORSupportedFormats.h"
 
-#include "archive/ORFormatTable.h"
+#include "archive/core/ORFormatTable.h"
 
 #include <QFileInfo>
 

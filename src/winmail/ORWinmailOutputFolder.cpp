@@ -1,6 +1,6 @@
 #include "winmail/ORWinmailOutputFolder.h"
 
-#include "archive/ORArchiveFiles.h"
+#include "archive/core/ORArchiveFiles.h"
 #include "platform/ORTempFolder.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "winmail/ORWinmailViewController.h"
 
-#include "archive/ORArchiveFiles.h"
+#include "archive/core/ORArchiveFiles.h"
 #include "platform/ORDesktop.h"
 #include "shared/CustomePanel.h"
 #include "shared/ORAlert.h"

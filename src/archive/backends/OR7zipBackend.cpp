@@ -1,7 +1,7 @@
 #include "archive/backends/OR7zipBackend.h"
 
-#include "archive/ORArchiveError.h"
 #include "archive/backends/ORToolProcess.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QDir>
 #include <QFile>

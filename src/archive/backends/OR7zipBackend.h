@@ -1,9 +1,9 @@
 #pragma once
 
-#include "archive/ORArchiveBackend.h"
-#include "archive/ORPrivateFolder.h"
 #include "archive/backends/ORToolProcess.h"
 #include "archive/backends/ORUnpackedFile.h"
+#include "archive/core/ORArchiveBackend.h"
+#include "archive/core/ORPrivateFolder.h"
 
 #include <QList>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "archive/backends/ORAceBackend.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QDateTime>
 #include <QDir>

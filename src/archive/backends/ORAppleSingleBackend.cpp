@@ -1,6 +1,6 @@
 #include "archive/backends/ORAppleSingleBackend.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QFileInfo>
 #include <QtEndian>

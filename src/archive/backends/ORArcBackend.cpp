@@ -1,10 +1,10 @@
 #include "archive/backends/ORArcBackend.h"
 
-#include "archive/ORArchiveError.h"
 #include "archive/backends/codecs/ORLzwDecoder.h"
 #include "archive/backends/codecs/ORRle90Decoder.h"
 #include "archive/backends/codecs/ORSqueezeDecoder.h"
 #include "archive/backends/codecs/ORStoredDecoder.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QDateTime>
 #include <QtEndian>

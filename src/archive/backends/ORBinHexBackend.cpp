@@ -1,8 +1,8 @@
 #include "archive/backends/ORBinHexBackend.h"
 
-#include "archive/ORArchiveError.h"
 #include "archive/backends/ORMemberBackend.h"
 #include "archive/backends/ORXmodemCrc.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "archive/ORArchiveBackend.h"
 #include "archive/backends/ORBinHexDecoder.h"
+#include "archive/core/ORArchiveBackend.h"
 
 #include <QFile>
 #include <QList>

@@ -1,7 +1,5 @@
 #include "archive/backends/ORCommandLineBackend.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORExtractionLimits.h"
 #include "archive/backends/ORAncientDecoder.h"
 #include "archive/backends/ORConvertedBackend.h"
 #include "archive/backends/ORIatDecoder.h"
@@ -17,6 +15,8 @@
 #include "archive/backends/ORUnadfDecoder.h"
 #include "archive/backends/ORUnalzDecoder.h"
 #include "archive/backends/ORXdmsDecoder.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/extraction/ORExtractionLimits.h"
 
 #include <QDateTime>
 #include <QDir>

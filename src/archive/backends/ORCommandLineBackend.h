@@ -1,10 +1,10 @@
 #pragma once
 
-#include "archive/ORArchiveBackend.h"
-#include "archive/ORPrivateFolder.h"
 #include "archive/backends/ORCommandLineDecoder.h"
 #include "archive/backends/ORToolProcess.h"
 #include "archive/backends/ORUnpackedFile.h"
+#include "archive/core/ORArchiveBackend.h"
+#include "archive/core/ORPrivateFolder.h"
 
 #include <QList>
 #include <memory>

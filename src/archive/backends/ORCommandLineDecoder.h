@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/ORArchiveBackend.h"
+#include "archive/core/ORArchiveBackend.h"
 
 #include <QByteArray>
 #include <QList>

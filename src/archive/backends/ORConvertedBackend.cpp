@@ -1,6 +1,7 @@
 #include "archive/backends/ORConvertedBackend.h"
 
-#include "archive/ORArchiveVolumes.h"
+#include "archive/backends/ORBackendChooser.h"
+#include "archive/core/ORArchiveVolumes.h"
 
 std::unique_ptr<ORConvertedBackend>
 ORConvertedBackend::open(std::unique_ptr<ORPrivateFolder> folder, const QString &converted,
@@ -10,7 +11,7 @@ ORConvertedBackend::open(std::unique_ptr<ORPrivateFolder> folder, const QString 
     volumes.first = converted;
     volumes.volumes = {converted};
     // The converted file is read as it is: no further conversion (no chains of decoders).
-    std::unique_ptr<ORArchiveBackend> inner = ORArchiveBackend::open(volumes, false);
+    std::unique_ptr<ORArchiveBackend> inner = ORBackendChooser::open(volumes, false);
     if (!inner)
         return nullptr;
     std::unique_ptr<ORConvertedBackend> backend(new ORConvertedBackend);

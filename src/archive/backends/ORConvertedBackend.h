@@ -1,7 +1,7 @@
 #pragma once
 
-#include "archive/ORArchiveBackend.h"
-#include "archive/ORPrivateFolder.h"
+#include "archive/core/ORArchiveBackend.h"
+#include "archive/core/ORPrivateFolder.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "archive/backends/ORCpmPacked.h"
 
-#include "archive/ORArchiveError.h"
 #include "archive/backends/codecs/ORLzwDecoder.h"
 #include "archive/backends/codecs/ORRle90Decoder.h"
 #include "archive/backends/codecs/ORSqueezeDecoder.h"
 #include "archive/backends/codecs/ORSumCheckedDecoder.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
 #include "archive/backends/ORFreezeBackend.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 ORFreezeBackend::ORFreezeBackend(const ORArchiveVolumes::Set &volumes) : ORMemberBackend(volumes) {}
 

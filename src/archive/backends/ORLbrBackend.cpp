@@ -1,7 +1,7 @@
 #include "archive/backends/ORLbrBackend.h"
 
-#include "archive/ORArchiveError.h"
 #include "archive/backends/codecs/ORStoredDecoder.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QDate>
 #include <QDateTime>

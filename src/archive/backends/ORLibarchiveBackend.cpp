@@ -1,11 +1,11 @@
 #include "archive/backends/ORLibarchiveBackend.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveNames.h"
-#include "archive/ORStreamPump.h"
-#include "archive/ORUtf8LocaleScope.h"
 #include "archive/backends/ORLhaHeaders.h"
 #include "archive/backends/ORRar5Headers.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/core/ORUtf8LocaleScope.h"
+#include "archive/names/ORArchiveNames.h"
+#include "archive/streams/ORStreamPump.h"
 
 #include <QFile>
 

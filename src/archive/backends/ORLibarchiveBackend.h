@@ -1,8 +1,8 @@
 #pragma once
 
-#include "archive/ORArchiveBackend.h"
-#include "archive/ORZipDirectory.h"
-#include "archive/ORZipRawData.h"
+#include "archive/core/ORArchiveBackend.h"
+#include "archive/zip/ORZipDirectory.h"
+#include "archive/zip/ORZipRawData.h"
 
 #include <QList>
 #include <QSet>

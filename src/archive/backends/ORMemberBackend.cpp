@@ -1,9 +1,9 @@
 #include "archive/backends/ORMemberBackend.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveNames.h"
 #include "archive/backends/codecs/ORChecksums.h"
 #include "archive/backends/codecs/ORStoredDecoder.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/names/ORArchiveNames.h"
 
 ORMemberBackend::ORMemberBackend(const ORArchiveVolumes::Set &volumes)
     : m_volumes(volumes), m_file(volumes.first)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "archive/ORArchiveBackend.h"
 #include "archive/backends/codecs/ORDecoder.h"
 #include "archive/backends/codecs/ORInputBytes.h"
+#include "archive/core/ORArchiveBackend.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "archive/backends/ORNitroBackend.h"
 
-#include "archive/ORArchiveError.h"
 #include "archive/backends/codecs/ORChecksums.h"
 #include "archive/backends/codecs/ORStoredDecoder.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QtEndian>
 

@@ -1,9 +1,9 @@
 #include "archive/backends/ORNscripterBackend.h"
 
-#include "archive/ORArchiveError.h"
 #include "archive/backends/codecs/ORFilterDecoder.h"
 #include "archive/backends/codecs/ORNscripterLzssDecoder.h"
 #include "archive/backends/codecs/ORStoredDecoder.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QtEndian>
 

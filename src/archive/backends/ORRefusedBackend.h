@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/ORArchiveBackend.h"
+#include "archive/core/ORArchiveBackend.h"
 
 // An archive that is recognised but cannot be read here: every pass ends at once with the
 // reason (a program that is not installed, a format version no decoder reads), so that the

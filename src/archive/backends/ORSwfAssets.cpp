@@ -1,6 +1,6 @@
 #include "archive/backends/ORSwfAssets.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "archive/backends/ORSwfBackend.h"
 
-#include "archive/ORArchiveError.h"
 #include "archive/backends/ORSwfAssets.h"
 #include "archive/backends/codecs/ORStoredDecoder.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QtEndian>
 

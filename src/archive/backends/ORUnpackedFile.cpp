@@ -1,8 +1,8 @@
 #include "archive/backends/ORUnpackedFile.h"
 
-#include "archive/ORArchiveBackend.h"
-#include "archive/ORArchiveError.h"
 #include "archive/backends/ORToolProcess.h"
+#include "archive/core/ORArchiveBackend.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <cerrno>
 #include <unistd.h>

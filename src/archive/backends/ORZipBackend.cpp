@@ -1,8 +1,8 @@
 #include "archive/backends/ORZipBackend.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveNames.h"
-#include "archive/ORZipEntryInflater.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/names/ORArchiveNames.h"
+#include "archive/zip/ORZipEntryInflater.h"
 
 #include <QFile>
 

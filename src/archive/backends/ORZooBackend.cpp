@@ -1,9 +1,9 @@
 #include "archive/backends/ORZooBackend.h"
 
-#include "archive/ORArchiveError.h"
 #include "archive/backends/codecs/ORLzhDecoder.h"
 #include "archive/backends/codecs/ORLzwDecoder.h"
 #include "archive/backends/codecs/ORStoredDecoder.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QDateTime>
 #include <QSet>

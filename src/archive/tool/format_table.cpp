@@ -1,6 +1,6 @@
 // tarnvale_format_table: prints the coverage table of the supported formats in Markdown;
 // given a file (README.md), puts it between the file's format table markers instead.
-#include "archive/ORFormatTable.h"
+#include "archive/core/ORFormatTable.h"
 
 #include <QFile>
 #include <cstdio>

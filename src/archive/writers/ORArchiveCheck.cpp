@@ -1,7 +1,7 @@
 #include "archive/writers/ORArchiveCheck.h"
 
-#include "archive/ORUtf8LocaleScope.h"
 #include "archive/backends/ORToolProcess.h"
+#include "archive/core/ORUtf8LocaleScope.h"
 #include "archive/writers/OR7zWriter.h"
 #include "archive/writers/ORArchiveEdit.h"
 #include "archive/writers/ORWriterEntries.h"

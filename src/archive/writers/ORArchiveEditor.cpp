@@ -1,6 +1,6 @@
 #include "archive/writers/ORArchiveEditor.h"
 
-#include "archive/ORArchiveFiles.h"
+#include "archive/core/ORArchiveFiles.h"
 #include "archive/writers/OR7zWriter.h"
 #include "archive/writers/ORArchiveCheck.h"
 #include "archive/writers/ORArchiveOutput.h"

@@ -1,6 +1,6 @@
 #include "archive/writers/ORArchiveOutput.h"
 
-#include "archive/ORArchiveFiles.h"
+#include "archive/core/ORArchiveFiles.h"
 #include "archive/writers/ORWriterEntries.h"
 
 #include <QDir>

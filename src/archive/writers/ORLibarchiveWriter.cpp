@@ -1,8 +1,8 @@
 #include "archive/writers/ORLibarchiveWriter.h"
 
-#include "archive/ORArchiveNames.h"
-#include "archive/OREncodings.h"
-#include "archive/ORUtf8LocaleScope.h"
+#include "archive/core/ORUtf8LocaleScope.h"
+#include "archive/names/ORArchiveNames.h"
+#include "archive/names/OREncodings.h"
 #include "archive/writers/ORArchiveEdit.h"
 #include "archive/writers/ORParallelGzip.h"
 #include "archive/writers/ORParallelXz.h"

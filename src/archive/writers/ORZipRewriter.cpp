@@ -1,7 +1,7 @@
 #include "archive/writers/ORZipRewriter.h"
 
-#include "archive/ORArchiveNames.h"
-#include "archive/OREncodings.h"
+#include "archive/names/ORArchiveNames.h"
+#include "archive/names/OREncodings.h"
 #include "archive/writers/ORArchiveEdit.h"
 #include "archive/writers/ORWriterEntries.h"
 #include "archive/writers/ORWriterProgress.h"

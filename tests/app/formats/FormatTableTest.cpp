@@ -1,7 +1,7 @@
 // The format table against everything that must agree with it: the fixed extension list,
 // the desktop entry's MIME types, the program's MIME definitions, the open panel's filter
 // and the README's coverage table.
-#include "archive/ORFormatTable.h"
+#include "archive/core/ORFormatTable.h"
 #include "shared/CustomePanel.h"
 #include "shared/ORSupportedFormats.h"
 

@@ -3,7 +3,7 @@
 // supported extension through the MIME database with the program's own types added, the
 // manual pages, shell completion and file-manager entries as the desktop uses them; and the
 // Debian package that CPack makes of the same install, checked by lintian.
-#include "archive/ORFormatTable.h"
+#include "archive/core/ORFormatTable.h"
 #include "shared/ORSupportedFormats.h"
 
 #include <QDir>

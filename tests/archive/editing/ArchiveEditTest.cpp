@@ -1,8 +1,9 @@
 // Changing real archives written by real tools (zip, bsdtar, 7zz), and reading the result
 // back with the same tools: every change of every format, encryption kept, and the old
 // archive left byte for byte as it was when a change fails or is cancelled.
-#include "archive/ORArchiveHandle.h"
-#include "archive/ORFormatTable.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/core/ORFormatTable.h"
+#include "archive/listing/ORArchiveHandle.h"
 #include "archive/writers/ORArchiveEdit.h"
 #include "archive/writers/ORArchiveEditor.h"
 #include "archive/writers/ORWriterProgress.h"
@@ -123,7 +124,7 @@ protected:
     // The names the reader lists, as the browser hands them over.
     QStringList listedNames()
     {
-        std::unique_ptr<ORArchiveHandle> handle = ORArchiveHandle::open(archive);
+        std::unique_ptr<ORArchiveHandle> handle = ORArchiveReader::openForListing(archive);
         EXPECT_TRUE(handle);
         if (!handle)
             return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/OREncodings.h"
+#include "archive/names/OREncodings.h"
 
 #include <unicode/ucnv.h>
 

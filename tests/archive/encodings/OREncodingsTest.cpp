@@ -1,5 +1,5 @@
-#include "archive/OREncodings.h"
-#include "archive/ORRawName.h"
+#include "archive/names/OREncodings.h"
+#include "archive/names/ORRawName.h"
 
 #include <gtest/gtest.h>
 #include <unicode/ucnv.h>

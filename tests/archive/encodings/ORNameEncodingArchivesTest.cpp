@@ -1,8 +1,8 @@
 // Detection on names as libarchive hands them over: the shared sample archives
 // written by other tools, and zip files written here with raw legacy names.
 
-#include "archive/OREncodings.h"
-#include "archive/ORNameEncodingDetector.h"
+#include "archive/names/OREncodings.h"
+#include "archive/names/ORNameEncodingDetector.h"
 
 #include "archive/encodings/EncodingTestSupport.h"
 

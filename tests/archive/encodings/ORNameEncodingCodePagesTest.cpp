@@ -1,8 +1,8 @@
 // Name sets in the single-byte code pages people named files in, short and long,
 // each checked by what the detected encoding makes of the names.
 
-#include "archive/OREncodings.h"
-#include "archive/ORNameEncodingDetector.h"
+#include "archive/names/OREncodings.h"
+#include "archive/names/ORNameEncodingDetector.h"
 
 #include "archive/encodings/EncodingTestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "archive/ORNameEncodingDetector.h"
-#include "archive/OREncodings.h"
+#include "archive/names/ORNameEncodingDetector.h"
+#include "archive/names/OREncodings.h"
 
 #include "archive/encodings/EncodingTestSupport.h"
 

@@ -4,9 +4,10 @@
 // Every case goes through a zip written here with raw names (no UTF-8 flag) and the
 // program's own reader, as an archive from another system would.
 
-#include "archive/ORArchiveHandle.h"
-#include "archive/OREncodings.h"
-#include "archive/ORRawName.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/listing/ORArchiveHandle.h"
+#include "archive/names/OREncodings.h"
+#include "archive/names/ORRawName.h"
 
 #include "archive/encodings/EncodingTestSupport.h"
 
@@ -58,7 +59,7 @@ Listing listRawZip(const QString &folder, const char *charset, const QStringList
     archive_write_free(a);
 
     Listing out;
-    const auto handle = ORArchiveHandle::open(path);
+    const auto handle = ORArchiveReader::openForListing(path);
     EXPECT_TRUE(handle) << path.toStdString();
     if (!handle)
         return out;

@@ -4,14 +4,15 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
-#include "archive/ORBackendExtractor.h"
+#include "archive/backends/ORBackendChooser.h"
 #include "archive/backends/ORCommandLineBackend.h"
 #include "archive/backends/ORLhasaDecoder.h"
 #include "archive/backends/ORNomarchDecoder.h"
 #include "archive/backends/ORUnadfDecoder.h"
 #include "archive/backends/ORUnalzDecoder.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/extraction/ORArchiveExtractor.h"
+#include "archive/extraction/ORBackendExtractor.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -23,6 +24,11 @@
 using namespace ReaderTest;
 
 namespace {
+
+std::unique_ptr<ORArchiveBackend> chooseBackend(const ORArchiveVolumes::Set &volumes)
+{
+    return ORBackendChooser::open(volumes);
+}
 
 // Samples that only an outside decoder reads extract with the names and bytes that the
 // decoder itself gives, under a misleading name (the content decides).
@@ -230,7 +236,7 @@ Outcome extractWith(const ORCommandLineDecoder &decoder, const QString &folder)
     auto backend = ORCommandLineBackend::openWith(decoder, volumes);
     if (!backend)
         return outcome;
-    ORBackendExtractor reader(volumes, std::move(backend));
+    ORBackendExtractor reader(volumes, std::move(backend), chooseBackend);
     RecordingDelegate delegate;
     reader.setDelegate(&delegate);
     const QString out = folder + QStringLiteral("/job/out");

@@ -4,7 +4,7 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QDir>
 #include <QtEndian>

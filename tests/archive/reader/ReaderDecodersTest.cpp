@@ -5,13 +5,14 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
+#include "archive/ORArchiveReader.h"
 #include "archive/backends/ORCommandLineBackend.h"
 #include "archive/backends/ORMacunpackDecoder.h"
 #include "archive/backends/ORNulib2Decoder.h"
 #include "archive/backends/ORUnaceDecoder.h"
 #include "archive/backends/ORXmodemCrc.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/extraction/ORArchiveExtractor.h"
 
 #include <QDir>
 #include <QFile>
@@ -345,7 +346,7 @@ TEST(ReaderDecoders, ContentThatNeedsAMissingProgramSaysWhichPackageHasIt)
                         bin.filePath(QString::fromLatin1(other)));
         qputenv("PATH", QFile::encodeName(bin.path()));
         std::unique_ptr<ORArchiveExtractor> reader =
-            ORArchiveExtractor::open(formatSample(c.sample));
+            ORArchiveReader::openForExtraction(formatSample(c.sample));
         qputenv("PATH", path);
         ASSERT_TRUE(reader);
         EXPECT_EQ(reader->parse(), ORArchiveError::MissingProgram);
@@ -354,7 +355,7 @@ TEST(ReaderDecoders, ContentThatNeedsAMissingProgramSaysWhichPackageHasIt)
     }
     // With the program there, nothing is missing.
     std::unique_ptr<ORArchiveExtractor> reader =
-        ORArchiveExtractor::open(formatSample("dms/t.dms"));
+        ORArchiveReader::openForExtraction(formatSample("dms/t.dms"));
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->parse(), ORArchiveError::NoError);
     EXPECT_TRUE(reader->neededProgram().isEmpty());
@@ -542,7 +543,7 @@ TEST(ReaderDecoders, DamagedBinHexAndMacBinaryAreReportedAsDamaged)
     QTemporaryDir folder;
     const QString header = folder.filePath(QStringLiteral("header.hqx"));
     makeFile(header, binHexText("\x05nxtes" + good.mid(6)));
-    EXPECT_FALSE(ORArchiveExtractor::open(header));
+    EXPECT_FALSE(ORArchiveReader::openForExtraction(header));
 
     // MacBinary II: the same for a header whose CRC does not match.
     QByteArray macBinary = readFile(formatSample("macbin/Text_File_II.macbin"));
@@ -550,7 +551,7 @@ TEST(ReaderDecoders, DamagedBinHexAndMacBinaryAreReportedAsDamaged)
     macBinary[3] = 'E';
     const QString file = folder.filePath(QStringLiteral("changed.macbin"));
     makeFile(file, macBinary);
-    EXPECT_FALSE(ORArchiveExtractor::open(file));
+    EXPECT_FALSE(ORArchiveReader::openForExtraction(file));
 }
 
 TEST(ReaderDecoders, AppleSingleAndAppleDoubleGiveTheirForks)
@@ -597,7 +598,7 @@ TEST(ReaderDecoders, AppleSingleAndAppleDoubleGiveTheirForks)
         const QString file = folder.filePath(QString::fromLatin1(c.file));
         makeFile(file, c.contents);
         if (c.written.isEmpty()) {
-            EXPECT_FALSE(ORArchiveExtractor::open(file));
+            EXPECT_FALSE(ORArchiveReader::openForExtraction(file));
             continue;
         }
         const QString destination = folder.filePath(QStringLiteral("out"));
@@ -710,7 +711,7 @@ TEST(ReaderDecoders, CpmLibrariesGiveTheirMembersAsStoredOrDecoded)
         const QString file = folder.filePath(QStringLiteral("t.lbr"));
         makeFile(file, lbrFile(c.members));
         if (c.written.isEmpty()) {
-            EXPECT_FALSE(ORArchiveExtractor::open(file));
+            EXPECT_FALSE(ORArchiveReader::openForExtraction(file));
             continue;
         }
         RecordingDelegate delegate;

@@ -3,7 +3,7 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveFiles.h"
+#include "archive/core/ORArchiveFiles.h"
 
 #include <QDateTime>
 #include <QDir>

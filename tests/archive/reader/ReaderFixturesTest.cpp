@@ -5,11 +5,11 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
-#include "archive/ORArchiveFiles.h"
-#include "archive/ORArchiveNames.h"
-#include "archive/OREncodings.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/core/ORArchiveFiles.h"
+#include "archive/extraction/ORArchiveExtractor.h"
+#include "archive/names/ORArchiveNames.h"
+#include "archive/names/OREncodings.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QDir>
 #include <QImage>

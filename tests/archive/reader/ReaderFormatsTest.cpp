@@ -3,8 +3,9 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/extraction/ORArchiveExtractor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -318,7 +319,7 @@ TEST(ReaderOpen, ZeroBlocksAreAnEmptyTarOnlyWhenNamedSo)
     EXPECT_EQ(result.code, ORArchiveError::NoError);
     EXPECT_EQ(readFile(out + QStringLiteral("/blank.img")), QByteArray(10240, '\0'));
 
-    EXPECT_EQ(ORArchiveExtractor::open(plainImage), nullptr);
+    EXPECT_EQ(ORArchiveReader::openForExtraction(plainImage), nullptr);
 }
 
 TEST(ReaderOpen, GivesNoReaderForFilesThatAreNoArchive)
@@ -333,7 +334,7 @@ TEST(ReaderOpen, GivesNoReaderForFilesThatAreNoArchive)
 
     for (const QString &path :
          {text, empty, folder, work.filePath(QStringLiteral("missing.zip"))}) {
-        EXPECT_EQ(ORArchiveExtractor::open(path), nullptr) << path.toStdString();
+        EXPECT_EQ(ORArchiveReader::openForExtraction(path), nullptr) << path.toStdString();
     }
 }
 

@@ -4,10 +4,11 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
-#include "archive/ORArchiveHandle.h"
+#include "archive/ORArchiveReader.h"
 #include "archive/backends/ORLhaHeaders.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/extraction/ORArchiveExtractor.h"
+#include "archive/listing/ORArchiveHandle.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,7 +46,7 @@ Outcome readLikeTheFuzzer(const QString &input, const QString &work)
     Outcome outcome;
     const QString listed = work + QStringLiteral("/listed");
     QDir().mkpath(listed);
-    if (std::unique_ptr<ORArchiveHandle> handle = ORArchiveHandle::open(input)) {
+    if (std::unique_ptr<ORArchiveHandle> handle = ORArchiveReader::openForListing(input)) {
         outcome.listed = handle->lastError();
         for (int i = 0; i < handle->entryCount(); ++i) {
             handle->entryContents(i);

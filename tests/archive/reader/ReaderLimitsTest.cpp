@@ -5,11 +5,12 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
-#include "archive/ORArchiveHandle.h"
-#include "archive/ORExtractionLimits.h"
+#include "archive/ORArchiveReader.h"
 #include "archive/backends/ORToolProcess.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/extraction/ORArchiveExtractor.h"
+#include "archive/extraction/ORExtractionLimits.h"
+#include "archive/listing/ORArchiveHandle.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -319,7 +320,7 @@ TEST(ReaderLimits, AListingReadThatAnotherProgramUnpacksEndsAtTheLimit)
     qputenv("TMPDIR", temporary.path().toUtf8());
     ORExtractionLimits::setOpeningLimit(4 * MiB);
     {
-        const auto handle = ORArchiveHandle::open(archive);
+        const auto handle = ORArchiveReader::openForListing(archive);
         ASSERT_NE(handle, nullptr);
         handle->setPassword(QStringLiteral("secret"));
         ASSERT_EQ(handle->entryCount(), 1);

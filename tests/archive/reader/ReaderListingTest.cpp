@@ -3,9 +3,10 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveHandle.h"
-#include "archive/OREncodings.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/listing/ORArchiveHandle.h"
+#include "archive/names/OREncodings.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -59,7 +60,7 @@ TEST_P(ReaderListingFormats, ListsEntriesInOrderWithTheirAttributesAndData)
     const QString archive =
         make(QString::fromLatin1(GetParam().file), {docs, a, b}, GetParam().options);
 
-    const auto handle = ORArchiveHandle::open(archive);
+    const auto handle = ORArchiveReader::openForListing(archive);
     ASSERT_NE(handle, nullptr);
     ASSERT_EQ(handle->entryCount(), 3);
     // Indices are the reader's order (7-Zip's writer puts folders last); find them by name.
@@ -116,7 +117,7 @@ TEST_F(ReaderListing, CommonTopDirectoryNeedsOneFolderHoldingEverything)
     int n = 0;
     for (const auto &c : cases) {
         const auto handle =
-            ORArchiveHandle::open(make(QStringLiteral("c%1.tar").arg(n++), c.items));
+            ORArchiveReader::openForListing(make(QStringLiteral("c%1.tar").arg(n++), c.items));
         ASSERT_NE(handle, nullptr);
         if (c.top)
             EXPECT_EQ(handle->commonTopDirectory(), QString::fromLatin1(c.top));
@@ -130,7 +131,7 @@ TEST_F(ReaderListing, EncryptedEntriesNeedTheRightPassword)
     const QString archive = make(QStringLiteral("locked.zip"),
                                  {Item::file("a.txt", "secret data\n"), Item::file("b.txt", "b")},
                                  {ARCHIVE_FORMAT_ZIP, 0, "zip:encryption=aes256", "secret"});
-    const auto handle = ORArchiveHandle::open(archive);
+    const auto handle = ORArchiveReader::openForListing(archive);
     ASSERT_NE(handle, nullptr);
     EXPECT_TRUE(handle->isEncrypted());
     EXPECT_TRUE(handle->entryIsEncrypted(0));
@@ -156,7 +157,7 @@ TEST_F(ReaderListing, ExtractsOneEntryUnderAFreeName)
               Item::linkItem(Item::Symlink, "docs/far", "../../../etc/passwd"),
               Item::linkItem(Item::Hardlink, "docs/same.txt", "docs/a.txt")},
              {0, ARCHIVE_FILTER_GZIP, {}, {}});
-    const auto handle = ORArchiveHandle::open(archive);
+    const auto handle = ORArchiveReader::openForListing(archive);
     ASSERT_NE(handle, nullptr);
     ASSERT_EQ(handle->entryCount(), 5);
     const QString folder = work.filePath(QStringLiteral("drop"));
@@ -191,7 +192,7 @@ TEST_F(ReaderListing, NamesFollowTheChosenEncoding)
     const quint32 koi8 = OREncodings::encodingForName(QStringLiteral("KOI8-R"));
     const quint32 cp1251 = OREncodings::encodingForName(QStringLiteral("windows-1251"));
     const QByteArray stored = OREncodings::encode(QStringLiteral("Привет"), koi8);
-    const auto handle = ORArchiveHandle::open(
+    const auto handle = ORArchiveReader::openForListing(
         make(QStringLiteral("koi.tar"), {Item::file(stored, "x"), Item::file("plain", "p")},
              {ARCHIVE_FORMAT_TAR_USTAR, 0, {}, {}}));
     ASSERT_NE(handle, nullptr);
@@ -207,7 +208,7 @@ TEST_F(ReaderListing, CompressedSingleFileListsOneEntry)
 {
     const QString archive = make(QStringLiteral("notes.txt.bz2"), {Item::file("data", "notes\n")},
                                  {ARCHIVE_FORMAT_RAW, ARCHIVE_FILTER_BZIP2, {}, {}});
-    const auto handle = ORArchiveHandle::open(archive);
+    const auto handle = ORArchiveReader::openForListing(archive);
     ASSERT_NE(handle, nullptr);
     ASSERT_EQ(handle->entryCount(), 1);
     EXPECT_EQ(handle->entryName(0), QStringLiteral("notes.txt"));
@@ -217,8 +218,9 @@ TEST_F(ReaderListing, CompressedSingleFileListsOneEntry)
 TEST_F(ReaderListing, NoHandleForWhatIsNoArchiveAndAnErrorForADamagedOne)
 {
     makeFile(work.filePath(QStringLiteral("text.zip")), "hello, not an archive\n");
-    EXPECT_EQ(ORArchiveHandle::open(work.filePath(QStringLiteral("text.zip"))), nullptr);
-    EXPECT_EQ(ORArchiveHandle::open(work.filePath(QStringLiteral("missing.zip"))), nullptr);
+    EXPECT_EQ(ORArchiveReader::openForListing(work.filePath(QStringLiteral("text.zip"))), nullptr);
+    EXPECT_EQ(ORArchiveReader::openForListing(work.filePath(QStringLiteral("missing.zip"))),
+              nullptr);
 
     // A tar.gz cut in the middle of its data.
     const QString whole =
@@ -229,7 +231,7 @@ TEST_F(ReaderListing, NoHandleForWhatIsNoArchiveAndAnErrorForADamagedOne)
     bytes.truncate(bytes.size() / 2);
     const QString cut = work.filePath(QStringLiteral("cut.tar.gz"));
     makeFile(cut, bytes);
-    const auto handle = ORArchiveHandle::open(cut);
+    const auto handle = ORArchiveReader::openForListing(cut);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(handle->lastError(), ORArchiveError::DamagedData);
 }

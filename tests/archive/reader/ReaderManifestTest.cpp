@@ -5,9 +5,10 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveHandle.h"
-#include "archive/ORFormatTable.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/core/ORFormatTable.h"
+#include "archive/listing/ORArchiveHandle.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -211,7 +212,7 @@ TEST_P(ReaderManifest, ReadLikeTheReferenceOrFailCleanly)
     const QString out = work.filePath(QStringLiteral("out"));
     RecordingDelegate delegate;
     const Extraction result = extract(archive, out, &delegate, true);
-    const auto handle = ORArchiveHandle::open(archive);
+    const auto handle = ORArchiveReader::openForListing(archive);
 
     if (partly) {
         ASSERT_EQ(result.parseCode, ORArchiveError::NoError);

@@ -5,13 +5,14 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
-#include "archive/ORArchiveFiles.h"
-#include "archive/ORArchiveHandle.h"
-#include "archive/ORArchiveNames.h"
-#include "archive/OREncodings.h"
-#include "archive/ORNameEncodingDetector.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/core/ORArchiveFiles.h"
+#include "archive/extraction/ORArchiveExtractor.h"
+#include "archive/listing/ORArchiveHandle.h"
+#include "archive/names/ORArchiveNames.h"
+#include "archive/names/OREncodings.h"
+#include "archive/names/ORNameEncodingDetector.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,7 +88,7 @@ TEST_F(ReaderNames, LegacyZipNamesAreDecodedWithTheAnsweredEncoding)
     const ORRawName &question = delegate.encodingQuestions.first();
     EXPECT_FALSE(ORArchiveNames::isAscii(question.bytes()));
     QList<QByteArray> zipped; // every name, in the order Info-ZIP stored them
-    const auto handle = ORArchiveHandle::open(archive);
+    const auto handle = ORArchiveReader::openForListing(archive);
     ASSERT_NE(handle, nullptr);
     for (int i = 0; i < handle->entryCount(); ++i)
         zipped.append(handle->entryRawName(i).bytes());

@@ -5,11 +5,12 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveHandle.h"
+#include "archive/ORArchiveReader.h"
 #include "archive/backends/codecs/ORChecksums.h"
 #include "archive/backends/codecs/ORInputBytes.h"
 #include "archive/backends/codecs/ORLzhDecoder.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/listing/ORArchiveHandle.h"
 
 #include <QCryptographicHash>
 #include <QtEndian>
@@ -164,7 +165,7 @@ TEST(ReaderOldFormats, NscripterDirectoriesThatDoNotFitAreNoArchive)
     for (const QByteArray &bytes : {beyond, longer, noCount}) {
         const QString file = folder.filePath(QStringLiteral("t.nsa"));
         makeFile(file, bytes);
-        EXPECT_FALSE(ORArchiveHandle::open(file));
+        EXPECT_FALSE(ORArchiveReader::openForListing(file));
     }
 }
 
@@ -429,7 +430,7 @@ TEST(ReaderOldFormats, LzhCodesReadWhatLhaWrote)
 {
     const Lh5Data data = lh5Sample();
     const auto handle =
-        ORArchiveHandle::open(fixturesDir() + QStringLiteral("/formats/lzh/lh5.lzh"));
+        ORArchiveReader::openForListing(fixturesDir() + QStringLiteral("/formats/lzh/lh5.lzh"));
     ASSERT_TRUE(handle);
     const QByteArray expected = handle->entryContents(0); // libarchive's
     ASSERT_EQ(expected.size(), data.size);
@@ -528,7 +529,7 @@ TEST(ReaderOldFormats, ZooMembersOfEachMethod)
                                          {"../../up.txt", ORArchiveError::UnsafePath}}));
     EXPECT_EQ(readFile(out + "/plain.txt"), text);
     const auto handle =
-        ORArchiveHandle::open(fixturesDir() + QStringLiteral("/formats/lzh/lh5.lzh"));
+        ORArchiveReader::openForListing(fixturesDir() + QStringLiteral("/formats/lzh/lh5.lzh"));
     ASSERT_TRUE(handle);
     EXPECT_EQ(readFile(out + "/docs/licences/GPL-2"), handle->entryContents(0));
     EXPECT_EQ(snapshot(out).keys(),

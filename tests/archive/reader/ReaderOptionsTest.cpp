@@ -3,9 +3,10 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
-#include "archive/ORArchiveNames.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/extraction/ORArchiveExtractor.h"
+#include "archive/names/ORArchiveNames.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -248,7 +249,7 @@ TEST_F(ReaderOptions, DefaultEnclosingNameComesFromTheFirstVolume)
 {
     const QString archive = makeArchive(QStringLiteral("photos.tar.gz"), {Item::file("a", "a")},
                                         {0, ARCHIVE_FILTER_GZIP, {}, {}});
-    const auto reader = ORArchiveExtractor::open(archive);
+    const auto reader = ORArchiveReader::openForExtraction(archive);
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->defaultEnclosingDirectoryName(), QStringLiteral("photos"));
 }

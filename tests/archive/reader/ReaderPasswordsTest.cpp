@@ -4,9 +4,10 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
-#include "archive/OREncodings.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/extraction/ORArchiveExtractor.h"
+#include "archive/names/OREncodings.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,7 +134,7 @@ TEST_P(ReaderPasswords, AsksOnceAndRemembersTheRightPassword)
     EXPECT_TRUE(delegate.errorCodes().isEmpty());
     EXPECT_EQ(difference(snapshot(result.createdItem), snapshot(source)), "");
 
-    const auto reader = ORArchiveExtractor::open(archive);
+    const auto reader = ORArchiveReader::openForExtraction(archive);
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->caresAboutPasswordEncoding(), GetParam().passwordEncodingMatters);
 }
@@ -242,7 +243,7 @@ TEST(ReaderPasswordEncoding, OnlyTraditionalZipEncryptionCares)
     const QString sevenZip = work.filePath(QStringLiteral("plain.7z"));
     writeArchive(sevenZip, {Item::file("a", "a")}, {ARCHIVE_FORMAT_7ZIP, 0, {}, {}});
     for (const QString &path : {plain, tar, sevenZip}) {
-        const auto reader = ORArchiveExtractor::open(path);
+        const auto reader = ORArchiveReader::openForExtraction(path);
         ASSERT_NE(reader, nullptr);
         EXPECT_FALSE(reader->caresAboutPasswordEncoding()) << path.toStdString();
     }

@@ -4,9 +4,10 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
-#include "archive/ORArchiveHandle.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/extraction/ORArchiveExtractor.h"
+#include "archive/listing/ORArchiveHandle.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -468,7 +469,7 @@ TEST(ReaderSafetyListing, LinksAreJudgedOnTheFolderAsItStands)
                           });
     const QString folder = work.filePath(QStringLiteral("out"));
     QDir().mkpath(folder);
-    std::unique_ptr<ORArchiveHandle> handle = ORArchiveHandle::open(archive);
+    std::unique_ptr<ORArchiveHandle> handle = ORArchiveReader::openForListing(archive);
     ASSERT_TRUE(handle);
     ASSERT_EQ(handle->entryCount(), 4);
 

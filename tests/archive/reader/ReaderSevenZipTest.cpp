@@ -4,11 +4,12 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
-#include "archive/ORArchiveFiles.h"
-#include "archive/ORArchiveHandle.h"
+#include "archive/ORArchiveReader.h"
 #include "archive/backends/OR7zipBackend.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/core/ORArchiveFiles.h"
+#include "archive/extraction/ORArchiveExtractor.h"
+#include "archive/listing/ORArchiveHandle.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +89,7 @@ TEST_F(ReaderEncryptedNames, PasswordsInTurn)
 
 TEST_F(ReaderEncryptedNames, ThePasswordIsAskedBeforeTheListing)
 {
-    const auto reader = ORArchiveExtractor::open(archive);
+    const auto reader = ORArchiveReader::openForExtraction(archive);
     ASSERT_NE(reader, nullptr);
     RecordingDelegate delegate;
     delegate.passwords = {QStringLiteral("secret")};
@@ -98,7 +99,7 @@ TEST_F(ReaderEncryptedNames, ThePasswordIsAskedBeforeTheListing)
     EXPECT_TRUE(reader->caresAboutPasswordEncoding() == false);
 
     // Without a password the listing handle has no names to show.
-    const auto handle = ORArchiveHandle::open(archive);
+    const auto handle = ORArchiveReader::openForListing(archive);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(handle->entryCount(), 0);
     EXPECT_EQ(handle->lastError(), ORArchiveError::NeedsPassword);
@@ -167,7 +168,7 @@ TEST(ReaderSevenZip, ItsPrivateFolderIsGoneWhenTheExtractionEnds)
         RecordingDelegate delegate;
         delegate.passwords = {c.password};
         delegate.stopAfterEntries = c.stopAfterEntries;
-        const auto reader = ORArchiveExtractor::open(archive);
+        const auto reader = ORArchiveReader::openForExtraction(archive);
         ASSERT_NE(reader, nullptr);
         reader->setDelegate(&delegate);
         reader->setAlwaysRenamesFiles(true);

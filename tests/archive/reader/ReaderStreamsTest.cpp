@@ -4,13 +4,13 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORBzip2Source.h"
-#include "archive/ORGzipSource.h"
-#include "archive/ORStreamPump.h"
-#include "archive/ORStreamThreads.h"
-#include "archive/ORXzBlocks.h"
-#include "archive/ORXzSource.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/streams/ORBzip2Source.h"
+#include "archive/streams/ORGzipSource.h"
+#include "archive/streams/ORStreamPump.h"
+#include "archive/streams/ORStreamThreads.h"
+#include "archive/streams/ORXzBlocks.h"
+#include "archive/streams/ORXzSource.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,9 +5,10 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
+#include "archive/ORArchiveReader.h"
 #include "archive/backends/OR7zipBackend.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/extraction/ORArchiveExtractor.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,7 @@ Outcome runReader(const QString &archive, const QString &workFolder, bool test,
                   const QStringList &passwords = {})
 {
     Outcome outcome;
-    std::unique_ptr<ORArchiveExtractor> reader = ORArchiveExtractor::open(archive);
+    std::unique_ptr<ORArchiveExtractor> reader = ORArchiveReader::openForExtraction(archive);
     if (!reader)
         return outcome;
     RecordingDelegate delegate;

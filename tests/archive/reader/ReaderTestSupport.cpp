@@ -1,7 +1,8 @@
 #include "ReaderTestSupport.h"
 
-#include "archive/OREncodings.h"
-#include "archive/OREntryProperties.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/extraction/OREntryProperties.h"
+#include "archive/names/OREncodings.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -328,7 +329,7 @@ Extraction extract(const QString &archive, const QString &destination, Recording
                    const std::function<void(ORArchiveExtractor &)> &configure)
 {
     Extraction result;
-    std::unique_ptr<ORArchiveExtractor> reader = ORArchiveExtractor::open(archive);
+    std::unique_ptr<ORArchiveExtractor> reader = ORArchiveReader::openForExtraction(archive);
     if (!reader)
         return result;
     reader->setDelegate(delegate);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "archive/ORArchiveExtractor.h"
-#include "archive/ORArchiveExtractorDelegate.h"
+#include "archive/extraction/ORArchiveExtractor.h"
+#include "archive/extraction/ORArchiveExtractorDelegate.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,9 +4,10 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveExtractor.h"
-#include "archive/ORArchiveVolumes.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/core/ORArchiveVolumes.h"
+#include "archive/extraction/ORArchiveExtractor.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,7 @@ TEST_F(ReaderVolumes, SevenZipSplitOpensFromAnyVolume)
         source);
     const QStringList volumes = inSets({"s.7z.001", "s.7z.002", "s.7z.003"});
     for (const QString &given : volumes) {
-        const auto reader = ORArchiveExtractor::open(given);
+        const auto reader = ORArchiveReader::openForExtraction(given);
         ASSERT_NE(reader, nullptr) << given.toStdString();
         EXPECT_EQ(reader->filename(), volumes.first());
         EXPECT_EQ(reader->allFilenames(), volumes);
@@ -92,7 +93,7 @@ TEST_F(ReaderVolumes, ZipSplitIntoNumberedPiecesOpensFromAnyVolume)
     run(QStringLiteral("7zz"),
         {"a", "-bd", "-tzip", "-v70k", sets + "/z.zip", "payload.bin", "notes.txt"}, source);
     const QStringList volumes = inSets({"z.zip.001", "z.zip.002", "z.zip.003"});
-    const auto reader = ORArchiveExtractor::open(volumes.last());
+    const auto reader = ORArchiveReader::openForExtraction(volumes.last());
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->filename(), volumes.first());
     EXPECT_EQ(reader->allFilenames(), volumes);
@@ -105,7 +106,7 @@ TEST_F(ReaderVolumes, SpannedZipReadsTheZNumberedPartsThenTheZip)
         source);
     const QStringList volumes = inSets({"sp.z01", "sp.z02", "sp.zip"});
     for (const QString &given : volumes) {
-        const auto reader = ORArchiveExtractor::open(given);
+        const auto reader = ORArchiveReader::openForExtraction(given);
         ASSERT_NE(reader, nullptr) << given.toStdString();
         EXPECT_EQ(reader->filename(), volumes.first());
         EXPECT_EQ(reader->allFilenames(), volumes);
@@ -127,7 +128,7 @@ TEST_F(ReaderVolumes, RarPartNamesWithAnyNumberOfDigits)
                           QStringLiteral("test_read_format_rar_multivolume.part000%1.rar").arg(i);
 
     for (const QStringList &set : {volumes, fourDigits}) {
-        const auto reader = ORArchiveExtractor::open(set.at(set.size() / 2));
+        const auto reader = ORArchiveReader::openForExtraction(set.at(set.size() / 2));
         ASSERT_NE(reader, nullptr);
         EXPECT_EQ(reader->filename(), set.first());
         EXPECT_EQ(reader->allFilenames(), set);
@@ -156,7 +157,7 @@ TEST_F(ReaderVolumes, OldStyleRarNamesStartWithTheRar)
         ASSERT_TRUE(QFile::copy(from, to));
         renamed << to;
     }
-    const auto reader = ORArchiveExtractor::open(renamed.at(5));
+    const auto reader = ORArchiveReader::openForExtraction(renamed.at(5));
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->filename(), renamed.first());
     EXPECT_EQ(reader->allFilenames(), renamed);
@@ -195,13 +196,13 @@ TEST_F(ReaderVolumes, AMissingVolumeIsReportedAsSuch)
     ASSERT_TRUE(QFile::rename(sets + "/s.7z.002", work.filePath("s.7z.002")));
     Extraction result = extract(sets + "/s.7z.001", destination);
     EXPECT_EQ(result.parseCode, ORArchiveError::MissingVolume);
-    EXPECT_EQ(ORArchiveExtractor::open(sets + "/s.7z.003")->missingVolumeName(),
+    EXPECT_EQ(ORArchiveReader::openForExtraction(sets + "/s.7z.003")->missingVolumeName(),
               sets + "/s.7z.002");
 
     // The first volume absent: there is still a reader, which says so.
     ASSERT_TRUE(QFile::rename(work.filePath("s.7z.002"), sets + "/s.7z.002"));
     ASSERT_TRUE(QFile::rename(sets + "/s.7z.001", work.filePath("s.7z.001")));
-    const auto reader = ORArchiveExtractor::open(sets + "/s.7z.003");
+    const auto reader = ORArchiveReader::openForExtraction(sets + "/s.7z.003");
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->parse(), ORArchiveError::MissingVolume);
     EXPECT_EQ(reader->missingVolumeName(), sets + "/s.7z.001");
@@ -215,7 +216,7 @@ TEST_F(ReaderVolumes, AMissingVolumeIsReportedAsSuch)
     QList<int> codes = delegate.errorCodes();
     codes.append(result.code);
     EXPECT_TRUE(codes.contains(ORArchiveError::MissingVolume));
-    EXPECT_EQ(ORArchiveExtractor::open(sets + "/s.7z.002")->missingVolumeName(),
+    EXPECT_EQ(ORArchiveReader::openForExtraction(sets + "/s.7z.002")->missingVolumeName(),
               sets + "/s.7z.003");
 }
 
@@ -296,14 +297,14 @@ TEST_F(ReaderVolumes, AFolderThatCannotBeListedIsReported)
 
     runWithoutFileCapabilities([&] {
         const QString given = sets + QStringLiteral("/s.7z.002");
-        const auto reader = ORArchiveExtractor::open(given);
+        const auto reader = ORArchiveReader::openForExtraction(given);
         ASSERT_NE(reader, nullptr);
         EXPECT_TRUE(reader->volumeScanningFailed());
         EXPECT_EQ(reader->filename(), given);
         EXPECT_EQ(reader->allFilenames(), QStringList{given});
 
         // A plain zip needs no listing: its second volume is looked for by name.
-        const auto plain = ORArchiveExtractor::open(sets + QStringLiteral("/plain.zip"));
+        const auto plain = ORArchiveReader::openForExtraction(sets + QStringLiteral("/plain.zip"));
         ASSERT_NE(plain, nullptr);
         EXPECT_FALSE(plain->volumeScanningFailed());
     });

@@ -5,13 +5,14 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveBackend.h"
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveVolumes.h"
-#include "archive/ORBackendExtractor.h"
-#include "archive/ORDosTimeConverter.h"
+#include "archive/backends/ORBackendChooser.h"
 #include "archive/backends/ORLibarchiveBackend.h"
 #include "archive/backends/ORZipBackend.h"
+#include "archive/core/ORArchiveBackend.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/core/ORArchiveVolumes.h"
+#include "archive/extraction/ORBackendExtractor.h"
+#include "archive/zip/ORDosTimeConverter.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,11 @@
 using namespace ReaderTest;
 
 namespace {
+
+std::unique_ptr<ORArchiveBackend> chooseBackend(const ORArchiveVolumes::Set &volumes)
+{
+    return ORBackendChooser::open(volumes);
+}
 
 // Every header of a pass, as text, so that two backends' passes compare line by line.
 QStringList headers(ORArchiveBackend &backend)
@@ -225,7 +231,7 @@ TEST_F(ReaderZipBackend, ExtractionsAreLibarchivesAndDamageIsFound)
         EXPECT_TRUE(backend);
         if (!backend)
             return -1;
-        ORBackendExtractor extractor(volumes, std::move(backend));
+        ORBackendExtractor extractor(volumes, std::move(backend), chooseBackend);
         RecordingDelegate delegate;
         extractor.setDelegate(&delegate);
         extractor.setPropagatesRelevantMetadata(true);
@@ -287,6 +293,6 @@ TEST_F(ReaderZipBackend, OtherZipsAndFilesThatHoldAZipGoToLibarchive)
     for (const QString &archive : {encrypted, bzip2, tar}) {
         SCOPED_TRACE(archive.toStdString());
         EXPECT_FALSE(ORZipBackend::open(ORArchiveVolumes::find(archive)));
-        EXPECT_TRUE(ORArchiveBackend::open(ORArchiveVolumes::find(archive)));
+        EXPECT_TRUE(ORBackendChooser::open(ORArchiveVolumes::find(archive)));
     }
 }

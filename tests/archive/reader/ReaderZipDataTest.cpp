@@ -5,10 +5,11 @@
 
 #include "ReaderTestSupport.h"
 
-#include "archive/ORArchiveError.h"
-#include "archive/ORArchiveVolumes.h"
-#include "archive/ORBackendExtractor.h"
+#include "archive/backends/ORBackendChooser.h"
 #include "archive/backends/ORLibarchiveBackend.h"
+#include "archive/core/ORArchiveError.h"
+#include "archive/core/ORArchiveVolumes.h"
+#include "archive/extraction/ORBackendExtractor.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,11 @@
 using namespace ReaderTest;
 
 namespace {
+
+std::unique_ptr<ORArchiveBackend> chooseBackend(const ORArchiveVolumes::Set &volumes)
+{
+    return ORBackendChooser::open(volumes);
+}
 
 QByteArray text(qsizetype size, quint32 seed)
 {
@@ -69,7 +75,8 @@ Opened openZip(const QString &path, Reading reading)
     backend->setReadsZipDataDirectly(reading != Reading::Libarchive);
     backend->setZipReadAheadSharesWork(reading != Reading::ReadAhead);
     opened.backend = backend.get();
-    opened.extractor = std::make_unique<ORBackendExtractor>(volumes, std::move(backend));
+    opened.extractor =
+        std::make_unique<ORBackendExtractor>(volumes, std::move(backend), chooseBackend);
     return opened;
 }
 

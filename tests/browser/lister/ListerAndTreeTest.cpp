@@ -1,6 +1,6 @@
 // The lister's items and clean-up, and the tree built from them, on real archives.
 #include "../BrowserFixtures.h"
-#include "archive/OREncodings.h"
+#include "archive/names/OREncodings.h"
 #include "browser/ORArchiveSortProxy.h"
 #include "browser/ORArchiveTree.h"
 #include "browser/ORArchiveTreeModel.h"

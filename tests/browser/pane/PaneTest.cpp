@@ -1,7 +1,7 @@
 // The browser pane driven as a user drives it: listing, password, extraction routes,
 // opening, preview, drag-out and the drop targets, on real archives.
 #include "../BrowserFixtures.h"
-#include "archive/OREncodings.h"
+#include "archive/names/OREncodings.h"
 #include "browser/ORArchiveContentsViewController.h"
 #include "browser/ORArchiveDrop.h"
 #include "browser/ORArchiveOutlineView.h"

@@ -2,7 +2,8 @@
 // other programs read them back: 7zz tests and extracts the sets, the parts of a 7z rejoin
 // by concatenation, and our own reader opens a set from any part.
 
-#include "archive/ORArchiveExtractor.h"
+#include "archive/ORArchiveReader.h"
+#include "archive/extraction/ORArchiveExtractor.h"
 #include "archive/writers/ORWriterProgress.h"
 #include "compression/ORCompressionJob.h"
 #include "compression/job/CompressionTestSupport.h"
@@ -64,11 +65,11 @@ protected:
     {
         for (const QString &given : parts) {
             SCOPED_TRACE(given.toStdString());
-            const auto reader = ORArchiveExtractor::open(given);
+            const auto reader = ORArchiveReader::openForExtraction(given);
             ASSERT_NE(reader, nullptr);
             EXPECT_EQ(reader->allFilenames(), parts);
         }
-        const auto reader = ORArchiveExtractor::open(parts.at(parts.size() / 2));
+        const auto reader = ORArchiveReader::openForExtraction(parts.at(parts.size() / 2));
         ASSERT_NE(reader, nullptr);
         if (!password.isEmpty())
             reader->setPassword(password);

@@ -1,7 +1,7 @@
 #include "RecordingDesktop.h"
 #include "ScriptedTaskRow.h"
 
-#include "archive/OREncodings.h"
+#include "archive/names/OREncodings.h"
 #include "extraction/ORArchiveManageController.h"
 #include "shared/ORExtractionSession.h"
 #include "shared/ORPrefsDefault.h"

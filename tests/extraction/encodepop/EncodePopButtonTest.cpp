@@ -1,6 +1,6 @@
-#include "archive/OREncodings.h"
-#include "archive/ORNameEncodingDetector.h"
-#include "archive/ORRawName.h"
+#include "archive/names/OREncodings.h"
+#include "archive/names/ORNameEncodingDetector.h"
+#include "archive/names/ORRawName.h"
 #include "shared/OREncodePopButton.h"
 
 #include <QAbstractItemView>

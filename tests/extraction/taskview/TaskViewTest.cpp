@@ -1,7 +1,7 @@
 // The job's row, driven as the extraction worker drives it: a thread of its own asks
 // the questions, and the test answers them by clicking the row's real buttons.
-#include "archive/OREncodings.h"
-#include "archive/ORRawName.h"
+#include "archive/names/OREncodings.h"
+#include "archive/names/ORRawName.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
 #include "extraction/ORTaskListsView.h"

@@ -1,6 +1,6 @@
 // The preview: what is read for each kind of file, the limits, the text decoding, and
 // the shared window's pages.
-#include "archive/OREncodings.h"
+#include "archive/names/OREncodings.h"
 #include "shared/ORPrefsDefault.h"
 #include "shared/ORPreviewLoader.h"
 #include "shared/ORPreviewWindow.h"

@@ -1,6 +1,6 @@
 #include "archive/backends/codecs/ORAceStoredDecoder.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <zlib.h>
 

@@ -1,6 +1,6 @@
 #include "archive/backends/codecs/ORFilterDecoder.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <archive.h>
 #include <archive_entry.h>

@@ -1,6 +1,6 @@
 #include "archive/backends/codecs/ORFreezeDecoder.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <algorithm>
 #include <iterator>

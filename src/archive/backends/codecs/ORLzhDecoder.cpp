@@ -1,6 +1,6 @@
 #include "archive/backends/codecs/ORLzhDecoder.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "archive/backends/codecs/ORLzwDecoder.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 ORLzwDecoder::ORLzwDecoder(ORInputBytes *input, const Options &options)
     : m_options(options), m_bits(input, options.order)

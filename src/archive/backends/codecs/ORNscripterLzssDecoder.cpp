@@ -1,6 +1,6 @@
 #include "archive/backends/codecs/ORNscripterLzssDecoder.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 ORNscripterLzssDecoder::ORNscripterLzssDecoder(ORInputBytes *input, qint64 size)
     : m_bits(input, ORBitInput::HighFirst), m_left(size)

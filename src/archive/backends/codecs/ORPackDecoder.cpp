@@ -1,6 +1,6 @@
 #include "archive/backends/codecs/ORPackDecoder.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
 #include "archive/backends/codecs/ORRle90Decoder.h"
 
-#include "archive/ORArchiveError.h"
+#include "archive/core/ORArchiveError.h"
 
 int ORRle90Decoder::decode(QByteArray *out)
 {

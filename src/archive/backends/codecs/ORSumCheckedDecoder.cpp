@@ -1,7 +1,7 @@
 #include "archive/backends/codecs/ORSumCheckedDecoder.h"
 
-#include "archive/ORArchiveError.h"
 #include "archive/backends/codecs/ORChecksums.h"
+#include "archive/core/ORArchiveError.h"
 
 int ORSumCheckedDecoder::decode(QByteArray *out)
 {
