@@ -142,36 +142,47 @@ TEST_F(ReaderVolumes, RarPartNamesWithAnyNumberOfDigits)
     EXPECT_FALSE(delegate.done.isEmpty());
 }
 
+// The sample of the old naming (name.rar, name.r00 … name.r08) holds the volumes of a .partNN
+// set under those names: given any one of them, the whole set is found in order and gives
+// the .partNN set's files byte for byte.
 TEST_F(ReaderVolumes, OldStyleRarNamesStartWithTheRar)
 {
-    // The same volumes as a .partNN set, renamed to name.rar, name.r00, name.r01 …
     const QString rar4 = fixturesDir() + QStringLiteral("/archives/rar/");
-    QStringList renamed;
-    for (int i = 1; i <= 10; ++i) {
-        const QString from =
+    const QString base = fixturesDir() + QStringLiteral("/formats/r00/rar4-stored-old.");
+    QStringList old{base + QStringLiteral("rar")};
+    for (int i = 0; i <= 8; ++i)
+        old << base + QStringLiteral("r%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (int i = 0; i < old.size(); ++i) {
+        const QString part =
             rar4 + QStringLiteral("test_rar_multivolume_uncompressed_files.part%1.rar")
-                       .arg(i, 2, 10, QLatin1Char('0'));
-        const QString to =
-            sets + (i == 1 ? QStringLiteral("/old.rar")
-                           : QStringLiteral("/old.r%1").arg(i - 2, 2, 10, QLatin1Char('0')));
-        ASSERT_TRUE(QFile::copy(from, to));
-        renamed << to;
+                       .arg(i + 1, 2, 10, QLatin1Char('0'));
+        ASSERT_EQ(readFile(old.at(i)), readFile(part)) << old.at(i).toStdString();
     }
-    const auto reader = ORArchiveReader::openForExtraction(renamed.at(5));
-    ASSERT_NE(reader, nullptr);
-    EXPECT_EQ(reader->filename(), renamed.first());
-    EXPECT_EQ(reader->allFilenames(), renamed);
 
     const QString viaParts = work.filePath(QStringLiteral("parts"));
-    const QString viaOld = work.filePath(QStringLiteral("old"));
     QDir().mkpath(viaParts);
-    QDir().mkpath(viaOld);
-    const Extraction a = extract(
+    const Extraction parts = extract(
         rar4 + QStringLiteral("test_rar_multivolume_uncompressed_files.part01.rar"), viaParts);
-    const Extraction b = extract(renamed.at(3), viaOld);
-    ASSERT_EQ(a.code, ORArchiveError::NoError);
-    ASSERT_EQ(b.code, ORArchiveError::NoError);
-    EXPECT_EQ(difference(snapshot(b.createdItem), snapshot(a.createdItem)), "");
+    ASSERT_EQ(parts.code, ORArchiveError::NoError);
+    const QMap<QString, QString> wanted = snapshot(parts.createdItem);
+    ASSERT_GT(wanted.size(), 10);
+
+    for (const QString &given : old) {
+        SCOPED_TRACE(given.toStdString());
+        const auto reader = ORArchiveReader::openForExtraction(given);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->filename(), old.first());
+        EXPECT_EQ(reader->allFilenames(), old);
+
+        const QString viaOld = work.filePath(QStringLiteral("old"));
+        removeAll(viaOld);
+        QDir().mkpath(viaOld);
+        RecordingDelegate delegate;
+        const Extraction result = extract(given, viaOld, &delegate);
+        ASSERT_EQ(result.code, ORArchiveError::NoError);
+        EXPECT_TRUE(delegate.errorCodes().isEmpty());
+        EXPECT_EQ(difference(snapshot(result.createdItem), wanted), "");
+    }
 }
 
 TEST_F(ReaderVolumes, APlainArchiveIsItsOwnOnlyVolume)
