@@ -46,4 +46,12 @@ qint64 freeSpace(const QString &folder)
     return qint64(bytes);
 }
 
+bool hasRoomFor(const QString &folder, qint64 bytes)
+{
+    if (bytes <= 0)
+        return true;
+    const qint64 available = freeSpace(folder);
+    return available < 0 || bytes <= available;
+}
+
 } // namespace ORExtractionLimits

@@ -23,5 +23,7 @@ void setOpeningLimit(qint64 bytes);
 // Bytes that an unprivileged writer can still put into the file system that holds folder;
 // -1 when it cannot be told.
 qint64 freeSpace(const QString &folder);
+// False when that file system surely cannot take bytes more.
+bool hasRoomFor(const QString &folder, qint64 bytes);
 
 } // namespace ORExtractionLimits
