@@ -1,17 +1,14 @@
 #pragma once
 
+#include "archive/backends/ORLibarchiveReader.h"
 #include "archive/core/ORArchiveBackend.h"
 #include "archive/zip/ORZipDirectory.h"
 #include "archive/zip/ORZipRawData.h"
 
-#include <QList>
 #include <QSet>
 #include <memory>
-#include <sys/types.h>
 
-struct archive;
 struct archive_entry;
-class ORStreamPump;
 
 // The backend on libarchive: every format and compression filter that libarchive reads
 // without an outside program (the text-file format mtree is left out: its entries refer to
@@ -29,14 +26,17 @@ public:
     int nextEntry(ORBackendEntry *entry) override;
     int readBlock(const char **data, size_t *size, qint64 *offset) override;
     bool isFatal() const override { return m_fatal; }
-    qint64 bytesConsumed() const override;
-    qint64 archiveSize() const override { return m_archiveSize; }
-    QString currentVolume() const override;
+    qint64 bytesConsumed() const override { return m_reader.bytesConsumed(); }
+    qint64 archiveSize() const override { return m_reader.archiveSize(); }
+    QString currentVolume() const override { return m_reader.currentVolume(); }
     bool listsHeadersCheaply() const override;
     bool isSingleFile() const override { return m_singleFile; }
     bool caresAboutPasswordEncoding() const override;
     bool decryptsEntries() const override;
-    void setPasswordSource(PasswordSource source) override { m_passwordSource = std::move(source); }
+    void setPasswordSource(PasswordSource source) override
+    {
+        m_reader.setPasswordSource(std::move(source));
+    }
     void setReadsAhead(bool on) override;
     // Off: every zip entry's data comes through libarchive, none is read directly.
     void setReadsZipDataDirectly(bool on);
@@ -59,38 +59,17 @@ private:
     // first nextEntry(). Returns false when the reader could not be opened at all.
     bool openArchive();
     void closeArchive();
-    // After an empty tar at the start of the data: true when the data is no tar at all
-    // (something other than zeros follows, or a name that is no tar's).
-    bool isNoTar() const;
-    // True when libarchive's current warning tells of damage, not of a detail it passed
-    // over.
-    bool warningMeansDamage() const;
     // The ORArchiveError code for libarchive's current error.
     int errorCode() const;
     // errorCode() for a failure while reading the current entry's data.
     int dataErrorCode() const;
     void fillEntry(ORBackendEntry *entry) const;
-    static const char *passphrase(struct archive *archive, void *self);
-    // libarchive's read callback over m_pump.
-    static ssize_t readPump(struct archive *archive, void *self, const void **buffer);
-    // At the end of the entries: reads the rest of our stream, whose end (a tar's padding,
-    // the gzip trailer with its CRC) libarchive does not ask for. False, with libarchive's
-    // error set, when the stream is damaged.
-    bool streamEndsWell();
     // After a failed open: when our stream's decoding failed, the backend keeps that as
     // its fatal error for good (damaged data, mostly) and returns true.
     bool refusedForDamagedStream();
-    // True when the data is compressed: by libarchive's filters or by our own stream.
-    bool isCompressed() const;
 
     ORArchiveVolumes::Set m_volumes;
-    QList<QByteArray> m_paths;
-    QList<qint64> m_volumeEnds; // cumulative sizes
-    qint64 m_archiveSize = 0;
-    qint64 m_archiveTime = 0;
-
-    struct archive *m_archive = nullptr;
-    std::unique_ptr<ORStreamPump> m_pump; // the decompressed stream libarchive reads, if any
+    ORLibarchiveReader m_reader;
     struct archive_entry *m_entry = nullptr;
     bool m_pending = false;   // the first header has been read and not handed out
     int m_headerOrdinal = -1; // the headers handed out since the archive was opened, less one
@@ -111,7 +90,4 @@ private:
     ORZipDirectory m_zipDirectory;
     std::unique_ptr<ORZipRawData> m_zipData; // plain zip entries read without libarchive
     bool m_zipDataEntry = false;             // the current entry's data comes from m_zipData
-
-    PasswordSource m_passwordSource;
-    QByteArray m_passwordHold;
 };
