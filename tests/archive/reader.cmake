@@ -19,12 +19,18 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderTestModeTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderPropertiesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderCommandLineTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderStreamsSupport.h
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderStreamsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderDamagedStreamsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderStreamBlocksTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderContradictionsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderManifestTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderZipDataTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderZipBackendTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderDecodersTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderMacForksTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderCdImagesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderCpmLibrariesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderOldFormatsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderAceTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderFlashFilmsTest.cpp

@@ -3,6 +3,8 @@
 tarnvale_test(tnef_decoder_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/tnef_stream_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/tnef_checksum_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/tnef_body_stage_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/attr_date_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/mapi_attr_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/rtf_test.cpp

@@ -1,6 +1,7 @@
 #include "ReaderTestSupport.h"
 
 #include "archive/ORArchiveReader.h"
+#include "archive/core/ORArchiveError.h"
 #include "archive/extraction/OREntryProperties.h"
 #include "archive/names/OREncodings.h"
 
@@ -27,6 +28,38 @@ namespace ReaderTest {
 QString fixturesDir()
 {
     return QStringLiteral(TARNVALE_FIXTURES_DIR);
+}
+
+QString formatSample(const char *name)
+{
+    return fixturesDir() + QStringLiteral("/formats/") + QString::fromLatin1(name);
+}
+
+QStringList leftOver(const QString &folder)
+{
+    QStringList left =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.sort();
+    return left;
+}
+
+void expectLikeByHand(const QString &work, const QString &sample, const QString &archive,
+                      const QString &script, const QString &someFile)
+{
+    const QString expected = work + QStringLiteral("/expected");
+    QDir().mkpath(expected);
+    run(QStringLiteral("sh"), {QStringLiteral("-c"), script, QStringLiteral("sh"), sample},
+        expected);
+
+    RecordingDelegate delegate;
+    const QString out = work + QStringLiteral("/out");
+    const Extraction result = extract(archive, out, &delegate, true);
+    ASSERT_EQ(result.parseCode, ORArchiveError::NoError);
+    ASSERT_EQ(result.code, ORArchiveError::NoError);
+    EXPECT_TRUE(delegate.errorCodes().isEmpty());
+    const QMap<QString, QString> actual = snapshot(out);
+    EXPECT_TRUE(actual.contains(someFile)) << someFile.toStdString();
+    EXPECT_EQ(difference(actual, snapshot(expected)), "");
 }
 
 void runWithoutFileCapabilities(const std::function<void()> &work)

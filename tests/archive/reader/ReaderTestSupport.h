@@ -168,6 +168,14 @@ Extraction extract(const QString &archive, const QString &destination,
                    const std::function<void(ORArchiveExtractor &)> &configure = {});
 
 QString fixturesDir();
+// A sample under the fixtures' formats folder, by its path there.
+QString formatSample(const char *name);
+// The entries' left-over private folders: none once the reader is gone.
+QStringList leftOver(const QString &folder);
+// Extracts archive into work/out and compares it with what script wrote into work/expected
+// when run by hand ("sh -c script sh SAMPLE", in that folder).
+void expectLikeByHand(const QString &work, const QString &sample, const QString &archive,
+                      const QString &script, const QString &someFile);
 
 // Runs work on a thread that has no file access capabilities, so that permissions apply
 // even when the tests run as root. (Capabilities belong to each thread on Linux.)
