@@ -1,5 +1,7 @@
 #include "app/ORTaskWindow.h"
 
+#include "ui_ORTaskWindow.h"
+
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
 #include "extraction/ORTaskListsView.h"
@@ -12,7 +14,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -25,33 +26,23 @@ bool isLiveJob(const ORArchiveTaskView *row)
 
 } // namespace
 
-ORTaskWindow::ORTaskWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+ORTaskWindow::ORTaskWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ORTaskWindow>())
 {
-    setWindowTitle(tr("Tasks"));
-    setObjectName(QStringLiteral("taskWindow"));
+    ui->setupUi(this);
+    scroller = ui->taskScrollArea;
+    placeholder = ui->noJobsLabel;
+    placeholder->setForegroundRole(QPalette::PlaceholderText);
     list = new ORTaskListsView;
     list->setObjectName(QStringLiteral("taskListsView"));
-    scroller = new QScrollArea(this);
-    scroller->setObjectName(QStringLiteral("taskScrollArea"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setWidget(list);
-    placeholder = new QLabel(tr("No jobs"), this);
-    placeholder->setObjectName(QStringLiteral("noJobsLabel"));
-    placeholder->setAlignment(Qt::AlignCenter);
-    placeholder->setForegroundRole(QPalette::PlaceholderText);
-    placeholder->setMinimumHeight(72);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(scroller);
-    layout->addWidget(placeholder);
     scroller->hide();
     resize(420, 72);
     // Where the window manager puts it, but never past the screen's edges.
     ORScreenFit::keepOnScreen(this, false);
 }
+
+ORTaskWindow::~ORTaskWindow() = default;
 
 void ORTaskWindow::fitToList()
 {

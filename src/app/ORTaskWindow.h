@@ -4,11 +4,15 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class ORArchiveTaskView;
 class ORTaskListsView;
 class QLabel;
 class QScrollArea;
+namespace Ui {
+class ORTaskWindow;
+}
 
 // The small window that lists every job that waits or runs, one row per job, and the
 // rows of jobs that failed until their message is confirmed. It is as high as its rows
@@ -19,6 +23,7 @@ class ORTaskWindow : public QWidget
     Q_OBJECT
 public:
     explicit ORTaskWindow(QWidget *parent = nullptr);
+    ~ORTaskWindow() override;
 
     ORTaskListsView *taskListsView() const { return list; }
     QScrollArea *scrollArea() const { return scroller; }
@@ -54,6 +59,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    std::unique_ptr<Ui::ORTaskWindow> ui;
     ORTaskListsView *list;
     QScrollArea *scroller;
     QLabel *placeholder;

@@ -1,51 +1,29 @@
 #include "shared/ORProgressOverlay.h"
 
+#include "ui_ORProgressOverlay.h"
+
 #include <QPointer>
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <limits>
 
 ORProgressOverlay::ORProgressOverlay(QWidget *pane)
-    : QWidget(pane), label(new QLabel(this)), countLabel(new QLabel(this)),
-      busy(new QProgressBar(this)), cancelButton(new QPushButton(tr("Cancel"), this)),
-      countTimer(new QTimer(this))
+    : QWidget(pane), ui(std::make_unique<Ui::ORProgressOverlay>()), countTimer(new QTimer(this))
 {
-    setObjectName(QStringLiteral("progressOverlay"));
-    label->setObjectName(QStringLiteral("progressLabel"));
-    countLabel->setObjectName(QStringLiteral("progressCount"));
-    cancelButton->setObjectName(QStringLiteral("progressCancelButton"));
-    busy->setRange(0, 0);
-    busy->setTextVisible(false);
-    busy->setFixedWidth(220);
-    label->setAlignment(Qt::AlignCenter);
-    countLabel->setAlignment(Qt::AlignCenter);
+    ui->setupUi(this);
+    label = ui->progressLabel;
+    countLabel = ui->progressCount;
+    busy = ui->progressBar;
+    cancelButton = ui->progressCancelButton;
     label->hide();
     countLabel->hide();
-
-    auto *column = new QVBoxLayout(this);
-    column->addStretch(1);
-    column->addWidget(label);
-    auto *row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(busy);
-    row->addStretch(1);
-    column->addLayout(row);
-    column->addWidget(countLabel);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cancelButton);
-    buttons->addStretch(1);
-    column->addLayout(buttons);
-    column->addStretch(1);
 
     countTimer->setInterval(100);
     connect(countTimer, &QTimer::timeout, this, &ORProgressOverlay::showCount);

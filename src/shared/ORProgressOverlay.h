@@ -11,6 +11,9 @@ class QProgressBar;
 class QPushButton;
 class QShortcut;
 class QTimer;
+namespace Ui {
+class ORProgressOverlay;
+}
 
 // A translucent cover over a pane while a piece of work runs on a worker thread: a
 // busy indicator, an optional label and count, and a Cancel button (Escape presses it). When the
@@ -69,6 +72,7 @@ private:
     void showCount();
     void workFinished();
 
+    std::unique_ptr<Ui::ORProgressOverlay> ui;
     QLabel *label;
     QLabel *countLabel;
     QProgressBar *busy;
