@@ -3,6 +3,7 @@
 
     scripts/check-layout.py includes     every #include "a/b.h" goes to a lower folder
     scripts/check-layout.py sizes        no .cpp or .h over 600 lines
+    scripts/check-layout.py names        no two files of src/ share a name
 
 A folder may include only folders of a lower rank (RANKS below; the README's "How the code
 is laid out" says the same in words). Folders of equal rank never include each other, so
@@ -85,9 +86,23 @@ def check_sizes():
     return faults
 
 
+def check_names():
+    # Two classes of one name in one program break the one-definition rule (the linker may
+    # take either's inline functions) and share one translation context.
+    seen = {}
+    faults = []
+    for rel, _ in sources():
+        name = os.path.basename(rel)
+        if name in seen:
+            faults.append(f'{rel}: the same name as {seen[name]}')
+        else:
+            seen[name] = rel
+    return faults
+
+
 def main():
     what = sys.argv[1] if len(sys.argv) > 1 else ''
-    checks = {'includes': check_includes, 'sizes': check_sizes}
+    checks = {'includes': check_includes, 'sizes': check_sizes, 'names': check_names}
     if what not in checks:
         print(__doc__, file=sys.stderr)
         return 2

@@ -8,8 +8,8 @@
 #include "archive/extraction/ORExtractionCallbacks.h"
 #include "archive/extraction/ORExtractionNames.h"
 #include "archive/extraction/ORExtractionPasswords.h"
-#include "archive/extraction/ORExtractionProgress.h"
 #include "archive/extraction/ORItemPlacement.h"
+#include "archive/extraction/ORProgressReporter.h"
 
 #include <QSet>
 #include <functional>
@@ -84,7 +84,7 @@ private:
     ORExtractionCallbacks m_callbacks;
     ORExtractionPasswords m_passwords;
     ORExtractionNames m_names;
-    ORExtractionProgress m_progress;
+    ORProgressReporter m_progress;
     ORExpansionGuard m_guard;
     OREntryData m_data;
     ORItemPlacement m_placement;

@@ -4,8 +4,8 @@
 #include "archive/core/ORArchiveError.h"
 #include "archive/extraction/ORExpansionGuard.h"
 #include "archive/extraction/ORExtractionCallbacks.h"
-#include "archive/extraction/ORExtractionProgress.h"
 #include "archive/extraction/ORExtractionTarget.h"
+#include "archive/extraction/ORProgressReporter.h"
 
 #include <cerrno>
 #include <cstring>
@@ -38,7 +38,7 @@ int writeAll(int fd, const char *data, size_t size, qint64 offset)
 } // namespace
 
 OREntryData::OREntryData(ORArchiveBackend *backend, bool isVolumeSet,
-                         ORExtractionCallbacks &callbacks, ORExtractionProgress &progress,
+                         ORExtractionCallbacks &callbacks, ORProgressReporter &progress,
                          ORExpansionGuard &guard)
     : m_backend(backend), m_isVolumeSet(isVolumeSet), m_callbacks(callbacks), m_progress(progress),
       m_guard(guard)

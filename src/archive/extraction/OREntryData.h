@@ -7,7 +7,7 @@
 class ORArchiveBackend;
 class ORExpansionGuard;
 class ORExtractionCallbacks;
-class ORExtractionProgress;
+class ORProgressReporter;
 struct ORBackendEntry;
 
 // The data of the backend's current entry, read to its end: written into a file, or only
@@ -17,7 +17,7 @@ class OREntryData
 {
 public:
     OREntryData(ORArchiveBackend *backend, bool isVolumeSet, ORExtractionCallbacks &callbacks,
-                ORExtractionProgress &progress, ORExpansionGuard &guard);
+                ORProgressReporter &progress, ORExpansionGuard &guard);
     ~OREntryData();
 
     // True for the entries that carry data of their own.
@@ -35,7 +35,7 @@ private:
     ORArchiveBackend *m_backend;
     bool m_isVolumeSet;
     ORExtractionCallbacks &m_callbacks;
-    ORExtractionProgress &m_progress;
+    ORProgressReporter &m_progress;
     ORExpansionGuard &m_guard;
     std::unique_ptr<char[]> m_buffer;
 };

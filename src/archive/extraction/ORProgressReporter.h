@@ -9,11 +9,11 @@ class ORExtractionCallbacks;
 
 // The progress that an extraction reports: in bytes of the total when every size is known,
 // else as fractions of the archive read; never more often than a few times a second.
-class ORExtractionProgress
+class ORProgressReporter
 {
 public:
     // backend: read for the estimate; may be null when nothing is ever extracted.
-    ORExtractionProgress(ORExtractionCallbacks &callbacks, ORArchiveBackend *backend)
+    ORProgressReporter(ORExtractionCallbacks &callbacks, ORArchiveBackend *backend)
         : m_callbacks(callbacks), m_backend(backend)
     {
     }

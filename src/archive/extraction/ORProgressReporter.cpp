@@ -1,4 +1,4 @@
-#include "archive/extraction/ORExtractionProgress.h"
+#include "archive/extraction/ORProgressReporter.h"
 
 #include "archive/core/ORArchiveBackend.h"
 #include "archive/extraction/ORExtractionCallbacks.h"
@@ -10,7 +10,7 @@ constexpr qint64 progressInterval = 100;
 
 } // namespace
 
-void ORExtractionProgress::start()
+void ORProgressReporter::start()
 {
     m_totalDone = 0;
     m_workDone = 0;
@@ -18,8 +18,8 @@ void ORExtractionProgress::start()
     m_clock.start();
 }
 
-void ORExtractionProgress::report(const OREntryProperties &entry, qint64 entryDone,
-                                  qint64 entrySize, bool force)
+void ORProgressReporter::report(const OREntryProperties &entry, qint64 entryDone, qint64 entrySize,
+                                bool force)
 {
     ORArchiveExtractorDelegate *delegate = m_callbacks.delegate();
     if (!delegate)
@@ -40,7 +40,7 @@ void ORExtractionProgress::report(const OREntryProperties &entry, qint64 entryDo
                                           qBound(0.0, entryFraction, 1.0), qBound(0.0, total, 1.0));
 }
 
-void ORExtractionProgress::workProgressed(double fraction)
+void ORProgressReporter::workProgressed(double fraction)
 {
     // The program unpacks everything before the first entry's data comes; its share stands
     // for the data until the copying out of its folder overtakes it.
@@ -50,7 +50,7 @@ void ORExtractionProgress::workProgressed(double fraction)
     report(m_currentEntry, 0, m_currentEntry.size, false);
 }
 
-void ORExtractionProgress::finish(const OREntryProperties &last)
+void ORProgressReporter::finish(const OREntryProperties &last)
 {
     if (m_totalSize >= 0)
         m_totalDone = m_totalSize;
