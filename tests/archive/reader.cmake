@@ -27,6 +27,7 @@ tarnvale_test(archive_reader_tests
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderManifestTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderZipDataTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderZipBackendTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderReadAheadTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderDecodersTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderMacForksTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/reader/ReaderCdImagesTest.cpp

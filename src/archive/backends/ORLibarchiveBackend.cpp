@@ -307,6 +307,23 @@ void ORLibarchiveBackend::setReadsAhead(bool on)
         m_zipData->setReadsAhead(on);
 }
 
+bool ORLibarchiveBackend::decodesOnReadingThread() const
+{
+    // Compressed streams are decoded on a thread of their own already, zip data ahead.
+    if (m_reader.pump() || m_zipData || m_rawOnly || m_singleFile)
+        return false;
+    switch (baseFormat(m_format)) {
+    case ARCHIVE_FORMAT_7ZIP:
+    case ARCHIVE_FORMAT_CAB:
+    case ARCHIVE_FORMAT_LHA:
+    case ARCHIVE_FORMAT_RAR:
+    case ARCHIVE_FORMAT_RAR_V5:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ORLibarchiveBackend::setReadsZipDataDirectly(bool on)
 {
     if (!on) {

@@ -38,6 +38,7 @@ public:
         m_reader.setPasswordSource(std::move(source));
     }
     void setReadsAhead(bool on) override;
+    bool decodesOnReadingThread() const override;
     // Off: every zip entry's data comes through libarchive, none is read directly.
     void setReadsZipDataDirectly(bool on);
     // Off: the extraction thread waits for the read-ahead thread instead of inflating an

@@ -102,6 +102,10 @@ public:
     // On while an extraction pass reads every entry's data in order: a backend may then
     // decompress the next entries ahead on another thread. Off stops that work.
     virtual void setReadsAhead(bool on) { (void)on; }
+    // True when the entries' data is decoded on the thread that reads it, and reading calls
+    // none of the callbacks above but the password source, for entries marked encrypted
+    // alone: the extraction may then read a pass ahead on another thread while it writes.
+    virtual bool decodesOnReadingThread() const { return false; }
     // Backends that hold every header in memory (a zip's central directory) answer these
     // without a pass over the archive: the number of entries (-1 when they cannot) and one
     // entry's header (a symbolic link's target may be left out: it is read with the data).

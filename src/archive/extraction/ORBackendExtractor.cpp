@@ -5,6 +5,7 @@
 #include "archive/extraction/ORExtractionLimits.h"
 #include "archive/extraction/ORExtractionTarget.h"
 #include "archive/extraction/ORHeaderPass.h"
+#include "archive/extraction/ORReadAheadBackend.h"
 #include "archive/names/ORArchiveNames.h"
 
 #include <QDir>
@@ -245,6 +246,13 @@ int ORBackendExtractor::extractEntries(OREntryWriter *writer)
     m_backend->setReadsAhead(m_filter.isEmpty());
     const std::unique_ptr<ORArchiveBackend, void (*)(ORArchiveBackend *)> readsAhead(
         m_backend.get(), [](ORArchiveBackend *backend) { backend->setReadsAhead(false); });
+    // A backend that decodes as it reads does so on another core while this one writes.
+    const ORReadAheadBackend::Pass decodesAhead(
+        m_backend, m_filter.isEmpty(), [this] { return m_passwords.provide(m_callbacks); },
+        [this](ORArchiveBackend *reader) {
+            m_data.setBackend(reader);
+            m_progress.setBackend(reader);
+        });
 
     OREntryProperties last;
     qint64 lastConsumed = -1;

@@ -19,6 +19,8 @@ public:
     OREntryData(ORArchiveBackend *backend, bool isVolumeSet, ORExtractionCallbacks &callbacks,
                 ORProgressReporter &progress, ORExpansionGuard &guard);
     ~OREntryData();
+    // The backend that the data is read from from now on (one that reads ahead, and back).
+    void setBackend(ORArchiveBackend *backend) { m_backend = backend; }
 
     // True for the entries that carry data of their own.
     static bool holdsData(const ORBackendEntry &entry);

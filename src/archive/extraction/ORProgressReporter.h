@@ -18,6 +18,8 @@ public:
     {
     }
 
+    // The backend read for the estimate from now on (one that reads ahead, and back).
+    void setBackend(ORArchiveBackend *backend) { m_backend = backend; }
     // Of the entries to extract; -1 when some size is not known.
     void setTotalSize(qint64 size) { m_totalSize = size; }
     qint64 totalSize() const { return m_totalSize; }
