@@ -40,7 +40,7 @@ ORReadAheadBackend::Pass::~Pass()
 
 ORReadAheadBackend::ORReadAheadBackend(ORArchiveBackend &backend, PasswordSource passwordSource,
                                        qint64 budget)
-    : m_backend(backend), m_passwordSource(std::move(passwordSource)), m_budget(budget)
+    : m_backend(backend), m_passwordSource(std::move(passwordSource)), m_queue(batchSize, budget)
 {
     ++passes;
     m_volume = m_backend.currentVolume();
@@ -50,11 +50,8 @@ ORReadAheadBackend::ORReadAheadBackend(ORArchiveBackend &backend, PasswordSource
 
 ORReadAheadBackend::~ORReadAheadBackend()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    m_room.notify_all();
+    m_stop = true;
+    m_queue.stop();
     if (m_thread.joinable())
         m_thread.join();
     m_backend.setPasswordSource(m_passwordSource);
@@ -64,47 +61,15 @@ ORReadAheadBackend::~ORReadAheadBackend()
 
 std::unique_ptr<ORReadAheadBackend::Batch> ORReadAheadBackend::emptyBatch()
 {
-    std::unique_ptr<Batch> batch;
-    {
-        std::unique_lock lock(m_mutex);
-        m_room.wait(
-            lock, [&] { return m_stop || m_held == 0 || m_held + qint64(batchSize) <= m_budget; });
-        if (m_stop)
-            return nullptr;
-        m_held += qint64(batchSize);
-        if (!m_pool.empty()) {
-            batch = std::move(m_pool.back());
-            m_pool.pop_back();
-        }
-    }
-    if (!batch) {
-        batch = std::make_unique<Batch>();
-        batch->data.reset(new (std::nothrow) char[batchSize]);
-        batch->pieces.reserve(piecesPerBatch);
-    }
+    std::unique_ptr<Batch> batch = m_queue.take();
+    if (!batch)
+        return nullptr; // stopped
     batch->used = 0;
     batch->pieces.clear();
+    batch->pieces.reserve(piecesPerBatch);
     batch->entries.clear();
     batch->volumes.clear();
     return batch;
-}
-
-void ORReadAheadBackend::publish(std::unique_ptr<Batch> &batch)
-{
-    if (!batch || batch->pieces.empty())
-        return;
-    {
-        std::lock_guard lock(m_mutex);
-        m_ready.push_back(std::move(batch));
-    }
-    m_produced.notify_one();
-}
-
-void ORReadAheadBackend::recycle(std::unique_ptr<Batch> batch)
-{
-    m_held -= qint64(batchSize);
-    if (batch->data)
-        m_pool.push_back(std::move(batch));
 }
 
 bool ORReadAheadBackend::add(std::unique_ptr<Batch> &batch, Piece piece, const char *data,
@@ -114,9 +79,9 @@ bool ORReadAheadBackend::add(std::unique_ptr<Batch> &batch, Piece piece, const c
     do {
         if (!batch && !(batch = emptyBatch()))
             return false; // stopped
-        const size_t room = batchSize - batch->used;
+        const size_t room = m_queue.batchSize() - batch->used;
         if ((withData && room == 0) || batch->pieces.size() >= piecesPerBatch) {
-            publish(batch);
+            m_queue.publish(batch);
             continue;
         }
         Piece part = piece;
@@ -126,7 +91,7 @@ bool ORReadAheadBackend::add(std::unique_ptr<Batch> &batch, Piece piece, const c
             part.code = ORArchiveError::OutOfMemory;
             part.fatal = true;
             batch->pieces.push_back(part);
-            publish(batch);
+            m_queue.publish(batch);
             return false;
         }
         if (withData) {
@@ -146,8 +111,8 @@ bool ORReadAheadBackend::add(std::unique_ptr<Batch> &batch, Piece piece, const c
         }
         batch->pieces.push_back(part);
         // A caller that waits gets what there is at once.
-        if (m_waiting.load(std::memory_order_relaxed))
-            publish(batch);
+        if (m_queue.isAwaited())
+            m_queue.publish(batch);
     } while (withData && piece.size > 0);
     return !m_stop;
 }
@@ -196,12 +161,8 @@ void ORReadAheadBackend::run()
             }
         }
     }
-    publish(batch);
-    {
-        std::lock_guard lock(m_mutex);
-        m_finished = true;
-    }
-    m_produced.notify_one();
+    m_queue.publish(batch);
+    m_queue.finish();
 }
 
 // --- the caller's side -------------------------------------------------------------------
@@ -211,22 +172,11 @@ const ORReadAheadBackend::Piece *ORReadAheadBackend::nextPiece()
     for (;;) {
         if (m_current && m_piece < m_current->pieces.size())
             return &m_current->pieces[m_piece++];
-        std::unique_lock lock(m_mutex);
-        if (m_current) {
-            recycle(std::move(m_current));
-            m_piece = 0;
-            m_room.notify_one();
-        }
-        while (m_ready.empty() && !m_finished) {
-            m_waiting.store(true, std::memory_order_relaxed);
-            m_produced.wait(lock);
-            m_waiting.store(false, std::memory_order_relaxed);
-        }
-        if (m_ready.empty())
-            return nullptr;
-        m_current = std::move(m_ready.front());
-        m_ready.pop_front();
+        if (m_current)
+            m_queue.giveBack(std::move(m_current));
         m_piece = 0;
+        if (!(m_current = m_queue.next()))
+            return nullptr;
     }
 }
 
@@ -244,11 +194,8 @@ void ORReadAheadBackend::goDirect()
 
 int ORReadAheadBackend::rewind()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    m_room.notify_all();
+    m_stop = true;
+    m_queue.stop();
     goDirect();
     return m_backend.rewind();
 }

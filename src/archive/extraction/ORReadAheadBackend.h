@@ -1,10 +1,9 @@
 #pragma once
 
 #include "archive/core/ORArchiveBackend.h"
+#include "archive/core/ORBatchQueue.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -101,8 +100,6 @@ private:
     bool add(std::unique_ptr<Batch> &batch, Piece piece, const char *data = nullptr,
              const ORBackendEntry *entry = nullptr);
     std::unique_ptr<Batch> emptyBatch();
-    void publish(std::unique_ptr<Batch> &batch);
-    void recycle(std::unique_ptr<Batch> batch);
     // The caller's next piece; null once the thread has ended and every piece is taken.
     const Piece *nextPiece();
     // After a Handover: the thread has ended, the backend is read directly.
@@ -110,20 +107,12 @@ private:
 
     ORArchiveBackend &m_backend;
     PasswordSource m_passwordSource;
-    const qint64 m_budget;
     static constexpr size_t batchSize = 1 << 20;
     static constexpr size_t pieceSize = 256 << 10;
     static constexpr size_t piecesPerBatch = 1024;
 
-    std::mutex m_mutex;
-    std::condition_variable m_produced;
-    std::condition_variable m_room;
-    std::deque<std::unique_ptr<Batch>> m_ready;
-    std::vector<std::unique_ptr<Batch>> m_pool;
-    qint64 m_held = 0;       // bytes of batches made and not yet recycled
-    bool m_finished = false; // the thread has handed over its last batch
+    ORBatchQueue<Batch> m_queue;
     std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_waiting{false};
 
     // The caller's side.
     std::unique_ptr<Batch> m_current;

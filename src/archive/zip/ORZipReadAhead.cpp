@@ -7,8 +7,8 @@
 ORZipReadAhead::ORZipReadAhead(int fd, qint64 fileSize,
                                const std::vector<ORZipDirectory::Entry> &entries,
                                std::vector<int> plan, int first, qint64 budget)
-    : m_fd(fd), m_fileSize(fileSize), m_entries(entries), m_plan(std::move(plan)), m_budget(budget),
-      m_next(first)
+    : m_fd(fd), m_fileSize(fileSize), m_entries(entries), m_plan(std::move(plan)),
+      m_queue(batchSize, budget), m_next(first)
 {
     m_input.reset(new unsigned char[ORZipEntryInflater::inputSize]);
     m_thread = std::thread([this, first] { run(first); });
@@ -16,11 +16,8 @@ ORZipReadAhead::ORZipReadAhead(int fd, qint64 fileSize,
 
 ORZipReadAhead::~ORZipReadAhead()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    m_room.notify_all();
+    m_stop = true;
+    m_queue.stop();
     m_thread.join();
 }
 
@@ -39,45 +36,13 @@ int ORZipReadAhead::claim()
 
 std::unique_ptr<ORZipReadAhead::Batch> ORZipReadAhead::emptyBatch()
 {
-    std::unique_ptr<Batch> batch;
-    {
-        std::unique_lock lock(m_mutex);
-        m_room.wait(
-            lock, [&] { return m_stop || m_held == 0 || m_held + qint64(batchSize) <= m_budget; });
-        if (m_stop)
-            return nullptr;
-        m_held += qint64(batchSize);
-        if (!m_pool.empty()) {
-            batch = std::move(m_pool.back());
-            m_pool.pop_back();
-        }
-    }
-    if (!batch) {
-        batch = std::make_unique<Batch>();
-        batch->data.reset(new (std::nothrow) char[batchSize]);
-        batch->pieces.reserve(piecesPerBatch);
-    }
+    std::unique_ptr<Batch> batch = m_queue.take();
+    if (!batch)
+        return nullptr; // stopped
     batch->used = 0;
     batch->pieces.clear();
+    batch->pieces.reserve(piecesPerBatch);
     return batch;
-}
-
-void ORZipReadAhead::publish(std::unique_ptr<Batch> &batch)
-{
-    if (!batch || batch->pieces.empty())
-        return;
-    {
-        std::lock_guard lock(m_mutex);
-        m_ready.push_back(std::move(batch));
-    }
-    m_produced.notify_one();
-}
-
-void ORZipReadAhead::recycle(std::unique_ptr<Batch> batch)
-{
-    m_held -= qint64(batchSize);
-    if (batch->data)
-        m_pool.push_back(std::move(batch));
 }
 
 void ORZipReadAhead::run(int first)
@@ -96,7 +61,7 @@ void ORZipReadAhead::run(int first)
                 break; // stopped
             const size_t room = batchSize - batch->used;
             if ((inflater.remaining() > 0 && room == 0) || batch->pieces.size() >= piecesPerBatch) {
-                publish(batch);
+                m_queue.publish(batch);
                 continue;
             }
             Piece piece;
@@ -114,8 +79,8 @@ void ORZipReadAhead::run(int first)
                 piece.size = 0;
             batch->pieces.push_back(piece);
             // A caller that waits gets what there is at once.
-            if (m_waiting.load(std::memory_order_relaxed))
-                publish(batch);
+            if (m_queue.isAwaited())
+                m_queue.publish(batch);
             if (piece.code != ORArchiveError::NoError) {
                 // Past damaged data nothing can be trusted.
                 trusted = !piece.badData;
@@ -125,12 +90,8 @@ void ORZipReadAhead::run(int first)
                 break;
         }
     }
-    publish(batch);
-    {
-        std::lock_guard lock(m_mutex);
-        m_finished = true;
-    }
-    m_produced.notify_one();
+    m_queue.publish(batch);
+    m_queue.finish();
 }
 
 int ORZipReadAhead::read(int position, const char **data, size_t *size, bool *badData)
@@ -154,37 +115,21 @@ int ORZipReadAhead::read(int position, const char **data, size_t *size, bool *ba
             return piece.code;
         }
         // The batch is used up: the next one.
-        {
-            std::unique_lock lock(m_mutex);
-            if (m_current) {
-                recycle(std::move(m_current));
-                m_piece = 0;
-                m_room.notify_one();
+        if (m_current)
+            m_queue.giveBack(std::move(m_current));
+        m_piece = 0;
+        m_current = m_queue.next([&] {
+            // Not begun: a small entry is taken by the caller and skipped there.
+            const ORZipDirectory::Entry &entry = m_entries[size_t(m_plan[size_t(position)])];
+            if (!m_sharesWork || entry.compressedSize > shareLimit)
+                return false;
+            for (int next = m_next.load(); next <= position;) {
+                if (m_next.compare_exchange_weak(next, position + 1))
+                    return true;
             }
-            for (;;) {
-                if (!m_ready.empty()) {
-                    m_current = std::move(m_ready.front());
-                    m_ready.pop_front();
-                    m_piece = 0;
-                    break;
-                }
-                if (m_finished)
-                    return NotAhead;
-                int next = m_next.load();
-                if (next <= position) {
-                    // Not begun: a small entry is taken by the caller and skipped there.
-                    const ORZipDirectory::Entry &entry =
-                        m_entries[size_t(m_plan[size_t(position)])];
-                    if (m_sharesWork && entry.compressedSize <= shareLimit) {
-                        if (m_next.compare_exchange_strong(next, position + 1))
-                            return NotAhead;
-                        continue;
-                    }
-                }
-                m_waiting.store(true, std::memory_order_relaxed);
-                m_produced.wait(lock);
-                m_waiting.store(false, std::memory_order_relaxed);
-            }
-        }
+            return false;
+        });
+        if (!m_current)
+            return NotAhead;
     }
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "archive/core/ORBatchQueue.h"
 #include "archive/zip/ORZipDirectory.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -66,10 +65,6 @@ private:
     void run(int first);
     // A batch to fill: from the pool, or new, once the budget leaves room. Null on stop.
     std::unique_ptr<Batch> emptyBatch();
-    // Hands the batch over (when it holds anything) and clears the pointer.
-    void publish(std::unique_ptr<Batch> &batch);
-    // With the lock held: the batch goes back to the pool.
-    void recycle(std::unique_ptr<Batch> batch);
     // Claims the first plan position that the caller has neither taken nor gone past, for
     // the thread; the plan's size when there is nothing left.
     int claim();
@@ -78,20 +73,12 @@ private:
     const qint64 m_fileSize;
     const std::vector<ORZipDirectory::Entry> &m_entries;
     const std::vector<int> m_plan;
-    const qint64 m_budget;
     static constexpr size_t batchSize = 1 << 20;
     static constexpr size_t piecesPerBatch = 1024;
 
-    std::mutex m_mutex;
-    std::condition_variable m_produced;
-    std::condition_variable m_room;
-    std::deque<std::unique_ptr<Batch>> m_ready;
-    std::vector<std::unique_ptr<Batch>> m_pool; // buffers used again: fresh pages cost faults
-    qint64 m_held = 0;                          // bytes of batches made and not yet recycled
-    bool m_finished = false;                    // the thread has handed over its last batch
+    ORBatchQueue<Batch> m_queue;
     std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_waiting{false}; // the caller waits for a batch
-    std::atomic<int> m_next{0};         // the first plan position that nobody has claimed
+    std::atomic<int> m_next{0}; // the first plan position that nobody has claimed
     std::atomic<bool> m_sharesWork{true};
 
     // The caller's side, touched by read() alone.
