@@ -241,15 +241,12 @@ void AppDelegate::createArchiveForPath(const QString &path, int destination)
 void AppDelegate::queueJob(const QString &path, int destination, bool testsOnly)
 {
     // Only a prepared job knows all of its volumes: a second request for the same file
-    // (or another volume of it) is caught once the first job has been prepared.
+    // (or another volume of it) is caught here once the first job has been prepared, and
+    // one queued before that goes when the first is prepared (dropJobsCoveredBy).
     // A request for other entries of the same archive is a job of its own.
-    Job existing = archiveControllerForFile(path);
-    if (existing &&
-        existing->entrySelection() != ORExtractionSession::shared().entrySelectionList())
-        existing = nullptr;
     // A test and an extraction of the same archive are two jobs.
-    if (existing && existing->testsOnly() != testsOnly)
-        existing = nullptr;
+    const Job existing = archiveControllerForFile(
+        path, testsOnly, ORExtractionSession::shared().entrySelectionList());
     if (existing) {
         // The request waits for the job that already covers the file.
         if (currentBatch && !jobBatches.value(existing.get()).contains(currentBatch)) {
@@ -294,13 +291,37 @@ QString AppDelegate::destPathForFileName(const QString &path, int type) const
     }
 }
 
-AppDelegate::Job AppDelegate::archiveControllerForFile(const QString &path) const
+AppDelegate::Job AppDelegate::archiveControllerForFile(const QString &path, bool testsOnly,
+                                                       const QList<int> &selection) const
 {
     for (const Job &controller : archivecontrollerArray) {
-        if (!controller->isCancelled() && controller->allFilenames().contains(path))
+        if (!controller->isCancelled() && controller->testsOnly() == testsOnly &&
+            controller->entrySelection() == selection && controller->allFilenames().contains(path))
             return controller;
     }
     return nullptr;
+}
+
+void AppDelegate::dropJobsCoveredBy(const Job &covering)
+{
+    const QStringList files = covering->allFilenames();
+    for (const Job &job : QList<Job>(archivecontrollerArray)) {
+        if (job == covering || job->isCancelled() || job->testsOnly() != covering->testsOnly() ||
+            job->entrySelection() != covering->entrySelection() || !files.contains(job->filename()))
+            continue;
+        // Its requests wait for the covering job; its queued setup sees the mark and
+        // drops it without a failure.
+        QList<std::shared_ptr<ORLaunchBatch>> &waiting = jobBatches[covering.get()];
+        for (const std::shared_ptr<ORLaunchBatch> &batch : jobBatches.take(job.get())) {
+            if (waiting.contains(batch))
+                batch->jobEnded(true);
+            else
+                waiting.append(batch);
+        }
+        removeTaskViewOf(job.get());
+        job->setIsCancelled(true);
+        removeJob(job.get(), true);
+    }
 }
 
 void AppDelegate::addArchiveController(const Job &controller)

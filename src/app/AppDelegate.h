@@ -84,7 +84,13 @@ public:
     void createArchiveForPaths(const QStringList &paths, int destination);
     void createArchiveForUrls(const QList<QUrl> &urls, int destination);
     QString destPathForFileName(const QString &path, int type) const;
-    Job archiveControllerForFile(const QString &path) const;
+    // The live job that covers the file (any of its volumes), tests or extracts as asked,
+    // with the same selected entries.
+    Job archiveControllerForFile(const QString &path, bool testsOnly,
+                                 const QList<int> &selection) const;
+    // Once a job is prepared: the jobs queued after it for a file it covers (every volume
+    // of a set named at once) go, and their requests wait for it.
+    void dropJobsCoveredBy(const Job &covering);
     void addArchiveController(const Job &controller);
     void setupExtractArchiveController(Job controller);
     void beginExtractForArchiveController(Job controller);

@@ -97,6 +97,7 @@ void ORJobSetup::prepareArchiveController(const Job &controller)
 
 void ORJobSetup::finishSetupForArchiveController(const Job &controller)
 {
+    d.dropJobsCoveredBy(controller);
     if (ORArchiveTaskView *view = d.taskViewForController(controller.get())) {
         view->updateWaitView();
         view->setCancelAction("cancelArchiveTaskViewBeforeExtract", &d);

@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,22 +53,23 @@ TEST_F(Scheduling, DuplicatesAreCaughtByVolumeOnlyOncePrepared)
     ASSERT_NE(enabledButton(rowOf(jobs.at(0)), "passwordStopButton"), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([this] { return delegate->setupQueue()->isEmpty(); }, 20000));
     ASSERT_EQ(jobs.at(1)->allFilenames().size(), 10);
+    // The second one went as soon as the first had been prepared.
+    EXPECT_EQ(delegate->archiveControllers().size(), 2);
+    EXPECT_EQ(rowOf(jobs.at(2)), nullptr) << "its row went with it";
 
     delegate->createArchiveForPath(volumes.at(0), AppDelegate::NextToArchive);
     delegate->createArchiveForPath(volumes.at(2), AppDelegate::NextToArchive);
-    EXPECT_EQ(delegate->archiveControllers().size(), 3) << "a prepared job covers every volume";
+    EXPECT_EQ(delegate->archiveControllers().size(), 2) << "a prepared job covers every volume";
 
     // Cancelled jobs no longer count: the same file can be queued again at once.
-    for (int i : {1, 2}) {
-        QAbstractButton *cancel = enabledButton(rowOf(jobs.at(i)), "waitCancelButton");
-        ASSERT_NE(cancel, nullptr);
-        QTest::mouseClick(cancel, Qt::LeftButton);
-        EXPECT_TRUE(jobs.at(i)->isCancelled());
-    }
+    QAbstractButton *cancel = enabledButton(rowOf(jobs.at(1)), "waitCancelButton");
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_TRUE(jobs.at(1)->isCancelled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(delegate->taskListsView()->taskViews().size(), 1) << "cancelled rows go at once";
     delegate->createArchiveForPath(volumes.at(0), AppDelegate::NextToArchive);
-    EXPECT_EQ(delegate->archiveControllers().size(), 4);
+    EXPECT_EQ(delegate->archiveControllers().size(), 3);
 
     QTest::mouseClick(enabledButton(rowOf(jobs.at(0)), "passwordStopButton"), Qt::LeftButton);
     ASSERT_TRUE(waitForIdle());
@@ -77,6 +79,37 @@ TEST_F(Scheduling, DuplicatesAreCaughtByVolumeOnlyOncePrepared)
     EXPECT_EQ(entries, QStringList{"test_rar_multivolume_uncompressed_files"})
         << "extracted once, by the job queued after the cancels; nothing from the stopped one";
     EXPECT_FALSE(delegate->taskWindow()->isVisible()) << "hidden once both queues are idle";
+}
+
+// Every volume of a set named in one request (a file manager's selection of the whole
+// set): the job prepared first covers the set, and the jobs of the other volumes end
+// before their setup, without a row, an extraction or a failure of their own.
+TEST_F(Scheduling, EveryVolumeOfASetNamedAtOnceExtractsOnce)
+{
+    const QStringList volumes = copyRarVolumes();
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "last volume first" : "in order");
+        QStringList paths = volumes;
+        if (reversed)
+            std::reverse(paths.begin(), paths.end());
+        const std::shared_ptr<ORLaunchBatch> batch =
+            delegate->handleLaunchRequest(AppDelegate::NextToArchive, paths);
+        QSignalSpy finished(batch.get(), &ORLaunchBatch::finished);
+        ASSERT_TRUE(waitForIdle());
+        EXPECT_TRUE(delegate->archiveControllers().isEmpty());
+        EXPECT_TRUE(delegate->taskListsView()->taskViews().isEmpty()) << "no row stays";
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(batch->status(), 0);
+    }
+    QStringList extracted =
+        QDir(work.filePath("in"))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &volume : volumes)
+        extracted.removeAll(QFileInfo(volume).fileName());
+    EXPECT_EQ(extracted.join(" | ").toStdString(), "test_rar_multivolume_uncompressed_files | "
+                                                   "test_rar_multivolume_uncompressed_files 2")
+        << "one extraction for each request";
+    EXPECT_EQ(delegate->exitStatus(), 0);
 }
 
 // Extract-selected requests queued behind a job that waits: each job extracts the entries
