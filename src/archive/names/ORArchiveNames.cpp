@@ -15,8 +15,10 @@ const char *const compressedTarExtensions[] = {"tgz",   "tbz", "tbz2", "tb2",  "
                                                "tlzma", "taz", "tz",   "tzst", "tlz4"};
 
 const char *const archiveExtensions[] = {
-    "tar", "zip", "zipx", "rar", "7z",   "iso", "xar", "pkg", "mpkg", "cab", "lha", "lzh", "cpio",
-    "ar",  "a",   "deb",  "rpm", "warc", "jar", "war", "cbz", "cbr",  "cb7", "exe", "sfx"};
+    "tar", "zip", "zipx", "rar", "7z", "iso", "xar", "pkg", "mpkg", "cab", "lha", "lzh", "cpio",
+    "ar", "a", "deb", "rpm", "warc", "jar", "war", "cbz", "cbr", "cb7", "exe", "sfx",
+    // ShrinkIt's names besides .sea, which the format table knows.
+    "shk", "sdk", "bxy"};
 
 template <size_t N>
 bool hasExtension(const QString &name, const char *const (&list)[N], qsizetype *dot)

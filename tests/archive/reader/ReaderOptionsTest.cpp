@@ -236,6 +236,11 @@ TEST(ReaderEnclosingName, IsTheArchiveNameWithoutArchiveExtensions)
         {"claque-beignet.swf", "claque-beignet"},
         {"test_C1.F", "test_C1"},
         {"Ace.store.split.ace", "Ace.store.split"},
+        {"stuff.pit", "stuff"},
+        // ShrinkIt's other names, read through the .sea row's decoder.
+        {"old-archive.shk", "old-archive"},
+        {"Samples.BXY", "Samples"},
+        {"disk.sdk", "disk"},
         {"notes.txt", "notes.txt"},
     };
     for (const auto &c : cases)
