@@ -333,20 +333,24 @@ void ORArchiveManageController::extract()
         postFinished();
     } else if (code == ORArchiveError::Stopped || m_isCancelled) {
         postFailed();
-    } else if (m_isErrors) {
+    } else {
         // The user already chose to go on past damaged entries: keep what was read. The
         // entry being written when the archive broke off is incomplete: not kept.
-        if (!m_currentEntryTarget.isEmpty() &&
+        if (m_isErrors && !m_currentEntryTarget.isEmpty() &&
             m_currentEntryTarget.startsWith(m_tmpdest + QLatin1Char('/')) &&
             !ORArchiveFiles::isRealFolder(m_currentEntryTarget)) {
             ORArchiveFiles::removeItem(m_currentEntryTarget);
             if (!m_currentEntryName.isEmpty() && !m_missingEntries.contains(m_currentEntryName))
                 m_missingEntries.append(m_currentEntryName);
         }
-        m_incomplete = true;
-        m_fatalDescription = describeError(code);
-        postFinished();
-    } else {
+        // Nothing read at all fails: no empty folder is placed as what was extracted.
+        if (m_isErrors &&
+            !ORExtractionFinishing::holdsNothing(m_tmpdest, m_reader->enclosingDirectoryName())) {
+            m_incomplete = true;
+            m_fatalDescription = describeError(code);
+            postFinished();
+            return;
+        }
         tellOpenError(
             tr("ERROR happened while extracting the contents of the file \"%1\": %2")
                 .arg(ORNameElision::elideMiddle(currentArchiveName()), describeError(code)));

@@ -18,6 +18,16 @@ QStringList ORExtractionFinishing::itemsIn(const QString &folder)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+bool ORExtractionFinishing::holdsNothing(const QString &folder, const QString &enclosing)
+{
+    const QStringList items = itemsIn(folder);
+    if (items.isEmpty())
+        return true;
+    const QString inside = QDir(folder).filePath(enclosing);
+    return !enclosing.isEmpty() && items == QStringList{enclosing} &&
+           ORArchiveFiles::isRealFolder(inside) && itemsIn(inside).isEmpty();
+}
+
 void ORExtractionFinishing::extractFailed()
 {
     using Outcome = ORArchiveManageController::Outcome;

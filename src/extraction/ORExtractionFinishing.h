@@ -21,6 +21,8 @@ public:
     void extractFailed();
 
     static QStringList itemsIn(const QString &folder);
+    // Whether folder holds nothing: no item, or only the enclosing folder, empty.
+    static bool holdsNothing(const QString &folder, const QString &enclosing);
 
 private:
     void finishPlacing(const QString &finalPath);

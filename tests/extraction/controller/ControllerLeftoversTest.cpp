@@ -252,6 +252,27 @@ TEST_P(BrokenArchiveTest, FailedJobTakesAwayOnlyWhatItWrote)
     expectNoTemporaryLeft();
 }
 
+// Gone on past an archive of which nothing at all can be read (its headers encrypted by a
+// method the reader lacks): no empty folder is placed as "what was extracted", the job
+// fails and leaves the destination as it was.
+TEST_P(BrokenArchiveTest, GoingOnPastAnArchiveThatGivesNothingPlacesNothing)
+{
+    ORPrefsDefault::setCreateFolder(GetParam());
+    const QString archive = copyFixture("rar/test_read_format_rar_encryption_header.rar");
+    ScriptedTaskRow row;
+    row.errorAnswers = {true, true, true};
+    auto job = ORArchiveManageController::initWithFilename(archive);
+    EXPECT_FALSE(run(job, row));
+    EXPECT_GE(row.errors().size(), 1) << "the question was put";
+    EXPECT_EQ(job->outcome(), ORArchiveManageController::Outcome::Failed);
+    EXPECT_TRUE(entries(dest).isEmpty()) << entries(dest).join(",").toStdString();
+    EXPECT_TRUE(row.notices().isEmpty()) << row.notices().join("\n").toStdString();
+    ASSERT_EQ(row.openErrors().size(), 1);
+    EXPECT_TRUE(row.openErrors().first().contains("test_read_format_rar_encryption_header.rar"))
+        << row.openErrors().first().toStdString();
+    expectNoTemporaryLeft();
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, BrokenArchiveTest, ::testing::Values(1, 2, 3));
 
 } // namespace
