@@ -47,6 +47,10 @@ ORMainMenu::ORMainMenu(AppDelegate *delegate, ORWindowForms *forms, QObject *par
     connect(prefs, &QAction::triggered, forms, &ORWindowForms::openPrefsWindow);
     QAction *quit = makeAction("quitAction", tr("&Quit"), QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
+    if (quit->shortcut().isEmpty())
+        quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Also from the task window, which has no menus and may be the only window shown.
+    delegate->taskWindow()->addAction(quit);
     connect(quit, &QAction::triggered, this, &ORMainMenu::quitRequested);
 
     connect(makeAction("selectAllAction", tr("Select &All"), QKeySequence::SelectAll),

@@ -329,6 +329,38 @@ TEST_F(LifeCycle, QuitAsksWhileJobsRunAndEndsOnceTheyHaveStopped)
     EXPECT_FALSE(QFile::exists(work.filePath("in/locked.txt")));
 }
 
+// Ctrl+Q quits from every window of the program, not only from the main window's menus:
+// also from the task window, where a job's question waits.
+TEST_F(LifeCycle, CtrlQQuitsFromTheMainWindowAndFromTheTaskWindow)
+{
+    life->start();
+    forms->showMianWindow();
+    QMainWindow *main = forms->currentWindow();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    // Through the window, as a key press arrives: shortcuts are matched on the way.
+    QTest::keyClick(main->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(endsSoon()) << "from the main window";
+
+    newLifeCycle(true);
+    ORPrefsDefault::setExtractToFolder(1);
+    delegate->unarchiveZip(makeZip("locked.zip", "secret"));
+    const auto job = delegate->archiveControllers().value(0);
+    ASSERT_NE(enabledButton(job, "passwordStopButton"), nullptr);
+    ORTaskWindow *tasks = delegate->taskWindow();
+    ASSERT_TRUE(tasks->isVisible());
+    // Archives opened from the file manager: the task window is the only one shown.
+    main->hide();
+    tasks->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tasks));
+    QTest::keyClick(tasks->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    QMessageBox *question = life->quitQuestion();
+    ASSERT_NE(question, nullptr) << "Ctrl+Q in the task window asks to stop the job";
+    EXPECT_TRUE(question->isVisible());
+    QTest::mouseClick(answer(question, "Yes"), Qt::LeftButton);
+    EXPECT_TRUE(endsSoon(20000));
+}
+
 TEST_F(LifeCycle, ANotificationWithAnActionKeepsTheProgramAWhile)
 {
     life->start();

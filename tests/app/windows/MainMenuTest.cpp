@@ -140,7 +140,11 @@ TEST_F(MainMenu, BothFormsHaveTheMenusWithStandardShortcuts)
         EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
     }
     EXPECT_EQ(action("openArchiveAction")->shortcut(), QKeySequence(QKeySequence::Open));
-    EXPECT_EQ(action("quitAction")->shortcut(), QKeySequence(QKeySequence::Quit));
+    // The platform's Quit key, or Ctrl+Q where it has none.
+    const QKeySequence quit = QKeySequence(QKeySequence::Quit).isEmpty()
+                                  ? QKeySequence(Qt::CTRL | Qt::Key_Q)
+                                  : QKeySequence(QKeySequence::Quit);
+    EXPECT_EQ(action("quitAction")->shortcut(), quit);
     EXPECT_EQ(action("selectAllAction")->shortcut(), QKeySequence(QKeySequence::SelectAll));
     EXPECT_FALSE(action("preferencesAction")->shortcut().isEmpty());
     EXPECT_EQ(action("compressPaneAction")->shortcut(), QKeySequence("Ctrl+2"));
