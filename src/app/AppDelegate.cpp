@@ -10,11 +10,11 @@
 #include "archive/writers/ORArchiveOutput.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
-#include "extraction/ORNameElision.h"
 #include "extraction/ORTaskListsView.h"
 #include "shared/CustomePanel.h"
 #include "shared/OREncodePopButton.h"
 #include "shared/ORExtractionSession.h"
+#include "shared/ORNameElision.h"
 #include "shared/ORPrefsDefault.h"
 #include "shared/ORSupportedFormats.h"
 

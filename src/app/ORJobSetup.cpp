@@ -6,8 +6,8 @@
 #include "app/ORTaskWindow.h"
 #include "extraction/ORArchiveManageController.h"
 #include "extraction/ORArchiveTaskView.h"
-#include "extraction/ORNameElision.h"
 #include "shared/CustomePanel.h"
+#include "shared/ORNameElision.h"
 #include "shared/ORPrefsDefault.h"
 
 #include <QFileDialog>

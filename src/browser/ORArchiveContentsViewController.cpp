@@ -188,8 +188,8 @@ void ORArchiveContentsViewController::setBtnEnable(bool enable)
 
 void ORArchiveContentsViewController::setNote(const QString &note)
 {
+    // Drawn shortened with an ellipsis when the pane is narrow; the tooltip then holds it all.
     ui->noteLine->setText(note);
-    ui->noteLine->setToolTip(note);
 }
 
 void ORArchiveContentsViewController::showEvent(QShowEvent *event)

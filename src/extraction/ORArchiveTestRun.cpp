@@ -3,7 +3,7 @@
 #include "archive/core/ORArchiveError.h"
 #include "archive/core/ORPrivateFolder.h"
 #include "extraction/ORArchiveManageController.h"
-#include "extraction/ORNameElision.h"
+#include "shared/ORNameElision.h"
 #include "shared/ORPrefsDefault.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "extraction/ORTaskEncodingQuestion.h"
 
 #include "extraction/ORArchiveTaskView.h"
-#include "extraction/ORNameElision.h"
 #include "extraction/ORTaskRowLayout.h"
 #include "shared/OREncodePopButton.h"
+#include "shared/ORNameElision.h"
 #include "ui_OREncodeView.h"
 
 #include <QFileInfo>

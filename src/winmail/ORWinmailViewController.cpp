@@ -270,8 +270,8 @@ void ORWinmailViewController::showDamage(const DDWinmailParser::Damage &damage)
 
 void ORWinmailViewController::setNote(const QString &note)
 {
+    // Drawn shortened with an ellipsis when the pane is narrow; the tooltip then holds it all.
     ui->noteLine->setText(note);
-    ui->noteLine->setToolTip(note);
 }
 
 void ORWinmailViewController::openFile(const QString &path)

@@ -1,7 +1,7 @@
 // Long names lose their middle, never part of a letter: cuts fall between grapheme
 // clusters, whatever the script.
-#include "extraction/ORElidedLabel.h"
-#include "extraction/ORNameElision.h"
+#include "shared/ORElidedLabel.h"
+#include "shared/ORNameElision.h"
 
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>

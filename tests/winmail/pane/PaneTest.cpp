@@ -3,6 +3,7 @@
 // private output folders.
 #include "platform/ORDesktop.h"
 #include "platform/ORTempFolder.h"
+#include "shared/ORElidedLabel.h"
 #include "shared/ORPreviewButtonDelegate.h"
 #include "shared/ORPreviewWindow.h"
 #include "shared/ORProgressOverlay.h"
@@ -13,6 +14,8 @@
 #include "winmail/mail_builder.h"
 #include "winmail/message_builder.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -336,6 +339,34 @@ TEST_F(WinmailPane, PreviewOpenAndClear)
     clickAlertButton(QStringLiteral("Yes"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pane->state() == ORWinmailViewController::Empty; }));
     EXPECT_TRUE(child<QWidget>("dropColorView")->isVisible());
+}
+
+// A note longer than the pane is wide is drawn shortened with an ellipsis, never cut off,
+// and its tooltip holds all of it.
+TEST_F(WinmailPane, ALongNoteIsShortenedAndWholeInItsTooltip)
+{
+    ASSERT_TRUE(open(write(QStringLiteral("winmail.dat"), message_stream(quarterly()))));
+    QTemporaryDir target;
+    const QString deep = target.filePath(QString(80, QLatin1Char('d')) + QStringLiteral("/") +
+                                         QString(80, QLatin1Char('e')));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString one = deep + QStringLiteral("/one.txt");
+    pane->outlineView()->setCurrentIndex(rowNamed(QStringLiteral("Untitled Attachment")));
+    EXPECT_TRUE(save([&] { pane->toggleSave(); }, one).isEmpty());
+    auto *note = child<ORElidedLabel>("noteLine");
+    ASSERT_NE(note, nullptr);
+    const QString whole = QStringLiteral("Saved as \"%1\".").arg(one);
+    EXPECT_EQ(note->text(), whole);
+
+    QApplication::processEvents();
+    ASSERT_LT(note->width(), note->fontMetrics().horizontalAdvance(whole));
+    const QString drawn = note->displayedText();
+    EXPECT_TRUE(drawn.contains(QChar(0x2026))) << drawn.toStdString();
+    EXPECT_LE(note->fontMetrics().horizontalAdvance(drawn), note->contentsRect().width());
+    // The middle goes: the sentence's start and the file's name stay.
+    EXPECT_TRUE(drawn.startsWith(QStringLiteral("Saved as \"/"))) << qPrintable(drawn);
+    EXPECT_TRUE(drawn.endsWith(QStringLiteral("/one.txt\"."))) << qPrintable(drawn);
+    EXPECT_EQ(note->toolTip(), whole);
 }
 
 TEST_F(WinmailPane, SavingUsesFreeNamesAndReportsFailures)

@@ -1,4 +1,4 @@
-#include "extraction/ORNameElision.h"
+#include "shared/ORNameElision.h"
 
 #include <QFontMetrics>
 #include <QList>

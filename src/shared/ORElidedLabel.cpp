@@ -1,6 +1,6 @@
-#include "extraction/ORElidedLabel.h"
+#include "shared/ORElidedLabel.h"
 
-#include "extraction/ORNameElision.h"
+#include "shared/ORNameElision.h"
 
 #include <QPainter>
 #include <QStyle>
