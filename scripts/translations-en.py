@@ -110,8 +110,8 @@ ENGLISH = {
         "%Ln file could not be checked: %1.", "%Ln files could not be checked: %1."],
     "The other %Ln files are intact.": [
         "The other file is intact.", "The other %Ln files are intact."],
-    "\"%1\" could not be tested: %2": "\u201c%1\u201d could not be tested. %2",
-    "\"%1\" could not be read to its end: %2": "\u201c%1\u201d could not be read to its end. %2",
+    "The archive could not be tested: %1": "The archive could not be tested. %1",
+    "The archive could not be read to its end: %1": "The archive could not be read to its end. %1",
     "Preparing to test \"%1\"": "Preparing to test \u201c%1\u201d\u2026",
     "%Ln files": ["%Ln file", "%Ln files"],
     "%Ln folders": ["%Ln folder", "%Ln folders"],

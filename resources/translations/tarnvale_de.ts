@@ -992,11 +992,6 @@
                 <numerusform>Alle %Ln Dateien sind intakt</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be tested: %2</source>
-            <extracomment>English: “%1” could not be tested. %2</extracomment>
-            <translation>„%1“ konnte nicht geprüft werden. %2</translation>
-        </message>
         <message numerus="yes">
             <source>%Ln files are damaged: %1.</source>
             <extracomment>English: %Ln file is damaged: %1. | %Ln files are damaged: %1.</extracomment>
@@ -1013,11 +1008,6 @@
                 <numerusform>%Ln Dateien konnten nicht geprüft werden: %1.</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be read to its end: %2</source>
-            <extracomment>English: “%1” could not be read to its end. %2</extracomment>
-            <translation>„%1“ konnte nicht bis zum Ende gelesen werden. %2</translation>
-        </message>
         <message numerus="yes">
             <source>The other %Ln files are intact.</source>
             <extracomment>English: The other file is intact. | The other %Ln files are intact.</extracomment>
@@ -1025,6 +1015,16 @@
                 <numerusform>Die andere Datei ist intakt.</numerusform>
                 <numerusform>Die anderen %Ln Dateien sind intakt.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The archive could not be tested: %1</source>
+            <extracomment>English: The archive could not be tested. %1</extracomment>
+            <translation>Das Archiv konnte nicht geprüft werden. %1</translation>
+        </message>
+        <message>
+            <source>The archive could not be read to its end: %1</source>
+            <extracomment>English: The archive could not be read to its end. %1</extracomment>
+            <translation>Das Archiv konnte nicht bis zum Ende gelesen werden. %1</translation>
         </message>
     </context>
     <context>

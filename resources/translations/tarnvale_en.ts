@@ -805,10 +805,6 @@
                 <numerusform>All %Ln files are intact</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be tested: %2</source>
-            <translation>“%1” could not be tested. %2</translation>
-        </message>
         <message numerus="yes">
             <source>%Ln files are damaged: %1.</source>
             <translation>
@@ -823,16 +819,20 @@
                 <numerusform>%Ln files could not be checked: %1.</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be read to its end: %2</source>
-            <translation>“%1” could not be read to its end. %2</translation>
-        </message>
         <message numerus="yes">
             <source>The other %Ln files are intact.</source>
             <translation>
                 <numerusform>The other file is intact.</numerusform>
                 <numerusform>The other %Ln files are intact.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The archive could not be tested: %1</source>
+            <translation>The archive could not be tested. %1</translation>
+        </message>
+        <message>
+            <source>The archive could not be read to its end: %1</source>
+            <translation>The archive could not be read to its end. %1</translation>
         </message>
     </context>
     <context>

@@ -992,11 +992,6 @@
                 <numerusform>Los %Ln archivos están intactos</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be tested: %2</source>
-            <extracomment>English: “%1” could not be tested. %2</extracomment>
-            <translation>No se pudo comprobar «%1». %2</translation>
-        </message>
         <message numerus="yes">
             <source>%Ln files are damaged: %1.</source>
             <extracomment>English: %Ln file is damaged: %1. | %Ln files are damaged: %1.</extracomment>
@@ -1013,11 +1008,6 @@
                 <numerusform>No se pudieron comprobar %Ln archivos: %1.</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be read to its end: %2</source>
-            <extracomment>English: “%1” could not be read to its end. %2</extracomment>
-            <translation>No se pudo leer «%1» hasta el final. %2</translation>
-        </message>
         <message numerus="yes">
             <source>The other %Ln files are intact.</source>
             <extracomment>English: The other file is intact. | The other %Ln files are intact.</extracomment>
@@ -1025,6 +1015,16 @@
                 <numerusform>El otro archivo está intacto.</numerusform>
                 <numerusform>Los otros %Ln archivos están intactos.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The archive could not be tested: %1</source>
+            <extracomment>English: The archive could not be tested. %1</extracomment>
+            <translation>No se pudo comprobar el archivo. %1</translation>
+        </message>
+        <message>
+            <source>The archive could not be read to its end: %1</source>
+            <extracomment>English: The archive could not be read to its end. %1</extracomment>
+            <translation>No se pudo leer el archivo hasta el final. %1</translation>
         </message>
     </context>
     <context>

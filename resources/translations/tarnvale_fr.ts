@@ -992,11 +992,6 @@
                 <numerusform>Les %Ln fichiers sont intacts</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be tested: %2</source>
-            <extracomment>English: “%1” could not be tested. %2</extracomment>
-            <translation>Impossible de tester « %1 ». %2</translation>
-        </message>
         <message numerus="yes">
             <source>%Ln files are damaged: %1.</source>
             <extracomment>English: %Ln file is damaged: %1. | %Ln files are damaged: %1.</extracomment>
@@ -1013,11 +1008,6 @@
                 <numerusform>%Ln fichiers n’ont pas pu être vérifiés : %1.</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be read to its end: %2</source>
-            <extracomment>English: “%1” could not be read to its end. %2</extracomment>
-            <translation>« %1 » n’a pas pu être lu jusqu’au bout. %2</translation>
-        </message>
         <message numerus="yes">
             <source>The other %Ln files are intact.</source>
             <extracomment>English: The other file is intact. | The other %Ln files are intact.</extracomment>
@@ -1025,6 +1015,16 @@
                 <numerusform>L’autre fichier est intact.</numerusform>
                 <numerusform>Les %Ln autres fichiers sont intacts.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The archive could not be tested: %1</source>
+            <extracomment>English: The archive could not be tested. %1</extracomment>
+            <translation>Impossible de tester l’archive. %1</translation>
+        </message>
+        <message>
+            <source>The archive could not be read to its end: %1</source>
+            <extracomment>English: The archive could not be read to its end. %1</extracomment>
+            <translation>L’archive n’a pas pu être lue jusqu’au bout. %1</translation>
         </message>
     </context>
     <context>

@@ -976,11 +976,6 @@
                 <numerusform>%Ln 個のファイルはすべて正常です</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be tested: %2</source>
-            <extracomment>English: “%1” could not be tested. %2</extracomment>
-            <translation>「%1」をテストできませんでした。%2</translation>
-        </message>
         <message numerus="yes">
             <source>%Ln files are damaged: %1.</source>
             <extracomment>English: %Ln file is damaged: %1. | %Ln files are damaged: %1.</extracomment>
@@ -995,17 +990,22 @@
                 <numerusform>%Ln 個のファイルを検査できませんでした: %1。</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be read to its end: %2</source>
-            <extracomment>English: “%1” could not be read to its end. %2</extracomment>
-            <translation>「%1」を最後まで読み込めませんでした。%2</translation>
-        </message>
         <message numerus="yes">
             <source>The other %Ln files are intact.</source>
             <extracomment>English: The other file is intact. | The other %Ln files are intact.</extracomment>
             <translation>
                 <numerusform>ほかの %Ln 個のファイルは正常です。</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The archive could not be tested: %1</source>
+            <extracomment>English: The archive could not be tested. %1</extracomment>
+            <translation>アーカイブをテストできませんでした。%1</translation>
+        </message>
+        <message>
+            <source>The archive could not be read to its end: %1</source>
+            <extracomment>English: The archive could not be read to its end. %1</extracomment>
+            <translation>アーカイブを最後まで読み込めませんでした。%1</translation>
         </message>
     </context>
     <context>

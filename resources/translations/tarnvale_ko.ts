@@ -976,11 +976,6 @@
                 <numerusform>파일 %Ln개 모두 이상이 없습니다</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be tested: %2</source>
-            <extracomment>English: “%1” could not be tested. %2</extracomment>
-            <translation>‘%1’을(를) 검사할 수 없습니다. %2</translation>
-        </message>
         <message numerus="yes">
             <source>%Ln files are damaged: %1.</source>
             <extracomment>English: %Ln file is damaged: %1. | %Ln files are damaged: %1.</extracomment>
@@ -995,17 +990,22 @@
                 <numerusform>파일 %Ln개를 검사할 수 없습니다: %1.</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be read to its end: %2</source>
-            <extracomment>English: “%1” could not be read to its end. %2</extracomment>
-            <translation>‘%1’을(를) 끝까지 읽을 수 없습니다. %2</translation>
-        </message>
         <message numerus="yes">
             <source>The other %Ln files are intact.</source>
             <extracomment>English: The other file is intact. | The other %Ln files are intact.</extracomment>
             <translation>
                 <numerusform>나머지 파일 %Ln개는 이상이 없습니다.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The archive could not be tested: %1</source>
+            <extracomment>English: The archive could not be tested. %1</extracomment>
+            <translation>압축 파일을 검사할 수 없습니다. %1</translation>
+        </message>
+        <message>
+            <source>The archive could not be read to its end: %1</source>
+            <extracomment>English: The archive could not be read to its end. %1</extracomment>
+            <translation>압축 파일을 끝까지 읽을 수 없습니다. %1</translation>
         </message>
     </context>
     <context>

@@ -992,11 +992,6 @@
                 <numerusform>Todos os %Ln arquivos estão íntegros</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be tested: %2</source>
-            <extracomment>English: “%1” could not be tested. %2</extracomment>
-            <translation>Não foi possível testar “%1”. %2</translation>
-        </message>
         <message numerus="yes">
             <source>%Ln files are damaged: %1.</source>
             <extracomment>English: %Ln file is damaged: %1. | %Ln files are damaged: %1.</extracomment>
@@ -1013,11 +1008,6 @@
                 <numerusform>Não foi possível verificar %Ln arquivos: %1.</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be read to its end: %2</source>
-            <extracomment>English: “%1” could not be read to its end. %2</extracomment>
-            <translation>Não foi possível ler “%1” até o fim. %2</translation>
-        </message>
         <message numerus="yes">
             <source>The other %Ln files are intact.</source>
             <extracomment>English: The other file is intact. | The other %Ln files are intact.</extracomment>
@@ -1025,6 +1015,16 @@
                 <numerusform>O outro arquivo está íntegro.</numerusform>
                 <numerusform>Os outros %Ln arquivos estão íntegros.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The archive could not be tested: %1</source>
+            <extracomment>English: The archive could not be tested. %1</extracomment>
+            <translation>Não foi possível testar o arquivo. %1</translation>
+        </message>
+        <message>
+            <source>The archive could not be read to its end: %1</source>
+            <extracomment>English: The archive could not be read to its end. %1</extracomment>
+            <translation>Não foi possível ler o arquivo até o fim. %1</translation>
         </message>
     </context>
     <context>

@@ -1008,11 +1008,6 @@
                 <numerusform>Все %Ln файлов целы</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be tested: %2</source>
-            <extracomment>English: “%1” could not be tested. %2</extracomment>
-            <translation>Не удалось проверить «%1». %2</translation>
-        </message>
         <message numerus="yes">
             <source>%Ln files are damaged: %1.</source>
             <extracomment>English: %Ln file is damaged: %1. | %Ln files are damaged: %1.</extracomment>
@@ -1031,11 +1026,6 @@
                 <numerusform>Не удалось проверить %Ln файлов: %1.</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be read to its end: %2</source>
-            <extracomment>English: “%1” could not be read to its end. %2</extracomment>
-            <translation>Не удалось прочитать «%1» до конца. %2</translation>
-        </message>
         <message numerus="yes">
             <source>The other %Ln files are intact.</source>
             <extracomment>English: The other file is intact. | The other %Ln files are intact.</extracomment>
@@ -1044,6 +1034,16 @@
                 <numerusform>Остальные %Ln файла целы.</numerusform>
                 <numerusform>Остальные %Ln файлов целы.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The archive could not be tested: %1</source>
+            <extracomment>English: The archive could not be tested. %1</extracomment>
+            <translation>Не удалось проверить архив. %1</translation>
+        </message>
+        <message>
+            <source>The archive could not be read to its end: %1</source>
+            <extracomment>English: The archive could not be read to its end. %1</extracomment>
+            <translation>Не удалось прочитать архив до конца. %1</translation>
         </message>
     </context>
     <context>

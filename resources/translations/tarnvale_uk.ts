@@ -1008,11 +1008,6 @@
                 <numerusform>Усі %Ln файлів цілі</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be tested: %2</source>
-            <extracomment>English: “%1” could not be tested. %2</extracomment>
-            <translation>Не вдалося перевірити «%1». %2</translation>
-        </message>
         <message numerus="yes">
             <source>%Ln files are damaged: %1.</source>
             <extracomment>English: %Ln file is damaged: %1. | %Ln files are damaged: %1.</extracomment>
@@ -1031,11 +1026,6 @@
                 <numerusform>Не вдалося перевірити %Ln файлів: %1.</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be read to its end: %2</source>
-            <extracomment>English: “%1” could not be read to its end. %2</extracomment>
-            <translation>Не вдалося прочитати «%1» до кінця. %2</translation>
-        </message>
         <message numerus="yes">
             <source>The other %Ln files are intact.</source>
             <extracomment>English: The other file is intact. | The other %Ln files are intact.</extracomment>
@@ -1044,6 +1034,16 @@
                 <numerusform>Решта — %Ln файли — цілі.</numerusform>
                 <numerusform>Решта — %Ln файлів — цілі.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The archive could not be tested: %1</source>
+            <extracomment>English: The archive could not be tested. %1</extracomment>
+            <translation>Не вдалося перевірити архів. %1</translation>
+        </message>
+        <message>
+            <source>The archive could not be read to its end: %1</source>
+            <extracomment>English: The archive could not be read to its end. %1</extracomment>
+            <translation>Не вдалося прочитати архів до кінця. %1</translation>
         </message>
     </context>
     <context>

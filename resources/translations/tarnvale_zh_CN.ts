@@ -976,11 +976,6 @@
                 <numerusform>全部 %Ln 个文件均完好</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be tested: %2</source>
-            <extracomment>English: “%1” could not be tested. %2</extracomment>
-            <translation>无法测试“%1”。%2</translation>
-        </message>
         <message numerus="yes">
             <source>%Ln files are damaged: %1.</source>
             <extracomment>English: %Ln file is damaged: %1. | %Ln files are damaged: %1.</extracomment>
@@ -995,17 +990,22 @@
                 <numerusform>%Ln 个文件无法检查：%1。</numerusform>
             </translation>
         </message>
-        <message>
-            <source>"%1" could not be read to its end: %2</source>
-            <extracomment>English: “%1” could not be read to its end. %2</extracomment>
-            <translation>无法将“%1”读到末尾。%2</translation>
-        </message>
         <message numerus="yes">
             <source>The other %Ln files are intact.</source>
             <extracomment>English: The other file is intact. | The other %Ln files are intact.</extracomment>
             <translation>
                 <numerusform>其余 %Ln 个文件均完好。</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The archive could not be tested: %1</source>
+            <extracomment>English: The archive could not be tested. %1</extracomment>
+            <translation>无法测试压缩包。%1</translation>
+        </message>
+        <message>
+            <source>The archive could not be read to its end: %1</source>
+            <extracomment>English: The archive could not be read to its end. %1</extracomment>
+            <translation>无法将压缩包读到末尾。%1</translation>
         </message>
     </context>
     <context>

@@ -3,7 +3,6 @@
 #include "archive/core/ORArchiveError.h"
 #include "archive/core/ORPrivateFolder.h"
 #include "extraction/ORArchiveManageController.h"
-#include "shared/ORNameElision.h"
 #include "shared/ORPrefsDefault.h"
 
 #include <QDir>
@@ -91,11 +90,11 @@ QString ORArchiveTestRun::testResultText(int code) const
     if (code == ORArchiveError::NoError && damaged == 0 && unchecked == 0)
         return tr("All %Ln files are intact", nullptr, job.m_testedFiles);
     QStringList sentences;
-    // Nothing could be read at all: why, as extraction would say it.
+    // Nothing could be read at all: why, as extraction would say it. The row, the
+    // notification and the batch's output name the archive before these sentences.
     if (code != ORArchiveError::NoError && !isDamage(code) && job.m_testedFiles == 0 &&
         damaged == 0 && unchecked == 0)
-        return tr("\"%1\" could not be tested: %2")
-            .arg(ORNameElision::elideMiddle(job.currentArchiveName()), job.describeError(code));
+        return tr("The archive could not be tested: %1").arg(job.describeError(code));
     if (damaged > 0)
         sentences << tr("%Ln files are damaged: %1.", nullptr, damaged)
                          .arg(job.quotedNames(job.m_missingEntries));
@@ -104,9 +103,8 @@ QString ORArchiveTestRun::testResultText(int code) const
                              .arg(job.quotedNames(job.m_uncheckedEntries)) +
                          QLatin1Char(' ') + job.describeError(job.m_uncheckedCode);
     if (code != ORArchiveError::NoError)
-        sentences << tr("\"%1\" could not be read to its end: %2")
-                         .arg(ORNameElision::elideMiddle(job.currentArchiveName()),
-                              job.describeError(code));
+        sentences
+            << tr("The archive could not be read to its end: %1").arg(job.describeError(code));
     const int intactFiles = job.m_testedFiles - damaged - unchecked;
     if (code == ORArchiveError::NoError && intactFiles > 0)
         sentences << tr("The other %Ln files are intact.", nullptr, intactFiles);

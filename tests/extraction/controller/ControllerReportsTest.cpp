@@ -105,6 +105,9 @@ TEST_F(ControllerTest, TestJobTellsIntactOrNamesTheDamagedEntries)
             EXPECT_GE(at, 0) << part.toStdString() << " in " << job->outcomeMessage().toStdString();
             from = qMax(from, at);
         }
+        // The row, the notification and the batch's output name the archive before it.
+        EXPECT_FALSE(job->outcomeMessage().contains(QFileInfo(c.archive).fileName()))
+            << job->outcomeMessage().toStdString();
         EXPECT_EQ(row.passwordQuestions(), c.passwords.size());
         EXPECT_TRUE(row.errors().isEmpty()) << "a test asks nothing about each entry";
         EXPECT_TRUE(entries(dest).isEmpty()) << entries(dest).join(' ').toStdString();
