@@ -21,6 +21,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace ReaderTest;
 
@@ -182,6 +183,29 @@ protected:
     static inline QMap<QString, QString> s_compressed;
 };
 
+// The plain bytes of a compressed stream as libarchive's filters decode it to its end
+// (their own checks included), or nothing when they fail.
+std::optional<QByteArray> decoded(const QByteArray &data)
+{
+    archive *a = archive_read_new();
+    archive_read_support_filter_all(a);
+    archive_read_support_format_raw(a);
+    std::optional<QByteArray> result;
+    archive_entry *entry = nullptr;
+    if (archive_read_open_memory(a, data.constData(), size_t(data.size())) == ARCHIVE_OK &&
+        archive_read_next_header(a, &entry) == ARCHIVE_OK) {
+        QByteArray plain;
+        char buffer[65536];
+        la_ssize_t n = 0;
+        while ((n = archive_read_data(a, buffer, sizeof buffer)) > 0)
+            plain.append(buffer, qsizetype(n));
+        if (n == 0)
+            result = plain;
+    }
+    archive_read_free(a);
+    return result;
+}
+
 // Files the reader left under a folder.
 int filesUnder(const QString &folder)
 {
@@ -198,9 +222,24 @@ TEST_P(ReaderDamagedFilters, EndsAsDamagedWithNothingLeft)
     QByteArray data = readFile(source);
     ASSERT_GT(data.size(), 4096);
     switch (c.damage) {
-    case Damage::Flip:
-        data[data.size() / 2] = char(data.at(data.size() / 2) ^ 0x10);
+    case Damage::Flip: {
+        // A byte half way through, or the next one whose change shows: a changed match
+        // offset or length can point at the same bytes (repetitive text, and the tar's
+        // header times vary from run to run), which is no damage at all.
+        const std::optional<QByteArray> plain = decoded(data);
+        ASSERT_TRUE(plain.has_value());
+        qsizetype at = data.size() / 2;
+        for (;; ++at) {
+            ASSERT_LT(at, data.size() - 8) << "no byte of the stream changes what it holds";
+            QByteArray flipped = data;
+            flipped[at] = char(flipped.at(at) ^ 0x10);
+            if (decoded(flipped) != plain) {
+                data = flipped;
+                break;
+            }
+        }
         break;
+    }
     case Damage::CutHalf:
         data.truncate(data.size() / 2);
         break;
