@@ -4,7 +4,7 @@
 
 // The freedesktop.org Trash. Qt's QFile::moveToTrash needs the home trash's parent
 // folder to exist; without it, it writes "files" and "info" into the current working
-// folder. Here the home trash is made first, as the Trash specification describes, and
+// folder. Here the home trash is made first, as freedesktop.org's Trash standard says, and
 // an item is never left anywhere but in a Trash folder.
 namespace ORTrash {
 

@@ -2,10 +2,10 @@
 # checks its menu entries and what they run. Arguments: the extension file, the file the
 # recording "tarnvale" on PATH writes its arguments to, and optionally the label "Extract
 # Here" must have in the language of the environment. Exits 1 with the failures.
-import importlib.util
 import os
 import sys
 import time
+import types
 
 import gi
 
@@ -36,9 +36,11 @@ class File(GObject.GObject, Nautilus.FileInfo):
         return self.directory
 
 
-spec = importlib.util.spec_from_file_location("tarnvale_nautilus", extension_path)
-module = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(module)
+# Loaded as GNOME Files loads an extension: its source run as a module of its own.
+module = types.ModuleType("tarnvale_nautilus")
+module.__file__ = extension_path
+with open(extension_path, encoding="utf-8") as source:
+    exec(compile(source.read(), extension_path, "exec"), module.__dict__)
 providers = [c for c in vars(module).values()
              if isinstance(c, type) and issubclass(c, Nautilus.MenuProvider)
              and c is not Nautilus.MenuProvider]
