@@ -62,6 +62,24 @@ inline QString pythonArchive(const QString &folder, const QString &name, QString
     return out;
 }
 
+// A zip of one small file whose name is stored as the bytes given, not flagged as UTF-8, as
+// old zip programs write names in their code page.
+inline QString rawNameZip(const QString &folder, const QString &name, const QByteArray &raw)
+{
+    return pythonArchive(folder, name,
+                         QString(R"(
+import zipfile
+raw = bytes.fromhex('%1')
+class RawName(zipfile.ZipInfo):
+    __slots__ = ()
+    def _encodeFilenameFlags(self):
+        return raw, self.flag_bits
+with zipfile.ZipFile('{out}', 'w') as z:
+    z.writestr(RawName('placeholder'), b'hello')
+)")
+                             .arg(QString::fromLatin1(raw.toHex())));
+}
+
 // The desktop and the notifications, recorded.
 class RecordingDesktop : public ORDesktop
 {

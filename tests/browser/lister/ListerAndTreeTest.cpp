@@ -195,18 +195,7 @@ TEST_F(Lister, ShiftJisNamesAreDecodedByTheSettingOrAskedFor)
     const QString japanese = QStringLiteral("日本語の資料.txt");
     const QByteArray raw = OREncodings::encode(japanese, OREncodings::ShiftJIS);
     // As old Japanese zip programs write it: the bytes as they are, not flagged as UTF-8.
-    const QString archive = pythonArchive(dir.path(), "sjis.zip",
-                                          QString(R"(
-import zipfile
-raw = bytes.fromhex('%1')
-class RawName(zipfile.ZipInfo):
-    __slots__ = ()
-    def _encodeFilenameFlags(self):
-        return raw, self.flag_bits
-with zipfile.ZipFile('{out}', 'w') as z:
-    z.writestr(RawName('placeholder'), b'hello')
-)")
-                                              .arg(QString::fromLatin1(raw.toHex())));
+    const QString archive = rawNameZip(dir.path(), "sjis.zip", raw);
 
     // The filename-encoding setting decides.
     ORPrefsDefault::setFileEncode(OREncodings::ShiftJIS);

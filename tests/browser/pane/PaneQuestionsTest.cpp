@@ -136,18 +136,7 @@ TEST_F(Pane, NamesOfUnknownEncodingAreAskedForWithLiveSamples)
 {
     const QString japanese = QStringLiteral("日本語の資料.txt");
     const QByteArray raw = OREncodings::encode(japanese, OREncodings::ShiftJIS);
-    const QString archive = pythonArchive(dir.path(), "sjis.zip",
-                                          QString(R"(
-import zipfile
-raw = bytes.fromhex('%1')
-class RawName(zipfile.ZipInfo):
-    __slots__ = ()
-    def _encodeFilenameFlags(self):
-        return raw, self.flag_bits
-with zipfile.ZipFile('{out}', 'w') as z:
-    z.writestr(RawName('placeholder'), b'hello')
-)")
-                                              .arg(QString::fromLatin1(raw.toHex())));
+    const QString archive = rawNameZip(dir.path(), "sjis.zip", raw);
     ORPrefsDefault::setFileEncode(0);
     ORPrefsDefault::setAutoThreshold(101); // no detection is sure enough
     pane->getArchiveContainerWithPath(archive);
@@ -164,18 +153,7 @@ TEST_F(Pane, EscapeCancelsTheEncodingBarReturnListsAndTheChoiceIsOfferedFirstAga
 {
     const QString japanese = QStringLiteral("日本語の資料.txt");
     const QByteArray raw = OREncodings::encode(japanese, OREncodings::ShiftJIS);
-    const QString archive = pythonArchive(dir.path(), "names.zip",
-                                          QString(R"(
-import zipfile
-raw = bytes.fromhex('%1')
-class RawName(zipfile.ZipInfo):
-    __slots__ = ()
-    def _encodeFilenameFlags(self):
-        return raw, self.flag_bits
-with zipfile.ZipFile('{out}', 'w') as z:
-    z.writestr(RawName('placeholder'), b'hello')
-)")
-                                              .arg(QString::fromLatin1(raw.toHex())));
+    const QString archive = rawNameZip(dir.path(), "names.zip", raw);
     ORPrefsDefault::setFileEncode(0);
     ORPrefsDefault::setAutoThreshold(101); // no detection is sure enough
     auto *popup = child<OREncodePopButton>("btnEncodePopButton");
