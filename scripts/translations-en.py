@@ -4,15 +4,13 @@ the English sentences below. Keys without an entry here read as they are written
 
     scripts/translations-en.py
 """
-import os
 import re
-import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TS = os.path.join(ROOT, "resources", "translations", "tarnvale_en.ts")
-LUPDATE = "/usr/lib/qt6/bin/lupdate"
+from translations import run_lupdate, table, write
+
+TS = table("en")
 
 # key -> sentence, or key -> [singular, plural] for texts with %n. Any other key reads as
 # written, with its "straight" quotes made typographic.
@@ -145,10 +143,7 @@ def curly(text):
 
 
 def main():
-    subprocess.run([LUPDATE, "src", "resources/ui", "-extensions", "cpp,h,ui", "-ts", TS,
-                    "-no-obsolete", "-locations", "none", "-source-language", "en",
-                    "-target-language", "en"], cwd=ROOT, check=True,
-                   stdout=subprocess.DEVNULL)
+    run_lupdate(TS, "en")
     tree = ET.parse(TS)
     used = set()
     for message in tree.iter("message"):
@@ -168,11 +163,7 @@ def main():
             if isinstance(english, list):
                 sys.exit("%r needs %%n for its plural forms" % source)
             translation.text = english
-    ET.indent(tree, space="    ")
-    with open(TS, "w", encoding="utf-8") as out:
-        out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
-        out.write(ET.tostring(tree.getroot(), encoding="unicode"))
-        out.write("\n")
+    write(tree, TS)
     unused = [key for key in ENGLISH if key not in used]
     for key in unused:
         print("no longer in the sources: %r" % key, file=sys.stderr)

@@ -84,6 +84,14 @@ def recorded_english(message):
     return comment.text[len(ENGLISH_PREFIX):]
 
 
+def run_lupdate(path, language):
+    """Brings the table at path up to date with the texts of the sources."""
+    subprocess.run([LUPDATE, "src", "resources/ui", "-extensions", "cpp,h,ui", "-ts", path,
+                    "-no-obsolete", "-locations", "none", "-source-language", "en",
+                    "-target-language", language], cwd=ROOT, check=True,
+                   stdout=subprocess.DEVNULL)
+
+
 def write(tree, path):
     ET.indent(tree, space="    ")
     with open(path, "w", encoding="utf-8") as out:
@@ -102,10 +110,7 @@ def update():
         if os.path.exists(path):
             before = {(name, message.find("source").text or ""): recorded_english(message)
                       for name, message in messages(ET.parse(path))}
-        subprocess.run([LUPDATE, "src", "resources/ui", "-extensions", "cpp,h,ui", "-ts", path,
-                        "-no-obsolete", "-locations", "none", "-source-language", "en",
-                        "-target-language", language], cwd=ROOT, check=True,
-                       stdout=subprocess.DEVNULL)
+        run_lupdate(path, language)
         tree = ET.parse(path)
         stale = 0
         for name, message in messages(tree):
