@@ -33,13 +33,20 @@
 
 namespace {
 
-TEST_F(ControllerTest, CancelWhileRunningFailsSilently)
+// Fifty files of 64 KiB, f00.bin to f49.bin, enough entries for a job to be cancelled between
+// two of them.
+QMap<QString, QByteArray> manySmallFiles()
 {
     QMap<QString, QByteArray> files;
     for (int i = 0; i < 50; ++i)
         files[QString("f%1.bin").arg(i, 2, 10, QChar('0'))] =
             QByteArray(64 * 1024, char('a' + i % 26));
-    const QString archive = makeArchive("many.tar", files);
+    return files;
+}
+
+TEST_F(ControllerTest, CancelWhileRunningFailsSilently)
+{
+    const QString archive = makeArchive("many.tar", manySmallFiles());
     ScriptedTaskRow row;
     row.onFirstName = [&] { row.clickCancel(); };
     EXPECT_FALSE(run(archive, row));
@@ -58,14 +65,11 @@ TEST_P(ControllerStreamTest, CancelWhileTheStreamIsDecompressedAheadFailsSilentl
 {
     // Compressed streams are decompressed on a thread of their own, some blocks ahead of
     // the files being written; a cancel ends that thread with the job.
-    QMap<QString, QByteArray> files;
+    QMap<QString, QByteArray> files = manySmallFiles();
     QByteArray noise(8 << 20, '\0');
     for (qsizetype i = 0; i < noise.size(); ++i)
         noise[i] = char((i * 2654435761u) >> 13);
     files["a-big.bin"] = noise;
-    for (int i = 0; i < 50; ++i)
-        files[QString("f%1.bin").arg(i, 2, 10, QChar('0'))] =
-            QByteArray(64 * 1024, char('a' + i % 26));
     const QString archive = makeArchive(QString::fromUtf8(GetParam()), files);
     ScriptedTaskRow row;
     row.onFirstName = [&] { row.clickCancel(); };
