@@ -22,10 +22,7 @@ public:
 
     // Recognises the header of the file at path; false when it is no Flash film.
     bool open(const QString &path);
-    Compression compression() const { return m_compression; }
     int version() const { return m_version; }
-    // The length the header gives to the bytes after it.
-    qint64 declaredLength() const { return m_declared; }
 
     // Reads up to size bytes at the current place; fewer at the end (status() says why).
     qint64 read(char *data, qint64 size);
