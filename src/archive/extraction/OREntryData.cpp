@@ -19,22 +19,6 @@ namespace {
 // kernel's; a block of 1 MiB did not, and cost twice bsdtar's time on a busy machine.
 constexpr size_t writeBlockSize = 64 << 10;
 
-// Writes all of data at offset; an errno on failure, else 0.
-int writeAll(int fd, const char *data, size_t size, qint64 offset)
-{
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size, off_t(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n < 0 ? errno : ENOSPC;
-        data += n;
-        size -= size_t(n);
-        offset += n;
-    }
-    return 0;
-}
-
 } // namespace
 
 OREntryData::OREntryData(ORArchiveBackend *backend, bool isVolumeSet,
@@ -85,7 +69,7 @@ int OREntryData::write(int fd, const ORBackendEntry &entry, const OREntryPropert
     auto flush = [&]() -> int {
         if (buffered == 0)
             return 0;
-        const int error = writeAll(fd, buffer, buffered, bufferStart);
+        const int error = ORExtractionTarget::writeAll(fd, buffer, buffered, bufferStart);
         bufferStart += qint64(buffered);
         buffered = 0;
         return error;
@@ -113,7 +97,7 @@ int OREntryData::write(int fd, const ORBackendEntry &entry, const OREntryPropert
         }
         if (discard) {
         } else if (buffered == 0 && size >= writeBlockSize) {
-            if (const int error = writeAll(fd, data, size, offset))
+            if (const int error = ORExtractionTarget::writeAll(fd, data, size, offset))
                 return ORExtractionTarget::codeForErrno(error);
             bufferStart = offset + qint64(size);
         } else {

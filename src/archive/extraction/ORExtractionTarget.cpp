@@ -75,6 +75,21 @@ QByteArray ORExtractionTarget::absolute(const QByteArray &real) const
     return m_root + '/' + real;
 }
 
+int ORExtractionTarget::writeAll(int fd, const char *data, size_t size, qint64 offset)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size, off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        data += n;
+        size -= size_t(n);
+        offset += n;
+    }
+    return 0;
+}
+
 int ORExtractionTarget::codeForErrno(int error)
 {
     switch (error) {

@@ -87,6 +87,8 @@ public:
 
     // The ORArchiveError code for a failed file system call's errno.
     static int codeForErrno(int error);
+    // Writes all of data at offset in fd; an errno on failure, else 0.
+    static int writeAll(int fd, const char *data, size_t size, qint64 offset);
     // The process's file creation mask, read without changing it.
     static quint32 currentUmask();
 

@@ -412,14 +412,8 @@ int ORBackendHandle::streamData(int fd, const ORBackendEntry &entry)
         }
         if (code != ORArchiveError::NoError)
             return code;
-        for (size_t done = 0; done < size;) {
-            const ssize_t n = ::pwrite(fd, block + done, size - done, off_t(offset + qint64(done)));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return ORExtractionTarget::codeForErrno(n < 0 ? errno : ENOSPC);
-            done += size_t(n);
-        }
+        if (const int error = ORExtractionTarget::writeAll(fd, block, size, offset))
+            return ORExtractionTarget::codeForErrno(error);
         end = qMax(end, offset + qint64(size));
     }
     if (::ftruncate(fd, off_t(end)) != 0)
