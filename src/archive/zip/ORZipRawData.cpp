@@ -77,7 +77,7 @@ void ORZipRawData::setReadsAhead(bool on)
         m_readAhead.reset();
 }
 
-bool ORZipRawData::select(const QByteArray &name, qint64 size)
+void ORZipRawData::clearSelection()
 {
     m_inflater.reset();
     m_current = -1;
@@ -85,6 +85,11 @@ bool ORZipRawData::select(const QByteArray &name, qint64 size)
     m_counted = false;
     m_ended = false;
     m_offset = 0;
+}
+
+bool ORZipRawData::select(const QByteArray &name, qint64 size)
+{
+    clearSelection();
     const qsizetype end = qMin(qsizetype(m_directory.entries().size()), m_cursor + matchWindow);
     for (qsizetype i = m_cursor; i < end; ++i) {
         const ORZipDirectory::Entry &entry = m_directory.entries()[size_t(i)];
@@ -101,12 +106,7 @@ bool ORZipRawData::select(const QByteArray &name, qint64 size)
 
 bool ORZipRawData::selectEntry(int index)
 {
-    m_inflater.reset();
-    m_current = -1;
-    m_fromReadAhead = false;
-    m_counted = false;
-    m_ended = false;
-    m_offset = 0;
+    clearSelection();
     if (index < 0 || size_t(index) >= m_directory.entries().size() ||
         !ORZipEntryInflater::handles(m_directory.entries()[size_t(index)]))
         return false;

@@ -51,6 +51,8 @@ public:
 
 private:
     ORZipRawData(int fd, qint64 fileSize, const ORZipDirectory &directory, bool emptyFilesAhead);
+    // Forgets the selected entry and how far it was read.
+    void clearSelection();
 
     int m_fd;
     qint64 m_fileSize;
