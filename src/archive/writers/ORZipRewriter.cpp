@@ -3,6 +3,7 @@
 #include "archive/names/ORArchiveNames.h"
 #include "archive/names/OREncodings.h"
 #include "archive/writers/ORArchiveEdit.h"
+#include "archive/writers/ORFileIO.h"
 #include "archive/writers/ORWriterEntries.h"
 #include "archive/writers/ORWriterProgress.h"
 
@@ -224,17 +225,7 @@ public:
     bool readAt(qint64 offset, qint64 length, QByteArray *out) const
     {
         out->resize(length);
-        qint64 done = 0;
-        while (done < length) {
-            const ssize_t n =
-                ::pread(m_fd, out->data() + done, size_t(length - done), done + offset);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            done += n;
-        }
-        return true;
+        return ORFileIO::readAt(m_fd, out->data(), length, offset);
     }
 
     ORWriteResult damaged() const
@@ -302,17 +293,9 @@ public:
     }
     ORWriteResult write(const char *data, qint64 length)
     {
-        while (length > 0) {
-            const ssize_t n = ::write(m_fd, data, size_t(length));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return ORWriteResult::archiveFailure(
-                    ORWriterEntries::causeForErrno(n < 0 ? errno : ENOSPC));
-            data += n;
-            length -= n;
-            m_offset += n;
-        }
+        if (!ORFileIO::writeAll(m_fd, data, length))
+            return ORWriteResult::archiveFailure(ORWriterEntries::causeForErrno(errno));
+        m_offset += length;
         return {};
     }
     ORWriteResult write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
@@ -374,11 +357,8 @@ ORWriteResult copyEntry(const Source &source, const Record &record, const QByteA
     while (left > 0) {
         if (progress.isCancelled())
             return ORWriteResult::cancelled();
-        const qint64 want = qMin(left, copyBlock);
-        const ssize_t n = ::pread(source.fd(), buffer.get(), size_t(want), at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
+        const qint64 n = qMin(left, copyBlock);
+        if (!ORFileIO::readAt(source.fd(), buffer.get(), n, at))
             return source.readFailure();
         if (ORWriteResult result = target.write(buffer.get(), n); !result.ok())
             return result;
