@@ -1,5 +1,7 @@
 #include "archive/streams/ORXzBlocks.h"
 
+#include "archive/core/ORFileIO.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -18,25 +20,6 @@ const ORStreamSource::Error damaged{EILSEQ,
                                     "Damaged xz data (a check, an index or the data failed)"};
 const ORStreamSource::Error outOfMemory{ENOMEM, "Out of memory for the xz decoder"};
 
-// Reads exactly size bytes at offset; false on a read error or at the end of the file.
-bool readAt(int fd, void *out, size_t size, qint64 offset, int *error)
-{
-    auto *p = static_cast<unsigned char *>(out);
-    while (size > 0) {
-        const ssize_t n = ::pread(fd, p, size, off_t(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            *error = n < 0 ? errno : 0;
-            return false;
-        }
-        p += n;
-        size -= size_t(n);
-        offset += n;
-    }
-    return true;
-}
-
 void freeFilters(lzma_filter *filters, const lzma_allocator *allocator)
 {
     lzma_filters_free(filters, allocator);
@@ -49,14 +32,14 @@ int readHeader(int fd, qint64 offset, lzma_vli unpaddedSize, lzma_vli uncompress
                lzma_block *block, lzma_filter *filters, const lzma_allocator *allocator)
 {
     uint8_t header[LZMA_BLOCK_HEADER_SIZE_MAX];
-    int error = 0;
-    if (!readAt(fd, header, 1, offset, &error))
-        return error ? error : EILSEQ;
+    if (!ORFileIO::readAt(fd, reinterpret_cast<char *>(header), 1, offset))
+        return errno ? errno : EILSEQ;
     if (header[0] == 0x00) // an index where a block should start
         return EILSEQ;
     block->header_size = lzma_block_header_size_decode(header[0]);
-    if (!readAt(fd, header + 1, block->header_size - 1, offset + 1, &error))
-        return error ? error : EILSEQ;
+    if (!ORFileIO::readAt(fd, reinterpret_cast<char *>(header) + 1, block->header_size - 1,
+                          offset + 1))
+        return errno ? errno : EILSEQ;
     block->filters = filters;
     filters[0].id = LZMA_VLI_UNKNOWN;
     if (lzma_block_header_decode(block, allocator, header) != LZMA_OK)
@@ -286,9 +269,8 @@ ORStreamSource::Error ORXzBlocks::decode(const Block &block, char *out, unsigned
         }
         if (stream.avail_in == 0 && left > 0) {
             const size_t n = size_t(std::min<qint64>(left, qint64(inputSize)));
-            int error = 0;
-            if (!readAt(m_fd, input, n, position, &error)) {
-                result = error ? ORStreamSource::Error{error, "Can't read the xz data"} : damaged;
+            if (!ORFileIO::readAt(m_fd, reinterpret_cast<char *>(input), qint64(n), position)) {
+                result = errno ? ORStreamSource::Error{errno, "Can't read the xz data"} : damaged;
                 break;
             }
             position += qint64(n);

@@ -1,7 +1,7 @@
 #include "archive/writers/ORFastZipWriter.h"
 
+#include "archive/core/ORFileIO.h"
 #include "archive/writers/ORBlockDeflater.h"
-#include "archive/writers/ORFileIO.h"
 #include "archive/writers/ORWriterProgress.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "archive/writers/ORParallelGzip.h"
 
+#include "archive/core/ORFileIO.h"
 #include "archive/writers/ORBlockDeflater.h"
-#include "archive/writers/ORFileIO.h"
 
 #include <isa-l/crc.h>
 #include <zlib.h>

@@ -1,6 +1,6 @@
 #include "archive/writers/ORParallelXz.h"
 
-#include "archive/writers/ORFileIO.h"
+#include "archive/core/ORFileIO.h"
 
 #include <cerrno>
 

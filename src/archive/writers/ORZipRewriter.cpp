@@ -1,9 +1,9 @@
 #include "archive/writers/ORZipRewriter.h"
 
+#include "archive/core/ORFileIO.h"
 #include "archive/names/ORArchiveNames.h"
 #include "archive/names/OREncodings.h"
 #include "archive/writers/ORArchiveEdit.h"
-#include "archive/writers/ORFileIO.h"
 #include "archive/writers/ORWriterEntries.h"
 #include "archive/writers/ORWriterProgress.h"
 

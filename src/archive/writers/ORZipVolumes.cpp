@@ -1,6 +1,6 @@
 #include "archive/writers/ORZipVolumes.h"
 
-#include "archive/writers/ORFileIO.h"
+#include "archive/core/ORFileIO.h"
 #include "archive/writers/ORWriterEntries.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include "archive/core/ORArchiveBackend.h"
 #include "archive/core/ORArchiveError.h"
+#include "archive/core/ORFileIO.h"
 
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
@@ -22,23 +23,6 @@ quint16 le16(const unsigned char *p)
 quint32 le32(const unsigned char *p)
 {
     return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
-}
-
-// Reads exactly size bytes at offset; false on a read error or the end of the file.
-bool readAll(int fd, void *out, size_t size, qint64 offset)
-{
-    auto *p = static_cast<char *>(out);
-    while (size > 0) {
-        const ssize_t n = ::pread(fd, p, size, off_t(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= size_t(n);
-        offset += n;
-    }
-    return true;
 }
 
 } // namespace
@@ -71,7 +55,7 @@ int ORZipEntryInflater::start()
         m_badData = true;
         return ORArchiveError::DamagedData;
     }
-    if (!readAll(m_fd, header, sizeof header, at))
+    if (!ORFileIO::readAt(m_fd, reinterpret_cast<char *>(header), sizeof header, at))
         return ORArchiveError::OpenFailed;
     if (le32(header) != localHeaderSignature) {
         m_badData = true;
@@ -105,7 +89,8 @@ int ORZipEntryInflater::start()
 int ORZipEntryInflater::fillInput()
 {
     const size_t n = size_t(qMin<quint64>(inputSize, m_entry.compressedSize - m_consumed));
-    if (!readAll(m_fd, m_input, n, m_dataOffset + qint64(m_consumed)))
+    if (!ORFileIO::readAt(m_fd, reinterpret_cast<char *>(m_input), qint64(n),
+                          m_dataOffset + qint64(m_consumed)))
         return ORArchiveError::OpenFailed;
     m_consumed += n;
     m_state->next_in = m_input;
@@ -151,7 +136,7 @@ int ORZipEntryInflater::read(char *out, size_t capacity, size_t *size)
         return finish();
 
     if (m_entry.method == 0) {
-        if (!readAll(m_fd, out, want, m_dataOffset + qint64(m_produced)))
+        if (!ORFileIO::readAt(m_fd, out, qint64(want), m_dataOffset + qint64(m_produced)))
             return ORArchiveError::OpenFailed;
     } else {
         inflate_state *state = m_state.get();

@@ -1,4 +1,4 @@
-#include "archive/writers/ORFileIO.h"
+#include "archive/core/ORFileIO.h"
 
 #include <cerrno>
 #include <unistd.h>
