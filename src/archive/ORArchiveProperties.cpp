@@ -92,7 +92,8 @@ int aesMethod(const QByteArray &extra)
     return -1;
 }
 
-void readZip(const QString &last, ORArchiveProperties::Summary *summary)
+// commentOnly: the end record's comment alone, without the walk over the directory.
+void readZip(const QString &last, ORArchiveProperties::Summary *summary, bool commentOnly = false)
 {
     QFile file(last);
     if (!file.open(QIODevice::ReadOnly))
@@ -120,6 +121,8 @@ void readZip(const QString &last, ORArchiveProperties::Summary *summary)
     const char *record = tail.constData() + end;
     const int commentLength = le16(record + 20);
     summary->comment = commentText(tail.mid(end + 22, commentLength));
+    if (commentOnly)
+        return;
 
     quint64 directorySize = le32(record + 12);
     quint64 directoryOffset = le32(record + 16);
@@ -529,7 +532,7 @@ QString comment(const QString &path)
     Summary summary;
     if (head.startsWith("PK")) {
         const ORArchiveVolumes::Set set = ORArchiveVolumes::find(path);
-        readZip(set.volumes.isEmpty() ? path : set.volumes.constLast(), &summary);
+        readZip(set.volumes.isEmpty() ? path : set.volumes.constLast(), &summary, true);
     } else if (head.startsWith(QByteArray("Rar!\x1a\x07\x00", 7))) {
         readRar4(file, &summary);
     } else if (head.startsWith(QByteArray("Rar!\x1a\x07\x01\x00", 8))) {
