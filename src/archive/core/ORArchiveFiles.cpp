@@ -1,5 +1,7 @@
 #include "archive/core/ORArchiveFiles.h"
 
+#include "archive/core/ORFileIO.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -99,14 +101,8 @@ bool copyFileData(int in, int out)
             return false;
         if (n == 0)
             return true;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buffer.get() + done, size_t(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0)
-                return false;
-            done += w;
-        }
+        if (!ORFileIO::writeAll(out, buffer.get(), n))
+            return false;
     }
 }
 
