@@ -111,12 +111,17 @@ qint64 ORCompressionJob::volumeSize() const
     return splits ? qMax<qint64>(m_options.volumeSize, 0) : 0;
 }
 
+ORCompressionLevel ORCompressionJob::levelFor(const QString &kind,
+                                              std::optional<ORCompressionLevel> chosen)
+{
+    if (chosen && levels(kind).contains(*chosen))
+        return *chosen;
+    return defaultLevel(kind);
+}
+
 ORCompressionLevel ORCompressionJob::level() const
 {
-    const QList<ORCompressionLevel> offered = levels(m_kind);
-    if (m_options.level && offered.contains(*m_options.level))
-        return *m_options.level;
-    return defaultLevel(m_kind);
+    return levelFor(m_kind, m_options.level);
 }
 
 QString ORCompressionJob::baseName(const QString &path)

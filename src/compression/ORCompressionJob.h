@@ -39,6 +39,9 @@ public:
     // bzip2's own default), Normal for the others.
     static QList<ORCompressionLevel> levels(const QString &kind);
     static ORCompressionLevel defaultLevel(const QString &kind);
+    // The level a kind is written at: the chosen one when the kind offers it, else its default.
+    static ORCompressionLevel levelFor(const QString &kind,
+                                       std::optional<ORCompressionLevel> chosen);
 
     void setOptions(const ORCompressionOptions &options);
     const ORCompressionOptions &options() const { return m_options; }

@@ -287,10 +287,9 @@ void ORPackViewController::updateOptions()
     // A kind without levels (tar, cpio, iso) keeps its files as they are.
     ORCompressionLevel level = ORCompressionLevel::Store;
     if (!levels.isEmpty()) {
-        level = ORCompressionJob::defaultLevel(kind);
         const int chosen = ORPrefsDefault::compressionLevel(kind);
-        if (chosen >= 0 && levels.contains(ORCompressionLevel(chosen)))
-            level = ORCompressionLevel(chosen);
+        level = ORCompressionJob::levelFor(
+            kind, chosen >= 0 ? std::optional(ORCompressionLevel(chosen)) : std::nullopt);
     }
     {
         const QSignalBlocker blocker(ui->levelPopButton);
