@@ -233,8 +233,11 @@ int main(int argc, char *argv[])
     delegate.setArchiveLister(listArchive);
     auto compressItems = [&forms](const QStringList &paths) { forms.compressItems(paths); };
     // winmail.dat files and mails given to the program open in the Winmail pane, with or
-    // without --list; the pane shows one message at a time, the last one given.
-    auto takeWinmail = [&forms](const QStringList &paths) {
+    // without --list; the pane shows one message at a time, the last one given. Every path
+    // given to test is tested, a winmail.dat too (it is no archive).
+    auto takeWinmail = [&forms](int kind, const QStringList &paths) {
+        if (kind == AppDelegate::TestRequest)
+            return paths;
         QStringList archives;
         QString message;
         for (const QString &path : paths) {
@@ -274,9 +277,7 @@ int main(int argc, char *argv[])
             done(0);
             return;
         }
-        // Every path given to test is tested, a winmail.dat too (it is no archive).
-        const QStringList archives =
-            handed.kind == AppDelegate::TestRequest ? handed.paths : takeWinmail(handed.paths);
+        const QStringList archives = takeWinmail(handed.kind, handed.paths);
         if (handed.kind == ListRequest || (archives.isEmpty() && !handed.paths.isEmpty())) {
             // The browser shows one archive at a time: the last one given.
             if (handed.kind == ListRequest && !archives.isEmpty())
@@ -306,10 +307,8 @@ int main(int argc, char *argv[])
     FileOpenFilter fileOpen(&delegate);
     app.installEventFilter(&fileOpen);
 
-    const QStringList archives = request.kind == CompressRequest ? QStringList()
-                                 : request.kind == AppDelegate::TestRequest
-                                     ? request.paths
-                                     : takeWinmail(request.paths);
+    const QStringList archives =
+        request.kind == CompressRequest ? QStringList() : takeWinmail(request.kind, request.paths);
     if (request.kind == ServiceRequest) {
         // The request comes on the bus, right after the name is taken.
     } else if (request.kind == CompressRequest) {
