@@ -24,6 +24,17 @@
 #include <QMetaObject>
 #include <cstdio>
 
+namespace {
+
+// Whether the live job does the work asked for: tests or extracts, with the same entries.
+bool doesSameWork(const AppDelegate::Job &job, bool testsOnly, const QList<int> &selection)
+{
+    return !job->isCancelled() && job->testsOnly() == testsOnly &&
+           job->entrySelection() == selection;
+}
+
+} // namespace
+
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent), setuptasks(new ORTaskQueueObject(this)),
       extracttasks(new ORTaskQueueObject(this)), mainwindow(new ORTaskWindow),
@@ -295,8 +306,8 @@ AppDelegate::Job AppDelegate::archiveControllerForFile(const QString &path, bool
                                                        const QList<int> &selection) const
 {
     for (const Job &controller : archivecontrollerArray) {
-        if (!controller->isCancelled() && controller->testsOnly() == testsOnly &&
-            controller->entrySelection() == selection && controller->allFilenames().contains(path))
+        if (doesSameWork(controller, testsOnly, selection) &&
+            controller->allFilenames().contains(path))
             return controller;
     }
     return nullptr;
@@ -306,8 +317,9 @@ void AppDelegate::dropJobsCoveredBy(const Job &covering)
 {
     const QStringList files = covering->allFilenames();
     for (const Job &job : QList<Job>(archivecontrollerArray)) {
-        if (job == covering || job->isCancelled() || job->testsOnly() != covering->testsOnly() ||
-            job->entrySelection() != covering->entrySelection() || !files.contains(job->filename()))
+        if (job == covering ||
+            !doesSameWork(job, covering->testsOnly(), covering->entrySelection()) ||
+            !files.contains(job->filename()))
             continue;
         // Its requests wait for the covering job; its queued setup sees the mark and
         // drops it without a failure.
