@@ -18,14 +18,20 @@ QStringList ORExtractionFinishing::itemsIn(const QString &folder)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+QString ORExtractionFinishing::loneEnclosingFolder(const QString &folder, const QString &enclosing)
+{
+    if (enclosing.isEmpty() || itemsIn(folder) != QStringList{enclosing})
+        return {};
+    const QString inside = QDir(folder).filePath(enclosing);
+    return ORArchiveFiles::isRealFolder(inside) ? inside : QString();
+}
+
 bool ORExtractionFinishing::holdsNothing(const QString &folder, const QString &enclosing)
 {
-    const QStringList items = itemsIn(folder);
-    if (items.isEmpty())
+    if (itemsIn(folder).isEmpty())
         return true;
-    const QString inside = QDir(folder).filePath(enclosing);
-    return !enclosing.isEmpty() && items == QStringList{enclosing} &&
-           ORArchiveFiles::isRealFolder(inside) && itemsIn(inside).isEmpty();
+    const QString inside = loneEnclosingFolder(folder, enclosing);
+    return !inside.isEmpty() && itemsIn(inside).isEmpty();
 }
 
 void ORExtractionFinishing::extractFailed()
@@ -88,11 +94,10 @@ void ORExtractionFinishing::extractFinished()
         // folder rule: the enclosing folder of a broken-off archive that holds one item
         // gives way to that item, as after a whole extraction.
         QString from = job.m_tmpdest;
-        const QString enclosingName = job.m_reader->enclosingDirectoryName();
-        if (mode != 2 && mode != 3 && !enclosingName.isEmpty()) {
-            const QString enclosing = QDir(job.m_tmpdest).filePath(enclosingName);
-            if (itemsIn(job.m_tmpdest) == QStringList{enclosingName} &&
-                ORArchiveFiles::isRealFolder(enclosing) && itemsIn(enclosing).size() == 1)
+        if (mode != 2 && mode != 3) {
+            const QString enclosing =
+                loneEnclosingFolder(job.m_tmpdest, job.m_reader->enclosingDirectoryName());
+            if (!enclosing.isEmpty() && itemsIn(enclosing).size() == 1)
                 from = enclosing;
         }
         QString first;

@@ -21,6 +21,9 @@ public:
     void extractFailed();
 
     static QStringList itemsIn(const QString &folder);
+    // The enclosing folder's path when it is the folder's only item and a real folder;
+    // empty otherwise.
+    static QString loneEnclosingFolder(const QString &folder, const QString &enclosing);
     // Whether folder holds nothing: no item, or only the enclosing folder, empty.
     static bool holdsNothing(const QString &folder, const QString &enclosing);
 
